@@ -1,0 +1,36 @@
+// Where the document reader gets its bytes from: a file or a block of memory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class TByteSource {
+public:
+    virtual ~TByteSource() = default;
+    // Reads up to Count bytes into Buffer; returns 0 at the end. Raises EInOutError.
+    virtual std::size_t Read(char* Buffer, std::size_t Count) = 0;
+};
+
+class TMemorySource : public TByteSource {
+public:
+    explicit TMemorySource(std::string Bytes) : FBytes(std::move(Bytes)) {}
+    std::size_t Read(char* Buffer, std::size_t Count) override;
+
+private:
+    std::string FBytes;
+    std::size_t FPos = 0;
+};
+
+// An open file, closed again when the object goes.
+class TFileSource : public TByteSource {
+public:
+    // Raises EInOutError when the file cannot be opened for reading.
+    explicit TFileSource(const std::string& FileName);
+    ~TFileSource() override;
+    TFileSource(const TFileSource&) = delete;
+    TFileSource& operator=(const TFileSource&) = delete;
+    std::size_t Read(char* Buffer, std::size_t Count) override;
+
+private:
+    int FHandle = -1;
+};

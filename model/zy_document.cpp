@@ -1,0 +1,132 @@
+// The document file: writing and reading a whole game as lines of text.
+#include "atomic_file.h"
+#include "byte_source.h"
+#include "int_conversion.h"
+#include "line_reader.h"
+#include "title_encoding.h"
+#include "zy_error.h"
+#include "zy_game.h"
+
+namespace {
+
+const char* const HeaderLine =
+    "This is a \"Japanse Puzzel\" saved by \"DU Rovaza\" written by Orvandel";
+
+// Longest line the reader accepts. Real lines are far shorter: a line of cells holds at most
+// MaxStripeCount characters, and clue lines of that many cells a few tens of thousands.
+constexpr std::size_t MaxLineLength = 16 * 1024 * 1024;
+
+char CellChar(TCellState State) {
+    switch (State) {
+    case csBlack:
+        return '#';
+    case csWhite:
+        return '-';
+    default:
+        return '?';
+    }
+}
+
+// Reads the expected lines one after the other.
+class TDocumentReader {
+public:
+    explicit TDocumentReader(TByteSource& Source) : FLines(Source) {}
+
+    void ReadHeader() {
+        std::string Line;
+        const std::string Header(HeaderLine);
+        if (!FLines.ReadLine(Line, Header.size()) || Line != Header)
+            throw EZyError("\"Fileheader\" is missing or incorrect");
+    }
+
+    // The value of the next line, which must carry Key followed by "=".
+    std::string Value(const std::string& Key) {
+        std::string Line;
+        if (!FLines.ReadLine(Line, MaxLineLength))
+            throw EZyError(ZyFormat("Line %d is longer than %zu characters.", FLines.LineNumber(),
+                                    MaxLineLength));
+        if (Line.size() <= Key.size() || Line.compare(0, Key.size(), Key) != 0 ||
+            Line[Key.size()] != '=')
+            throw EZyError("\"" + Key + "\" is missing");
+        return Line.substr(Key.size() + 1);
+    }
+
+private:
+    TLineReader FLines;
+};
+
+} // namespace
+
+std::string TZyGame::FileText() const {
+    const int Rows = StripeCount(skRow);
+    const int Cols = StripeCount(skColumn);
+    std::string Text;
+    Text.reserve(static_cast<std::size_t>(Rows) * (Cols + 16) + 256);
+    auto Line = [&Text](const std::string& S) {
+        Text += S;
+        Text += "\r\n";
+    };
+    Line(HeaderLine);
+    Line("Title=" + TitleToFileBytes(Title()));
+    Line("RowCount=" + std::to_string(Rows));
+    Line("ColCount=" + std::to_string(Cols));
+    for (int i = 0; i < Rows; ++i)
+        Line("Row" + std::to_string(i) + "=" + Stripes(i, skRow).Text());
+    for (int j = 0; j < Cols; ++j)
+        Line("Col" + std::to_string(j) + "=" + Stripes(j, skColumn).Text());
+    for (int r = 0; r < Rows; ++r) {
+        std::string Cells = "Cells" + std::to_string(r) + "=";
+        for (int c = 0; c < Cols; ++c)
+            Cells += CellChar(FCells[static_cast<std::size_t>(r) * Cols + c]);
+        Line(Cells);
+    }
+    return Text;
+}
+
+void TZyGame::SaveToFile(const std::string& FileName) const {
+    WriteFileAtomically(FileName, FileText());
+}
+
+void TZyGame::LoadFromFile(const std::string& FileName) {
+    TFileSource Source(FileName);
+    LoadFromSource(Source);
+}
+
+void TZyGame::LoadFromSource(TByteSource& Source) {
+    // Everything is read into a game of its own; this one changes only when all went well.
+    TZyGame Loaded;
+    TDocumentReader Reader(Source);
+    Reader.ReadHeader();
+    Loaded.Title(TitleFromFileBytes(Reader.Value("Title")));
+    Loaded.StripeCount(skRow, StrToZyInt(Reader.Value("RowCount")));
+    Loaded.StripeCount(skColumn, StrToZyInt(Reader.Value("ColCount")));
+    const int Rows = Loaded.StripeCount(skRow);
+    const int Cols = Loaded.StripeCount(skColumn);
+    for (int i = 0; i < Rows; ++i)
+        Loaded.Stripes(i, skRow).Text(Reader.Value("Row" + std::to_string(i)));
+    for (int j = 0; j < Cols; ++j)
+        Loaded.Stripes(j, skColumn).Text(Reader.Value("Col" + std::to_string(j)));
+    Loaded.RecreateIters();
+    Loaded.FCells.assign(static_cast<std::size_t>(Rows) * Cols, csWhite);
+    for (int r = 0; r < Rows; ++r) {
+        const std::string Value = Reader.Value("Cells" + std::to_string(r));
+        const std::size_t Count = std::min<std::size_t>(Value.size(), Cols);
+        for (std::size_t c = 0; c < Count; ++c) {
+            TCellState& Cell = Loaded.FCells[static_cast<std::size_t>(r) * Cols + c];
+            switch (Value[c]) {
+            case '#':
+                Cell = csBlack;
+                break;
+            case '-':
+                Cell = csWhite;
+                break;
+            case '?':
+                Cell = csGray;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    SwapGame(Loaded);
+}

@@ -1,0 +1,77 @@
+#include "zy_error.h"
+
+#include <cerrno>
+
+EAssertionFailed::EAssertionFailed(const char* Unit, int Line)
+    : std::logic_error(ZyFormat("Assertion failure (%s, line %d)", Unit, Line)), FUnit(Unit),
+      FLine(Line) {}
+
+EInOutError::EInOutError(int Code) : std::runtime_error(MessageFor(Code)), FCode(Code) {}
+
+std::string EInOutError::MessageFor(int Code) {
+    switch (Code) {
+    case 2:
+        return "File not found";
+    case 3:
+        return "Invalid filename";
+    case 4:
+        return "Too many open files";
+    case 5:
+        return "File access denied";
+    case 100:
+        return "Read beyond end of file";
+    case 101:
+        return "Disk full";
+    case 106:
+        return "Invalid numeric input";
+    default:
+        return ZyFormat("I/O error %d", Code);
+    }
+}
+
+int EInOutError::CodeFromErrno(int Errno) {
+    switch (Errno) {
+    case ENOENT:
+        return 2;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+        return 3;
+    case EMFILE:
+    case ENFILE:
+        return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+    case EEXIST:
+        return 5;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return 101;
+    default:
+        // Keep the errno value, but never let it pose as one of the named codes above
+        // (EIO is 5, for instance): those get 1000 added.
+        switch (Errno) {
+        case 2: case 3: case 4: case 5: case 100: case 101: case 106:
+            return 1000 + Errno;
+        default:
+            return Errno;
+        }
+    }
+}
+
+void RaiseIndexError(const std::string& What, long long Index, long long Count) {
+    throw EZyError(ZyFormat("%s index (%lld) out of bounds [0..%lld)", What.c_str(), Index, Count));
+}
+
+void RaisePositiveError(const std::string& What, long long Value) {
+    throw EZyError(ZyFormat("%s must be positive (%lld).", What.c_str(), Value));
+}
+
+void RaiseNonNegativeError(const std::string& What, long long Value) {
+    throw EZyError(ZyFormat("%s must be non-negative (%lld).", What.c_str(), Value));
+}

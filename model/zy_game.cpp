@@ -1,0 +1,104 @@
+#include "zy_game.h"
+
+#include "stripe_iter.h"
+#include "zy_error.h"
+
+#include <algorithm>
+
+TZyGame::TZyGame() = default;
+TZyGame::~TZyGame() = default;
+
+void TZyGame::CheckCell(int Row, int Col) const {
+    if (Row < 0 || Row >= StripeCount(skRow))
+        RaiseIndexError("Cell row", Row, StripeCount(skRow));
+    if (Col < 0 || Col >= StripeCount(skColumn))
+        RaiseIndexError("Cell column", Col, StripeCount(skColumn));
+}
+
+TCellState TZyGame::Cells(int Row, int Col) const {
+    CheckCell(Row, Col);
+    return FCells[static_cast<std::size_t>(Row) * StripeCount(skColumn) + Col];
+}
+
+void TZyGame::Cells(int Row, int Col, TCellState Value) {
+    CheckCell(Row, Col);
+    FCells[static_cast<std::size_t>(Row) * StripeCount(skColumn) + Col] = Value;
+    MarkStale(Row, Col);
+}
+
+void TZyGame::MarkStale(int Row, int Col) {
+    if (static_cast<std::size_t>(Row) < FIters[skRow].size())
+        FIters[skRow][static_cast<std::size_t>(Row)]->Valid(false);
+    if (static_cast<std::size_t>(Col) < FIters[skColumn].size())
+        FIters[skColumn][static_cast<std::size_t>(Col)]->Valid(false);
+}
+
+void TZyGame::Clear() {
+    std::fill(FCells.begin(), FCells.end(), csGray);
+    for (auto& List : FIters)
+        for (auto& Iter : List)
+            Iter->Valid(false);
+}
+
+void TZyGame::SwapGame(TZyGame& Other) noexcept {
+    SwapDefinition(Other);
+    FCells.swap(Other.FCells);
+    FIters.swap(Other.FIters);
+}
+
+void TZyGame::Assign(const TPersistent* Source) {
+    auto Other = dynamic_cast<const TZyDefinition*>(Source);
+    if (!Other) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (Other == this)
+        return;
+    // Build the new state aside and take it over only when every step succeeded.
+    TZyGame Scratch;
+    Scratch.TZyDefinition::Assign(Other);
+    const std::size_t Size =
+        static_cast<std::size_t>(Scratch.StripeCount(skRow)) * Scratch.StripeCount(skColumn);
+    auto OtherGame = dynamic_cast<const TZyGame*>(Other);
+    if (OtherGame && OtherGame->FCells.size() == Size)
+        Scratch.FCells = OtherGame->FCells;
+    else
+        Scratch.FCells.assign(Size, csGray);
+    Scratch.RecreateIters();
+    SwapGame(Scratch);
+}
+
+void TZyGame::RecreateIters() {
+    std::array<std::vector<std::unique_ptr<TZyStripeIter>>, 2> New;
+    const int Rows = StripeCount(skRow);
+    const int Cols = StripeCount(skColumn);
+    New[skRow].reserve(static_cast<std::size_t>(Rows));
+    for (int i = 0; i < Rows; ++i)
+        New[skRow].push_back(std::make_unique<TZyStripeIter>(&Stripes(i, skRow), Cols));
+    New[skColumn].reserve(static_cast<std::size_t>(Cols));
+    for (int j = 0; j < Cols; ++j)
+        New[skColumn].push_back(std::make_unique<TZyStripeIter>(&Stripes(j, skColumn), Rows));
+    FIters.swap(New);
+}
+
+TZyStripeIter& TZyGame::Iters(TStripeKind Kind, int Index) {
+    const int Count = static_cast<int>(FIters[Kind].size());
+    if (Index < 0 || Index >= Count)
+        RaiseIndexError(StripeKindNames[Kind], Index, Count);
+    return *FIters[Kind][static_cast<std::size_t>(Index)];
+}
+
+void TZyGame::GetFixes(int Index, TStripeKind Kind, TZyFixes& Fixes) {
+    TZyStripeIter& Iter = Iters(Kind, Index);
+    const std::ptrdiff_t Cols = StripeCount(skColumn);
+    if (Kind == skRow)
+        Iter.CalcFixes(FCells.data(), Index * Cols, 1, Fixes);
+    else
+        Iter.CalcFixes(FCells.data(), Index, Cols, Fixes);
+}
+
+TZyFixes TZyGame::GetFixes(int Index, TStripeKind Kind) {
+    TZyFixes Fixes;
+    GetFixes(Index, Kind, Fixes);
+    return Fixes;
+}

@@ -1,0 +1,36 @@
+// The clue list of one row or column: the lengths of its clusters of black cells, in order.
+#pragma once
+
+#include "persistent.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TZyStripe : public TPersistent {
+public:
+    TZyStripe() = default;
+
+    int ClusterCount() const { return static_cast<int>(FClusters.size()); }
+    // Resizes the list; kept clusters keep their lengths, new ones get length 1.
+    void ClusterCount(int N);
+
+    int Clusters(int Index) const;
+    void Clusters(int Index, int Value);
+
+    // Cluster lengths in decimal joined by single spaces ("" for an empty list).
+    std::string Text() const;
+    // Parses a clue list ("3 4"); on failure the list is left unchanged.
+    void Text(const std::string& Value);
+
+    // Exact sum of the cluster lengths (no 32-bit wrap).
+    std::int64_t BlackCount() const;
+
+    void Assign(const TPersistent* Source) override;
+    std::string ClassName() const override { return "TZyStripe"; }
+
+    const std::vector<std::int32_t>& ClusterList() const { return FClusters; }
+
+private:
+    std::vector<std::int32_t> FClusters;
+};

@@ -1,0 +1,125 @@
+#include "stripe_iter.h"
+
+#include "line_solver.h"
+#include "zy_error.h"
+
+TZyStripeIter::TZyStripeIter(const TZyStripe* Stripe, int CellCount)
+    : FStripe(Stripe), FCellCount(CellCount) {
+    // A placement is a combination of N = cells + 1 - black cells positions of which K =
+    // clusters are chosen: a chosen position emits a cluster and its separating white cell,
+    // any other position one white cell. With no clusters there are N = cells white positions.
+    const std::int64_t K = Stripe->ClusterCount();
+    const std::int64_t N = K == 0 ? CellCount : std::int64_t(CellCount) + 1 - Stripe->BlackCount();
+    if (N < K)
+        throw EZyError(ZyFormat("n (%lld) must be greater equal k (%lld).", static_cast<long long>(N),
+                                static_cast<long long>(K)));
+    FN = static_cast<int>(N);
+    FK = static_cast<int>(K);
+}
+
+void TZyStripeIter::EnsureEnumerator() {
+    if (FIter)
+        return;
+    FIter = std::make_unique<TCombiIter>(FN, FK);
+    FPlacement.assign(static_cast<std::size_t>(FCellCount), 0);
+    BuildCells();
+}
+
+std::uint8_t TZyStripeIter::Cells(int Index) {
+    if (Index < 0 || Index >= FCellCount)
+        RaiseIndexError("Cell", Index, FCellCount);
+    EnsureEnumerator();
+    return FPlacement[static_cast<std::size_t>(Index)];
+}
+
+const TCombiIter& TZyStripeIter::Iter() {
+    EnsureEnumerator();
+    return *FIter;
+}
+
+bool TZyStripeIter::GotoFirst() {
+    EnsureEnumerator();
+    bool Result = FIter->First();
+    BuildCells();
+    return Result;
+}
+
+bool TZyStripeIter::GotoNext() {
+    EnsureEnumerator();
+    bool Result = FIter->Next();
+    BuildCells();
+    return Result;
+}
+
+void TZyStripeIter::BuildCells() {
+    const int Count = FStripe->ClusterCount();
+    std::size_t p = 0;
+    int c = 0;
+    for (int b = 0; b < FIter->N(); ++b) {
+        if (FIter->Bits(b)) {
+            ZyAssert(c < Count, 503);
+            const int Len = FStripe->Clusters(c);
+            ZyAssert(p + static_cast<std::size_t>(Len) <= FPlacement.size(), 524);
+            for (int i = 0; i < Len; ++i)
+                FPlacement[p++] = 1;
+            ++c;
+            if (c < Count) {
+                ZyAssert(p < FPlacement.size(), 524);
+                FPlacement[p++] = 0;
+            }
+        } else {
+            ZyAssert(p < FPlacement.size(), 524);
+            FPlacement[p++] = 0;
+        }
+    }
+    ZyAssert(c == Count, 523);
+    ZyAssert(p == FPlacement.size(), 524);
+}
+
+bool TZyStripeIter::Agrees(const TCellState* Board, std::ptrdiff_t Start,
+                           std::ptrdiff_t Stride) const {
+    for (int i = 0; i < FCellCount; ++i) {
+        const TCellState Cell = Board[Start + i * Stride];
+        if (FPlacement[static_cast<std::size_t>(i)] ? Cell == csWhite : Cell == csBlack)
+            return false;
+    }
+    return true;
+}
+
+TZyFixes TZyStripeIter::EnumerateFixes(const TCellState* Board, std::ptrdiff_t Start,
+                                       std::ptrdiff_t Stride) {
+    std::vector<std::uint8_t> Merge;
+    bool Finished = GotoFirst();
+    while (!Finished) {
+        if (Agrees(Board, Start, Stride)) {
+            if (Merge.empty()) {
+                Merge.resize(static_cast<std::size_t>(FCellCount));
+                for (std::size_t i = 0; i < Merge.size(); ++i)
+                    Merge[i] = FPlacement[i] ? 2 : 0;
+            } else {
+                for (std::size_t i = 0; i < Merge.size(); ++i)
+                    if (FPlacement[i] ? Merge[i] != 2 : Merge[i] != 0)
+                        Merge[i] = 1;
+            }
+        }
+        Finished = GotoNext();
+    }
+    for (std::size_t i = 0; i < Merge.size(); ++i)
+        if (Board[Start + static_cast<std::ptrdiff_t>(i) * Stride] != csGray)
+            Merge[i] = 1;
+    return Merge.empty() ? TZyFixes() : TZyFixes(std::move(Merge));
+}
+
+void TZyStripeIter::CalcFixes(const TCellState* Board, std::ptrdiff_t Start,
+                              std::ptrdiff_t Stride, TZyFixes& Fixes) {
+    if (!FValid) {
+        std::vector<std::uint8_t> Line(static_cast<std::size_t>(FCellCount));
+        for (int i = 0; i < FCellCount; ++i)
+            Line[static_cast<std::size_t>(i)] = Board[Start + i * Stride];
+        std::vector<std::uint8_t> Result = SolveLine(FStripe->ClusterList(), Line);
+        FFixes = Result.empty() ? TZyFixes() : TZyFixes(std::move(Result));
+        FValid = true;
+        ++FCalcCount;
+    }
+    Fixes = FFixes;
+}
