@@ -11,8 +11,8 @@ TZyStripeIter::TZyStripeIter(const TZyStripe* Stripe, int CellCount)
     const std::int64_t K = Stripe->ClusterCount();
     const std::int64_t N = K == 0 ? CellCount : std::int64_t(CellCount) + 1 - Stripe->BlackCount();
     if (N < K)
-        throw EZyError(ZyFormat("n (%lld) must be greater equal k (%lld).", static_cast<long long>(N),
-                                static_cast<long long>(K)));
+        throw EZyError(ZyFormat("n (%lld) must be greater equal k (%lld).",
+                                static_cast<long long>(N), static_cast<long long>(K)));
     FN = static_cast<int>(N);
     FK = static_cast<int>(K);
 }
@@ -20,9 +20,10 @@ TZyStripeIter::TZyStripeIter(const TZyStripe* Stripe, int CellCount)
 void TZyStripeIter::EnsureEnumerator() {
     if (FIter)
         return;
+    // As if made by the constructor: the combination iterator holds its first combination,
+    // the placement is all white until GotoFirst or GotoNext builds one.
     FIter = std::make_unique<TCombiIter>(FN, FK);
     FPlacement.assign(static_cast<std::size_t>(FCellCount), 0);
-    BuildCells();
 }
 
 std::uint8_t TZyStripeIter::Cells(int Index) {
@@ -110,8 +111,8 @@ TZyFixes TZyStripeIter::EnumerateFixes(const TCellState* Board, std::ptrdiff_t S
     return Merge.empty() ? TZyFixes() : TZyFixes(std::move(Merge));
 }
 
-void TZyStripeIter::CalcFixes(const TCellState* Board, std::ptrdiff_t Start,
-                              std::ptrdiff_t Stride, TZyFixes& Fixes) {
+void TZyStripeIter::CalcFixes(const TCellState* Board, std::ptrdiff_t Start, std::ptrdiff_t Stride,
+                              TZyFixes& Fixes) {
     if (!FValid) {
         std::vector<std::uint8_t> Line(static_cast<std::size_t>(FCellCount));
         for (int i = 0; i < FCellCount; ++i)

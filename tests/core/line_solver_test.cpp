@@ -1,5 +1,6 @@
 // The fast line solver against the enumeration of every placement.
 #include "stripe_iter.h"
+#include "zy_game.h"
 #include "zy_stripe.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,64 @@ TEST(LineSolver, EqualsEnumerationOnRandomLines) {
     // The generator must exercise both outcomes, or the comparison proves little.
     EXPECT_GT(Contradictions, 100);
     EXPECT_GT(WithFixes, 1000);
+}
+
+} // namespace
+
+namespace {
+
+// The same comparison for the lines of a whole board, columns (stride > 1) included.
+TEST(LineSolver, EqualsEnumerationOnBoardLines) {
+    std::mt19937 Random(4711);
+    for (int Round = 0; Round < 60; ++Round) {
+        const int Rows = 1 + static_cast<int>(Random() % 12);
+        const int Cols = 1 + static_cast<int>(Random() % 12);
+        std::vector<int> Picture(static_cast<std::size_t>(Rows * Cols));
+        for (int& Cell : Picture)
+            Cell = Random() % 2;
+        auto Clues = [](int Length, auto At) {
+            std::string Text;
+            int Run = 0;
+            for (int i = 0; i <= Length; ++i) {
+                if (i < Length && At(i)) {
+                    ++Run;
+                } else if (Run > 0) {
+                    Text += std::to_string(Run) + " ";
+                    Run = 0;
+                }
+            }
+            return Text;
+        };
+        TZyDefinition Definition;
+        Definition.StripeCount(skRow, Rows);
+        Definition.StripeCount(skColumn, Cols);
+        for (int r = 0; r < Rows; ++r)
+            Definition.Stripes(r, skRow).Text(
+                Clues(Cols, [&](int c) { return Picture[r * Cols + c]; }));
+        for (int c = 0; c < Cols; ++c)
+            Definition.Stripes(c, skColumn).Text(Clues(Rows, [&](int r) {
+                return Picture[r * Cols + c];
+            }));
+        TZyGame Game;
+        Game.Assign(&Definition);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < Cols; ++c) {
+                const unsigned Roll = Random() % 10;
+                if (Roll < 4)
+                    Game.Cells(r, c, Picture[r * Cols + c] ? csBlack : csWhite);
+                else if (Roll == 4)
+                    Game.Cells(r, c, static_cast<TCellState>(Random() % 3));
+            }
+        for (TStripeKind Kind : {skRow, skColumn})
+            for (int i = 0; i < Game.StripeCount(Kind); ++i) {
+                const std::ptrdiff_t Start = Kind == skRow ? std::ptrdiff_t(i) * Cols : i;
+                const std::ptrdiff_t Stride = Kind == skRow ? 1 : Cols;
+                const TZyFixes Expected =
+                    Game.Iters(Kind, i).EnumerateFixes(Game.Board().data(), Start, Stride);
+                ASSERT_EQ(Game.GetFixes(i, Kind).ToVector(), Expected.ToVector())
+                    << StripeKindNames[Kind] << " " << i << " in round " << Round;
+            }
+    }
 }
 
 } // namespace

@@ -1,0 +1,178 @@
+// The clue list: cluster access, the text form and its parser, the exact black count, Assign.
+#include "core_test_support.h"
+#include "zy_error.h"
+#include "zy_stripe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using zytest::MessageOf;
+
+namespace {
+
+TZyStripe StripeOf(const std::string& Text) {
+    TZyStripe Stripe;
+    Stripe.Text(Text);
+    return Stripe;
+}
+
+std::vector<std::int32_t> ClustersOf(const TZyStripe& Stripe) {
+    std::vector<std::int32_t> Values;
+    for (int i = 0; i < Stripe.ClusterCount(); ++i)
+        Values.push_back(Stripe.Clusters(i));
+    return Values;
+}
+
+TEST(Stripe, NewListIsEmpty) {
+    TZyStripe Stripe;
+    EXPECT_EQ(Stripe.ClusterCount(), 0);
+    EXPECT_EQ(Stripe.Text(), "");
+    EXPECT_EQ(Stripe.BlackCount(), 0);
+}
+
+struct TParseCase {
+    const char* Text;
+    std::vector<std::int32_t> Clusters;
+    const char* Normalised;
+};
+
+class StripeTextAccepted : public testing::TestWithParam<TParseCase> {};
+
+TEST_P(StripeTextAccepted, GivesClustersAndNormalisedText) {
+    const TParseCase& Case = GetParam();
+    TZyStripe Stripe = StripeOf("9 9 9 9"); // every accepted text replaces the whole list
+    Stripe.Text(Case.Text);
+    EXPECT_EQ(ClustersOf(Stripe), Case.Clusters);
+    EXPECT_EQ(Stripe.Text(), Case.Normalised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StripeTextAccepted,
+                         testing::Values(TParseCase{"", {}, ""}, TParseCase{"   ", {}, ""},
+                                         TParseCase{"\t\r\n ", {}, ""},
+                                         TParseCase{"3 4", {3, 4}, "3 4"},
+                                         TParseCase{" 1  2 3 ", {1, 2, 3}, "1 2 3"},
+                                         TParseCase{"+5 007", {5, 7}, "5 7"},
+                                         TParseCase{"+5  007", {5, 7}, "5 7"},
+                                         TParseCase{"$A 0x10 x1f", {10, 16, 31}, "10 16 31"},
+                                         TParseCase{"0X1F XaB", {31, 171}, "31 171"},
+                                         TParseCase{"2147483647", {2147483647}, "2147483647"},
+                                         TParseCase{"$7FFFFFFF", {2147483647}, "2147483647"},
+                                         // A blank right after a separating space goes with it.
+                                         TParseCase{"3 \t4", {3, 4}, "3 4"},
+                                         // Leading and trailing blanks are any character up to 32.
+                                         TParseCase{"\x01 2\x1f", {2}, "2"}));
+
+struct TRejectCase {
+    const char* Text;
+    const char* Message;
+};
+
+class StripeTextRejected : public testing::TestWithParam<TRejectCase> {};
+
+TEST_P(StripeTextRejected, ReportsFirstBadTokenAndKeepsList) {
+    const TRejectCase& Case = GetParam();
+    TZyStripe Stripe = StripeOf("4");
+    EXPECT_EQ(MessageOf<EZyError>([&] { Stripe.Text(Case.Text); }), Case.Message);
+    EXPECT_EQ(ClustersOf(Stripe), std::vector<std::int32_t>{4});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StripeTextRejected,
+    testing::Values(
+        TRejectCase{"1 x 2", "Stripe cluster (at index 1) must be a number (x)."},
+        TRejectCase{"1 0 2", "Stripe cluster (at index 1) must be positive (0)."},
+        TRejectCase{"2 -3", "Stripe cluster (at index 1) must be positive (-3)."},
+        TRejectCase{"1 2 -3", "Stripe cluster (at index 2) must be positive (-3)."},
+        TRejectCase{"-0", "Stripe cluster (at index 0) must be positive (0)."},
+        TRejectCase{"1,2", "Stripe cluster (at index 0) must be a number (1,2)."},
+        TRejectCase{"2147483648", "Stripe cluster (at index 0) must be a number (2147483648)."},
+        TRejectCase{"$80000000", "Stripe cluster (at index 0) must be a number ($80000000)."},
+        TRejectCase{"3\t4", "Stripe cluster (at index 0) must be a number (3\t4)."},
+        TRejectCase{"1.5", "Stripe cluster (at index 0) must be a number (1.5)."},
+        TRejectCase{"3a", "Stripe cluster (at index 0) must be a number (3a)."},
+        TRejectCase{"-$A", "Stripe cluster (at index 0) must be a number (-$A)."},
+        TRejectCase{"1 $", "Stripe cluster (at index 1) must be a number ($)."},
+        // Only the first bad token from the left is reported.
+        TRejectCase{"1 0 x", "Stripe cluster (at index 1) must be positive (0)."},
+        TRejectCase{"1 x 0", "Stripe cluster (at index 1) must be a number (x)."}));
+
+TEST(Stripe, ClusterCountResizes) {
+    TZyStripe Stripe = StripeOf("4");
+    Stripe.ClusterCount(3);
+    EXPECT_EQ(ClustersOf(Stripe), (std::vector<std::int32_t>{4, 1, 1}));
+    Stripe.ClusterCount(1);
+    EXPECT_EQ(ClustersOf(Stripe), std::vector<std::int32_t>{4});
+    Stripe.ClusterCount(0);
+    EXPECT_EQ(Stripe.ClusterCount(), 0);
+    EXPECT_EQ(Stripe.Text(), "");
+}
+
+TEST(Stripe, ClusterCountRefusesNegative) {
+    TZyStripe Stripe = StripeOf("4");
+    EXPECT_EQ(MessageOf<EZyError>([&] { Stripe.ClusterCount(-1); }),
+              "Cluster count must be non-negative (-1).");
+    EXPECT_EQ(ClustersOf(Stripe), std::vector<std::int32_t>{4});
+}
+
+TEST(Stripe, ClustersWriteSetsOneCluster) {
+    TZyStripe Stripe = StripeOf("4 5");
+    Stripe.Clusters(1, 7);
+    EXPECT_EQ(Stripe.Text(), "4 7");
+}
+
+struct TAccessCase {
+    const char* Name;
+    std::function<void(TZyStripe&)> Action;
+    const char* Message;
+};
+
+TEST(Stripe, ClustersAccessFailures) {
+    const std::vector<TAccessCase> Cases = {
+        {"read 2", [](TZyStripe& S) { S.Clusters(2); }, "Cluster index (2) out of bounds [0..2)"},
+        {"read -1", [](TZyStripe& S) { S.Clusters(-1); },
+         "Cluster index (-1) out of bounds [0..2)"},
+        {"write 2", [](TZyStripe& S) { S.Clusters(2, 3); },
+         "Cluster index (2) out of bounds [0..2)"},
+        // The index is tested before the value.
+        {"write 5 := 0", [](TZyStripe& S) { S.Clusters(5, 0); },
+         "Cluster index (5) out of bounds [0..2)"},
+        {"write 0 := 0", [](TZyStripe& S) { S.Clusters(0, 0); },
+         "Stripe cluster (at index 0) must be positive (0)."},
+        {"write 1 := -7", [](TZyStripe& S) { S.Clusters(1, -7); },
+         "Stripe cluster (at index 1) must be positive (-7)."},
+    };
+    for (const TAccessCase& Case : Cases) {
+        TZyStripe Stripe = StripeOf("4 5");
+        EXPECT_EQ(MessageOf<EZyError>([&] { Case.Action(Stripe); }), Case.Message) << Case.Name;
+        EXPECT_EQ(Stripe.Text(), "4 5") << Case.Name;
+    }
+}
+
+TEST(Stripe, BlackCountIsExactBeyond32Bits) {
+    EXPECT_EQ(StripeOf(" 1  2 3 ").BlackCount(), 6);
+    TZyStripe Big = StripeOf("2000000000 2000000000 2147483647");
+    EXPECT_EQ(Big.BlackCount(), 6147483647LL);
+}
+
+TEST(Stripe, AssignCopiesAndSharesNothing) {
+    TZyStripe Source = StripeOf("2 2 2");
+    TZyStripe Target = StripeOf("9");
+    Target.Assign(&Source);
+    EXPECT_EQ(Target.Text(), "2 2 2");
+    EXPECT_EQ(Source.Text(), "2 2 2");
+    Target.Clusters(0, 5);
+    Source.ClusterCount(1);
+    EXPECT_EQ(Target.Text(), "5 2 2");
+    EXPECT_EQ(Source.Text(), "2");
+}
+
+TEST(Stripe, AssignToItselfKeepsList) {
+    TZyStripe Stripe = StripeOf("3 1 4");
+    Stripe.Assign(&Stripe);
+    EXPECT_EQ(Stripe.Text(), "3 1 4");
+}
+
+} // namespace
