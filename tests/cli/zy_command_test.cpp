@@ -1,0 +1,236 @@
+// The zy command as a user runs it: what it prints on which stream, and its exit codes.
+#include "zy_game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+const std::string Examples = std::string(ZY_SOURCE_DIR) + "/examples/";
+
+const char* const Header =
+    "This is a \"Japanse Puzzel\" saved by \"DU Rovaza\" written by Orvandel";
+
+class TTempDir {
+public:
+    TTempDir() {
+        std::string Pattern = "/tmp/zycli.XXXXXX";
+        if (!::mkdtemp(Pattern.data()))
+            throw std::runtime_error("mkdtemp");
+        FPath = Pattern;
+    }
+    ~TTempDir() {
+        std::error_code Ignored;
+        std::filesystem::remove_all(FPath, Ignored);
+    }
+    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
+
+private:
+    std::string FPath;
+};
+
+std::string ReadBytes(const std::string& FileName) {
+    std::ifstream In(FileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+void WriteLines(const std::string& FileName, const std::vector<std::string>& Lines) {
+    std::ofstream Out(FileName, std::ios::binary);
+    for (const std::string& Line : Lines)
+        Out << Line << "\r\n";
+}
+
+std::string Quote(const std::string& Arg) {
+    std::string Quoted = "'";
+    for (char C : Arg)
+        Quoted += C == '\'' ? std::string("'\\''") : std::string(1, C);
+    return Quoted + "'";
+}
+
+struct TRun {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs zy with the arguments, capturing both output streams.
+TRun Zy(const std::vector<std::string>& Args) {
+    TTempDir Dir;
+    std::string Command = Quote(ZY_BINARY);
+    for (const std::string& Arg : Args)
+        Command += " " + Quote(Arg);
+    Command += " >" + Quote(Dir.File("out")) + " 2>" + Quote(Dir.File("err")) + " </dev/null";
+    const int Status = std::system(Command.c_str());
+    TRun Run;
+    Run.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    Run.Out = ReadBytes(Dir.File("out"));
+    Run.Err = ReadBytes(Dir.File("err"));
+    return Run;
+}
+
+const char* const DemoSolution = "#############--\n"
+                                 "##############-\n"
+                                 "###############\n"
+                                 "------###---###\n"
+                                 "------###---###\n"
+                                 "------###---###\n"
+                                 "------#########\n"
+                                 "------########-\n"
+                                 "-#----#######--\n"
+                                 "###---###------\n"
+                                 "###---###------\n"
+                                 "###---###------\n"
+                                 "#########------\n"
+                                 "-#######-------\n"
+                                 "--#####--------\n";
+
+TEST(ZyCommand, CheckPrintsSizeAndTitle) {
+    TRun Run = Zy({"check", Examples + "tiny.zyd"});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, "2 x 3 \"Tiny\"\n");
+    EXPECT_EQ(Run.Err, "");
+    Run = Zy({"check", Examples + "demo.zyd"});
+    EXPECT_EQ(Run.Out, "15 x 15 \"Demo\"\n");
+}
+
+// Every command reports a failed load with the model's message alone, on stderr, exit 1.
+TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
+    TTempDir Dir;
+    WriteLines(Dir.File("count.zyd"), {Header, "Title=T", "RowCount=15 ", "ColCount=1"});
+    WriteLines(Dir.File("fit.zyd"), {Header, "Title=T", "RowCount=1", "ColCount=3", "Row0=4",
+                                     "Col0=", "Col1=", "Col2=", "Cells0=???"});
+    WriteLines(Dir.File("short.zyd"), {Header, "Title=T", "RowCount=1", "ColCount=1", "Row0="});
+    std::ofstream(Dir.File("lf.zyd")) << Header << "\nTitle=T\n";
+    const std::vector<std::pair<std::string, std::string>> Cases = {
+        {Dir.File("missing.zyd"), "File not found"},
+        {Dir.File("count.zyd"), "'15 ' is not a valid integer value"},
+        {Dir.File("fit.zyd"), "n (0) must be greater equal k (1)."},
+        {Dir.File("short.zyd"), "\"Col0\" is missing"},
+        {Dir.File("lf.zyd"), "\"Fileheader\" is missing or incorrect"},
+    };
+    for (const auto& [File, Message] : Cases) {
+        for (const char* Command : {"check", "solve", "fixes"}) {
+            const TRun Run = Zy({Command, File});
+            EXPECT_EQ(Run.Exit, 1) << Command << " " << File;
+            EXPECT_EQ(Run.Out, "") << Command << " " << File;
+            EXPECT_EQ(Run.Err, Message + "\n") << Command << " " << File;
+        }
+    }
+}
+
+TEST(ZyCommand, SolveDemo) {
+    const TRun Run = Zy({"solve", Examples + "demo.zyd"});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, std::string(DemoSolution) + "solved\npasses: 4\n");
+    EXPECT_EQ(Run.Err, "");
+}
+
+TEST(ZyCommand, SolveWritesALoadableFile) {
+    TTempDir Dir;
+    for (const std::vector<std::string>& Args :
+         {std::vector<std::string>{"solve", Examples + "demo.zyd", "-o", Dir.File("a.zyd")},
+          std::vector<std::string>{"solve", "-o", Dir.File("b.zyd"), Examples + "demo.zyd"}}) {
+        const TRun Run = Zy(Args);
+        EXPECT_EQ(Run.Exit, 0);
+        EXPECT_EQ(Run.Out, std::string(DemoSolution) + "solved\npasses: 4\n");
+    }
+    for (const char* Name : {"a.zyd", "b.zyd"}) {
+        TZyGame Game;
+        Game.LoadFromFile(Dir.File(Name));
+        EXPECT_EQ(Game.Title(), "Demo");
+        std::string Board;
+        for (int r = 0; r < 15; ++r) {
+            for (int c = 0; c < 15; ++c)
+                Board += Game.Cells(r, c) == csBlack   ? '#'
+                         : Game.Cells(r, c) == csWhite ? '-'
+                                                       : '?';
+            Board += '\n';
+        }
+        EXPECT_EQ(Board, DemoSolution) << Name;
+        EXPECT_EQ(ReadBytes(Dir.File(Name)), Game.FileText());
+    }
+    // Solving the solved file again: nothing to paint, one pass.
+    const TRun Again = Zy({"solve", Dir.File("a.zyd")});
+    EXPECT_EQ(Again.Out, std::string(DemoSolution) + "solved\npasses: 1\n");
+}
+
+TEST(ZyCommand, SolveReportsContradictionAndStuck) {
+    TTempDir Dir;
+    // Rows ask for three black cells, columns for two.
+    WriteLines(Dir.File("contra.zyd"), {Header, "Title=C", "RowCount=2", "ColCount=2", "Row0=2",
+                                        "Row1=1", "Col0=1", "Col1=1", "Cells0=??", "Cells1=??"});
+    // Two solutions: no line forces a cell.
+    WriteLines(Dir.File("stuck.zyd"),
+               {Header, "Title=S", "RowCount=2", "ColCount=3", "Row0=1", "Row1=1",
+                "Col0=", "Col1=1", "Col2=1", "Cells0=???", "Cells1=???"});
+    TRun Run = Zy({"solve", Dir.File("contra.zyd")});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, "##\n--\ncontradiction\npasses: 2\n");
+    Run = Zy({"solve", Dir.File("stuck.zyd")});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, "-??\n-??\nstuck: 4 cells undecided\npasses: 2\n");
+}
+
+TEST(ZyCommand, SolveReportsAFailedSave) {
+    TTempDir Dir;
+    std::ofstream(Dir.File("plain")) << "a file, not a folder";
+    const TRun Run = Zy({"solve", Examples + "tiny.zyd", "-o", Dir.File("plain/out.zyd")});
+    EXPECT_EQ(Run.Exit, 1);
+    EXPECT_EQ(Run.Err, "Error saving file " + Dir.File("plain/out.zyd") + ": Invalid filename\n");
+}
+
+TEST(ZyCommand, FixesPrintsEveryRowThenEveryColumn) {
+    TRun Run = Zy({"fixes", Examples + "tiny.zyd"});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, "row 0: 111\nrow 1: 110\ncolumn 0: 11\ncolumn 1: 11\ncolumn 2: 10\n");
+    EXPECT_EQ(Run.Err, "");
+
+    TTempDir Dir;
+    WriteLines(Dir.File("error.zyd"), {Header, "Title=E", "RowCount=1", "ColCount=3", "Row0=2",
+                                       "Col0=", "Col1=1", "Col2=", "Cells0=?-?"});
+    Run = Zy({"fixes", Dir.File("error.zyd")});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, "row 0: error\ncolumn 0: 0\ncolumn 1: error\ncolumn 2: 0\n");
+}
+
+TEST(ZyCommand, HelpGoesToStdout) {
+    const TRun Run = Zy({"--help"});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out.rfind("usage: zy check FILE\n", 0), 0u) << Run.Out;
+    EXPECT_NE(Run.Out.find("zy solve FILE [-o OUT]"), std::string::npos);
+    EXPECT_NE(Run.Out.find("zy fixes FILE"), std::string::npos);
+    EXPECT_EQ(Run.Err, "");
+}
+
+TEST(ZyCommand, UsageErrorsExitTwo) {
+    const std::string Tiny = Examples + "tiny.zyd";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> Cases = {
+        {{}, "zy: no command given\n"},
+        {{"print", Tiny}, "zy: unknown command 'print'\n"},
+        {{"check"}, "zy: no file given\n"},
+        {{"solve", "-o", "out.zyd"}, "zy: no file given\n"},
+        {{"check", Tiny, Tiny}, "zy: unexpected argument '" + Tiny + "'\n"},
+        {{"check", "-x"}, "zy: unexpected argument '-x'\n"},
+        {{"check", Tiny, "-o", "out.zyd"}, "zy: unexpected argument '-o'\n"},
+        {{"solve", Tiny, "-o"}, "zy: -o needs a file name\n"},
+    };
+    for (const auto& [Args, First] : Cases) {
+        const TRun Run = Zy(Args);
+        std::string Shown;
+        for (const std::string& Arg : Args)
+            Shown += Arg + " ";
+        EXPECT_EQ(Run.Exit, 2) << Shown;
+        EXPECT_EQ(Run.Out, "") << Shown;
+        EXPECT_EQ(Run.Err.substr(0, First.size()), First) << Shown;
+        EXPECT_NE(Run.Err.find("usage: zy check FILE"), std::string::npos) << Shown;
+    }
+}
+
+} // namespace
