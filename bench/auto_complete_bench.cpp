@@ -1,0 +1,75 @@
+// What `zy solve` does on a large puzzle: Auto complete over a 200 x 200 board whose clues
+// come from a random picture (fixed seed), then the verdict. The counters show how far the
+// run got: passes, cells written, cells left undecided, and whether it solved the puzzle.
+#include "auto_complete.h"
+#include "zy_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The clue text of a line of the picture.
+template <typename At> std::string CluesOf(int Length, At IsBlack) {
+    std::string Text;
+    int Run = 0;
+    for (int i = 0; i <= Length; ++i) {
+        if (i < Length && IsBlack(i)) {
+            ++Run;
+        } else if (Run > 0) {
+            Text += std::to_string(Run) + " ";
+            Run = 0;
+        }
+    }
+    return Text;
+}
+
+// A Size x Size puzzle from a random picture with the given percentage of black cells.
+void MakePuzzle(TZyGame& Game, int Size, int BlackPercent) {
+    std::mt19937 Random(20240601);
+    std::vector<bool> Picture(static_cast<std::size_t>(Size * Size));
+    for (std::size_t i = 0; i < Picture.size(); ++i)
+        Picture[i] = static_cast<int>(Random() % 100) < BlackPercent;
+    TZyDefinition Definition;
+    Definition.Title("Random");
+    Definition.StripeCount(skRow, Size);
+    Definition.StripeCount(skColumn, Size);
+    for (int r = 0; r < Size; ++r)
+        Definition.Stripes(r, skRow).Text(
+            CluesOf(Size, [&](int c) { return Picture[r * Size + c]; }));
+    for (int c = 0; c < Size; ++c)
+        Definition.Stripes(c, skColumn).Text(CluesOf(Size, [&](int r) {
+            return Picture[r * Size + c];
+        }));
+    Game.Assign(&Definition);
+}
+
+void BM_SolveRandomPuzzle(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    const int BlackPercent = static_cast<int>(State.range(1));
+    TZyGame Game;
+    MakePuzzle(Game, Size, BlackPercent);
+    TAutoCompleteResult Run;
+    long long Gray = 0;
+    TBoardVerdict Verdict = TBoardVerdict::Stuck;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Game.Clear();
+        State.ResumeTiming();
+        Run = AutoComplete(Game);
+        Verdict = JudgeBoard(Game, Gray);
+    }
+    State.counters["passes"] = Run.Passes;
+    State.counters["writes"] = static_cast<double>(Run.Writes);
+    State.counters["undecided"] = static_cast<double>(Gray);
+    State.counters["solved"] = Verdict == TBoardVerdict::Solved;
+}
+// Arguments: board size, percentage of black cells. Half black: no line forces anything, so
+// the run is one pass over all 400 lines. Three quarters black: line reasoning solves the
+// whole puzzle, in several passes.
+BENCHMARK(BM_SolveRandomPuzzle)->ArgsProduct({{200}, {50, 75, 85}})->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,104 @@
+// Fix points of one line: the dynamic program that the game uses, against the enumeration of
+// every placement (where that finishes at all). Lines hold many short clusters and are
+// partly painted from their own solution. Compare BM_EnumerateFixes/30 with BM_FastFixes/30
+// for the speed-up on a line of 30 cells with at least 10 clusters.
+#include "stripe_iter.h"
+#include "zy_stripe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TBenchLine {
+    TZyStripe Stripe;
+    std::vector<TCellState> Cells;
+};
+
+// A line of Length cells: clusters of 1 cell (now and then 2) with gaps of 1 to 3 cells, at
+// least one cluster per three cells, and about a fifth of the cells painted as in that
+// solution. The same Length always gives the same line.
+TBenchLine MakeLine(int Length) {
+    for (std::mt19937::result_type Seed = 1000;; ++Seed) {
+        std::mt19937 Random(Seed + static_cast<std::mt19937::result_type>(Length));
+        std::vector<bool> Solution(static_cast<std::size_t>(Length), false);
+        std::string Clues;
+        int Clusters = 0;
+        int Pos = static_cast<int>(Random() % 2);
+        while (Pos < Length) {
+            const int Run = Random() % 8 == 0 ? 2 : 1;
+            if (Pos + Run > Length)
+                break;
+            for (int i = 0; i < Run; ++i)
+                Solution[static_cast<std::size_t>(Pos + i)] = true;
+            Clues += std::to_string(Run) + " ";
+            ++Clusters;
+            Pos += Run + 1 + static_cast<int>(Random() % 3);
+        }
+        if (Clusters < Length / 3)
+            continue;
+        TBenchLine Line;
+        Line.Stripe.Text(Clues);
+        for (int i = 0; i < Length; ++i) {
+            const bool Painted = Random() % 5 == 0;
+            Line.Cells.push_back(!Painted                                ? csGray
+                                 : Solution[static_cast<std::size_t>(i)] ? csBlack
+                                                                         : csWhite);
+        }
+        return Line;
+    }
+}
+
+// C(n, k) as a floating-point number: the placements the enumeration visits.
+double Placements(const TZyStripe& Stripe, int Length) {
+    const int K = Stripe.ClusterCount();
+    const double N = Length + 1 - static_cast<double>(Stripe.BlackCount());
+    return std::exp(std::lgamma(N + 1) - std::lgamma(K + 1.0) - std::lgamma(N - K + 1));
+}
+
+void SetCounters(benchmark::State& State, const TBenchLine& Line, int Length) {
+    State.counters["cells"] = Length;
+    State.counters["clusters"] = Line.Stripe.ClusterCount();
+    State.counters["placements"] = Placements(Line.Stripe, Length);
+}
+
+// The fast solver as the game runs it: the cache marked stale before every request.
+void BM_FastFixes(benchmark::State& State) {
+    const int Length = static_cast<int>(State.range(0));
+    const TBenchLine Line = MakeLine(Length);
+    TZyStripeIter Iter(&Line.Stripe, Length);
+    TZyFixes Fixes;
+    for (auto _ : State) {
+        Iter.Valid(false);
+        Iter.CalcFixes(Line.Cells.data(), 0, 1, Fixes);
+        benchmark::DoNotOptimize(Fixes.Data());
+    }
+    if (Fixes.Empty())
+        State.SkipWithError("the line has no agreeing placement");
+    SetCounters(State, Line, Length);
+}
+BENCHMARK(BM_FastFixes)->Arg(15)->Arg(30)->Arg(50)->Arg(100)->Arg(1000);
+
+// The enumeration of every placement, on the same lines; only where it finishes.
+void BM_EnumerateFixes(benchmark::State& State) {
+    const int Length = static_cast<int>(State.range(0));
+    const TBenchLine Line = MakeLine(Length);
+    TZyStripeIter Iter(&Line.Stripe, Length);
+    TZyFixes Fast;
+    Iter.CalcFixes(Line.Cells.data(), 0, 1, Fast);
+    TZyFixes Slow;
+    for (auto _ : State) {
+        Slow = Iter.EnumerateFixes(Line.Cells.data(), 0, 1);
+        benchmark::DoNotOptimize(Slow.Data());
+    }
+    if (Slow.ToVector() != Fast.ToVector())
+        State.SkipWithError("the two solvers disagree");
+    SetCounters(State, Line, Length);
+}
+BENCHMARK(BM_EnumerateFixes)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+} // namespace
