@@ -2,6 +2,7 @@
 #include "core_test_support.h"
 #include "zy_definition.h"
 #include "zy_error.h"
+#include "zy_game.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,16 @@ TEST(Definition, AssignFromEmptyFailsAtTheCountWithTitleCopied) {
     EXPECT_EQ(MessageOf<EZyError>([&] { Target.Assign(&RowsOnly); }),
               "Number of column must be positive (0).");
     EXPECT_EQ(Target.StripeCount(skRow), 4);
+}
+
+TEST(Definition, AssignFromAGameTakesItsDefinition) {
+    TZyGame Game;
+    Game.LoadFromFile(std::string(ZY_SOURCE_DIR) + "/examples/tiny.zyd");
+    TZyDefinition Definition;
+    Definition.Assign(&Game);
+    EXPECT_EQ(Definition.Title(), "Tiny");
+    EXPECT_EQ(CluesText(Definition, skRow), "3|1");
+    EXPECT_EQ(CluesText(Definition, skColumn), "2|1|1");
 }
 
 TEST(Definition, AssignToItselfKeepsEverything) {
