@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 using zytest::BoardText;
 
 namespace {
@@ -25,6 +29,19 @@ const char* const DemoSolution = "#############--\n"
                                  "-#######-------\n"
                                  "--#####--------\n";
 
+// Stops a run that writes more cells than the board has, which only a fault (a stale cache
+// answering again and again) can cause, instead of letting it loop for ever.
+std::function<void()> Guard(const TZyGame& Game, long long* Writes = nullptr) {
+    auto Count = std::make_shared<long long>(0);
+    const long long Limit = static_cast<long long>(Game.Board().size());
+    return [Count, Limit, Writes] {
+        if (++*Count > Limit)
+            throw std::runtime_error("Auto complete wrote more cells than the board has");
+        if (Writes)
+            *Writes = *Count;
+    };
+}
+
 void MakeDemo(TZyGame& Game) {
     TZyDefinition Demo;
     BuildDemoPuzzle(Demo);
@@ -34,8 +51,8 @@ void MakeDemo(TZyGame& Game) {
 TEST(AutoComplete, SolvesTheDemoInFourPasses) {
     TZyGame Game;
     MakeDemo(Game);
-    int Ticks = 0;
-    const TAutoCompleteResult Run = AutoComplete(Game, [&] { ++Ticks; });
+    long long Ticks = 0;
+    const TAutoCompleteResult Run = AutoComplete(Game, Guard(Game, &Ticks));
     EXPECT_EQ(Run.Passes, 4);
     EXPECT_EQ(Run.Writes, 225);
     EXPECT_EQ(Ticks, 225) << "one call after every single write";
@@ -48,8 +65,8 @@ TEST(AutoComplete, SolvesTheDemoInFourPasses) {
 TEST(AutoComplete, DecidedBoardTakesOnePassWithoutWrites) {
     TZyGame Game;
     MakeDemo(Game);
-    AutoComplete(Game);
-    const TAutoCompleteResult Again = AutoComplete(Game);
+    AutoComplete(Game, Guard(Game));
+    const TAutoCompleteResult Again = AutoComplete(Game, Guard(Game));
     EXPECT_EQ(Again.Passes, 1);
     EXPECT_EQ(Again.Writes, 0);
 }
@@ -64,7 +81,7 @@ TEST(AutoComplete, AmbiguousPuzzleIsStuck) {
             Definition.Stripes(i, Kind).Text("1");
     TZyGame Game;
     Game.Assign(&Definition);
-    const TAutoCompleteResult Run = AutoComplete(Game);
+    const TAutoCompleteResult Run = AutoComplete(Game, Guard(Game));
     EXPECT_EQ(Run.Passes, 1);
     EXPECT_EQ(Run.Writes, 0);
     long long Gray = -1;
@@ -77,7 +94,7 @@ TEST(AutoComplete, LineInErrorIsSkippedAndTheRestCompleted) {
     MakeDemo(Game);
     // Row 2 must be all black; one white cell puts it in error for good.
     Game.Cells(2, 7, csWhite);
-    const TAutoCompleteResult Run = AutoComplete(Game);
+    const TAutoCompleteResult Run = AutoComplete(Game, Guard(Game));
     EXPECT_GT(Run.Writes, 0);
     EXPECT_TRUE(Game.GetFixes(2, skRow).Empty());
     EXPECT_EQ(Game.Cells(2, 7), csWhite) << "a painted cell is never overwritten";
@@ -96,7 +113,7 @@ TEST(AutoComplete, LineInErrorIsSkippedAndTheRestCompleted) {
 TEST(AutoComplete, FullyPaintedWrongBoardIsAContradiction) {
     TZyGame Game;
     MakeDemo(Game);
-    AutoComplete(Game);
+    AutoComplete(Game, Guard(Game));
     Game.Cells(0, 0, csWhite);
     long long Gray = -1;
     EXPECT_EQ(JudgeBoard(Game, Gray), TBoardVerdict::Contradiction);
