@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -352,17 +351,6 @@ int TfrmZyWizard::ActivePage() const {
     return pgsMain->currentIndex();
 }
 
-void TfrmZyWizard::showEvent(QShowEvent* Event) {
-    FClosing = false;
-    QDialog::showEvent(Event);
-}
-
-void TfrmZyWizard::done(int Result) {
-    // Hiding the window takes the focus from the edits; that is no commit.
-    FClosing = true;
-    QDialog::done(Result);
-}
-
 void TfrmZyWizard::GoToPage(int Index) {
     pgsMain->setCurrentIndex(Index);
     UpdatePage();
@@ -522,7 +510,6 @@ QString TfrmZyWizard::FindMisfit() const {
 }
 
 bool TfrmZyWizard::CommitClueEdit(QLineEdit* Edit, TStripeKind Kind) {
-    QScopedValueRollback<bool> Committing(FCommitting, true);
     const int Index = updLines[Kind]->Position() * LinesPerPage + Edit->property("Tag").toInt();
     TZyStripe Parsed;
     try {
@@ -540,14 +527,9 @@ bool TfrmZyWizard::CommitClueEdit(QLineEdit* Edit, TStripeKind Kind) {
 }
 
 void TfrmZyWizard::ClueEditExit(QLineEdit* Edit, TStripeKind Kind) {
-    if (FCommitting || FClosing)
-        return;
     // Only a line shown on the active page: a page change or a pair that the pager hides takes
     // the focus from edits whose text is no line's any more.
     if (pgsMain->currentIndex() != (Kind == skRow ? pgRowData : pgColData) || Edit->isHidden())
-        return;
-    const int Index = updLines[Kind]->Position() * LinesPerPage + Edit->property("Tag").toInt();
-    if (Index >= FDefinition.StripeCount(Kind))
         return;
     CommitClueEdit(Edit, Kind);
 }

@@ -50,11 +50,6 @@ public:
     // The index of the page shown (TPage).
     int ActivePage() const;
 
-    void done(int Result) override;
-
-protected:
-    void showEvent(QShowEvent* Event) override;
-
 private:
     void FormCreate();
     void butNextClick();
@@ -73,8 +68,7 @@ private:
     // Parses the text of one clue edit into its line; on a rejected text the edit gets the
     // focus back and the message is shown. Returns whether the text was taken.
     bool CommitClueEdit(QLineEdit* Edit, TStripeKind Kind);
-    // The focus left a clue edit: commit it unless the wizard is in the middle of a commit,
-    // closing, or the edit is not one of the lines shown.
+    // The focus left a clue edit: commit it when it shows a line of the active page.
     void ClueEditExit(QLineEdit* Edit, TStripeKind Kind);
     // Commits the clue edit that holds the focus on the active data page, if any.
     bool CommitFocusedClueEdit();
@@ -96,10 +90,6 @@ private:
     std::int64_t FColBlacks = 0;
     // Why Finish is refused although the totals match (a line whose clues do not fit).
     QString FMisfit;
-    // A commit is running (its message box included): focus changes it causes commit nothing.
-    bool FCommitting = false;
-    // The window is closing: the focus leaving an edit then commits nothing.
-    bool FClosing = false;
 
     QStackedWidget* pgsMain = nullptr;
     QLabel* lblTask = nullptr;
