@@ -32,8 +32,6 @@ const QSize DesignPageSize(292, 178);
 constexpr int NavigateHeight = 37;
 constexpr int LinesPerPage = 5;
 
-const char* const KindWord[2] = {"row", "column"};
-
 // A clue edit that reports the loss of the focus once its own focus-out handling is done, so
 // that the handler may give it the focus back (the cursor then blinks in it again). Changes of
 // the active window and pop-up menus are not a loss of the focus within the wizard.
@@ -500,7 +498,7 @@ QString TfrmZyWizard::FindMisfit() const {
                 TZyStripeIter Fits(&FDefinition.Stripes(i, Kind), CellCount);
             } catch (const EZyError& Error) {
                 return QStringLiteral("Error: the clues of %1 %2 do not fit: %3")
-                    .arg(QString::fromLatin1(KindWord[Kind]))
+                    .arg(QString::fromLatin1(StripeKindNames[Kind]))
                     .arg(i + 1)
                     .arg(FromStd(Error.what()));
             }
@@ -519,8 +517,9 @@ bool TfrmZyWizard::CommitClueEdit(QLineEdit* Edit, TStripeKind Kind) {
     } catch (const EZyError& Error) {
         Edit->setFocus(Qt::OtherFocusReason);
         ZyShowMessage(
-            this, QStringLiteral("Error in %1 data: ").arg(QString::fromLatin1(KindWord[Kind])) +
-                      QLatin1Char('\n') + FromStd(Error.what()));
+            this,
+            QStringLiteral("Error in %1 data: ").arg(QString::fromLatin1(StripeKindNames[Kind])) +
+                QLatin1Char('\n') + FromStd(Error.what()));
         return false;
     }
     return true;
