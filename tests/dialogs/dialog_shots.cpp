@@ -1,0 +1,103 @@
+// Writes pictures of the wizard's pages, the help window, the about box and the artwork into a
+// folder, to look at them: dialog_shots <folder>. Not a test; run it under
+// QT_QPA_PLATFORM=offscreen or Xvfb.
+#include "zy_about.h"
+#include "zy_help.h"
+#include "zy_logo.h"
+#include "zy_wizard.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+void Save(const QImage& Image, const QString& Path, int Scale) {
+    Image.save(Path + QStringLiteral(".png"));
+    if (Scale > 1)
+        Image.scaled(Image.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .save(Path + QStringLiteral("_x%1.png").arg(Scale));
+}
+
+void Shot(QWidget& W, const QString& Path) {
+    Save(W.grab().toImage(), Path, 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication App(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: dialog_shots <folder>\n");
+        return 2;
+    }
+    const QDir Out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(Out.path());
+
+    Save(ZyLogo(TZyLogoKind::Plain), Out.filePath("logo"), 8);
+    Save(ZyLogo(TZyLogoKind::SizeArrows), Out.filePath("logo_size"), 8);
+    Save(ZyLogo(TZyLogoKind::RowClues), Out.filePath("logo_rows"), 8);
+    Save(ZyLogo(TZyLogoKind::ColumnClues), Out.filePath("logo_cols"), 8);
+    Save(ZyLogo(TZyLogoKind::Question), Out.filePath("logo_check"), 8);
+    Save(ZyIconImage(16), Out.filePath("icon16"), 8);
+    Save(ZyIconImage(32), Out.filePath("icon32"), 8);
+
+    // The logo's own puzzle, twelve rows high: the rows below the heart stay empty.
+    TfrmZyWizard Wizard;
+    Wizard.SetTask(QString::fromLatin1(ZyNewDesignTask));
+    TZyDefinition& Design = Wizard.Definition();
+    Design.Title("Heart");
+    Design.StripeCount(skRow, 12);
+    Design.StripeCount(skColumn, 5);
+    const char* Rows[] = {"1 1", "5", "5", "3", "1"};
+    const char* Cols[] = {"2", "4", "4", "4", "2"};
+    for (int i = 0; i < 5; ++i) {
+        Design.Stripes(i, skRow).Text(Rows[i]);
+        Design.Stripes(i, skColumn).Text(Cols[i]);
+    }
+    Wizard.show();
+    auto* Next = Wizard.findChild<QPushButton*>("butNext");
+    Shot(Wizard, Out.filePath("wizard0_intro"));
+    Next->click();
+    Shot(Wizard, Out.filePath("wizard1_size"));
+    Next->click();
+    Shot(Wizard, Out.filePath("wizard2_rows"));
+    Next->click();
+    Shot(Wizard, Out.filePath("wizard3_cols"));
+    Next->click();
+    Shot(Wizard, Out.filePath("wizard4_end"));
+    Wizard.hide();
+
+    // Equal totals, but row 6 needs more cells than there are columns.
+    TfrmZyWizard Misfit;
+    Misfit.Definition().Assign(&Design);
+    Misfit.Definition().Stripes(5, skRow).Text("3 3");
+    Misfit.Definition().Stripes(0, skColumn).Text("2 6");
+    Misfit.show();
+    for (int Page = 0; Page < 4; ++Page)
+        Misfit.findChild<QPushButton*>("butNext")->click();
+    Shot(Misfit, Out.filePath("wizard4_end_misfit"));
+    Misfit.hide();
+    Wizard.show();
+    Wizard.resize(420, 300);
+    Shot(Wizard, Out.filePath("wizard4_end_large"));
+    Wizard.hide();
+
+    TfrmZyHelp Help;
+    Help.Lines(ZyPuzzleHelpLines());
+    Help.show();
+    Shot(Help, Out.filePath("help_puzzle"));
+    Help.Lines(ZyProgramHelpLines());
+    Shot(Help, Out.filePath("help_program"));
+    Help.resize(500, 420);
+    Shot(Help, Out.filePath("help_large"));
+    Help.hide();
+
+    TfrmZyAbout About;
+    About.show();
+    Shot(About, Out.filePath("about"));
+    return 0;
+}

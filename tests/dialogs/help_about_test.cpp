@@ -1,0 +1,163 @@
+// The help window with the two help texts, and the about box.
+#include "dialog_test_support.h"
+#include "zy_about.h"
+#include "zy_help.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct THelpCase {
+    const char* Name;
+    void (*Show)(QWidget*);
+    const QStringList& (*Text)();
+    int LineCount;
+    const char* FirstLine;
+    std::vector<int> EmptyLines; // 0-based
+    int Probe;                   // a line to compare verbatim
+    const char* ProbeText;
+};
+
+const THelpCase HelpCases[] = {
+    {"Puzzle",
+     ShowPuzzleHelp,
+     ZyPuzzleHelpLines,
+     21,
+     "About \"Japanse Puzzels\"",
+     {3, 12},
+     14,
+     "When a row has 8 cells and it clusters are \"4 1\" we may deduce"},
+    {"Program",
+     ShowProgramHelp,
+     ZyProgramHelpLines,
+     27,
+     "About DU Rovaza",
+     {3, 13},
+     18,
+     "\"Flag errors\" a light is added to each row/column that turns"},
+};
+
+void PrintTo(const THelpCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+class HelpTest : public ::testing::TestWithParam<THelpCase> {};
+
+// Shows the help as the menu command does and returns the memo's lines as shown; the user
+// then types into the memo and closes the window with Close.
+QStringList ShowAndEdit(const THelpCase& C) {
+    QStringList Seen;
+    WhenModal([&](QWidget* Modal) {
+        auto* Help = qobject_cast<TfrmZyHelp*>(Modal);
+        if (!Help) {
+            ADD_FAILURE() << "no help window";
+            Modal->close();
+            return;
+        }
+        EXPECT_EQ(Help->windowTitle(), "ZY help");
+        auto* Memo = Part<QPlainTextEdit>(*Help, "memHelp");
+        Seen = Help->Lines();
+        EXPECT_EQ(Memo->toPlainText(), Seen.join('\n'));
+        EXPECT_FALSE(Memo->isReadOnly());
+        QTest::keyClicks(Memo, "scribbled over");
+        EXPECT_NE(Help->Lines(), Seen);
+        QTest::mouseClick(Part<QPushButton>(*Help, "butClose"), Qt::LeftButton);
+    });
+    C.Show(nullptr);
+    return Seen;
+}
+
+TEST_P(HelpTest, ShowsTheTextLineByLine) {
+    const THelpCase& C = GetParam();
+    const QStringList First = ShowAndEdit(C);
+    ASSERT_EQ(First.size(), C.LineCount);
+    EXPECT_EQ(First, C.Text());
+    EXPECT_EQ(First.front(), C.FirstLine);
+    EXPECT_EQ(First[C.Probe], C.ProbeText);
+    for (int i = 0; i < First.size(); ++i) {
+        const bool Empty =
+            std::find(C.EmptyLines.begin(), C.EmptyLines.end(), i) != C.EmptyLines.end();
+        EXPECT_EQ(First[i].isEmpty(), Empty) << "line " << i + 1;
+        EXPECT_FALSE(First[i].endsWith(' ')) << "line " << i + 1;
+        EXPECT_FALSE(First[i].contains("memHelp"));
+    }
+    // A second showing is a new window: the same text, whatever was typed the first time.
+    EXPECT_EQ(ShowAndEdit(C), First);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HelpTest, ::testing::ValuesIn(HelpCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(HelpWindow, ProgramHelpNamesAuthorYearAndTools) {
+    const QString Third = ZyProgramHelpLines()[2];
+    EXPECT_TRUE(Third.contains("2026"));
+    EXPECT_TRUE(Third.contains("Qt"));
+    EXPECT_TRUE(Third.contains("developers"));
+}
+
+TEST(HelpWindow, CloseButtonKeepsToTheRightAndTheMemoTakesTheRest) {
+    TfrmZyHelp Help;
+    Help.Lines(ZyPuzzleHelpLines());
+    ShowActive(Help);
+    auto* Memo = Part<QPlainTextEdit>(Help, "memHelp");
+    auto* Panel = Part<QWidget>(Help, "pnlBottom");
+    auto* Close = Part<QPushButton>(Help, "butClose");
+    EXPECT_EQ(Help.size(), QSize(335, 317));
+    EXPECT_EQ(Close->geometry(), QRect(247, 16, 75, 33));
+    for (QSize Size : {QSize(500, 420), QSize(300, 200)}) {
+        Help.resize(Size);
+        QTest::qWait(1);
+        EXPECT_EQ(Panel->geometry(), QRect(0, Size.height() - 61, Size.width(), 61));
+        EXPECT_EQ(Memo->geometry(), QRect(0, 0, Size.width(), Size.height() - 61));
+        EXPECT_EQ(Close->geometry(), QRect(Size.width() - 88, 16, 75, 33));
+    }
+    // The memo starts at the top of the text.
+    EXPECT_EQ(Memo->textCursor().position(), 0);
+    EXPECT_EQ(Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST(HelpWindow, EscapeAndEnterClose) {
+    for (Qt::Key Key : {Qt::Key_Escape, Qt::Key_Return}) {
+        TfrmZyHelp Help;
+        WhenModal([&](QWidget* Modal) {
+            EXPECT_EQ(Modal, &Help);
+            QTest::keyClick(Part<QPushButton>(Help, "butClose"), Key);
+        });
+        EXPECT_EQ(Help.exec(), QDialog::Rejected);
+    }
+}
+
+TEST(AboutBox, NameVersionCopyrightAndClose) {
+    WhenModal([](QWidget* Modal) {
+        auto* About = qobject_cast<TfrmZyAbout*>(Modal);
+        ASSERT_NE(About, nullptr);
+        EXPECT_EQ(About->windowTitle(), "ZY About");
+        EXPECT_EQ(Part<QLabel>(*About, "lblName")->text(), "DU Rovaza");
+        EXPECT_EQ(Part<QLabel>(*About, "lblVersion")->text(), "Version 1.1");
+        const QString Copyright = Part<QLabel>(*About, "lblCopyright")->text();
+        EXPECT_TRUE(Copyright.contains(QStringLiteral("\u00A9 2026"))) << Copyright.toStdString();
+        // Every label fits inside its panel.
+        auto* Panel = Part<QWidget>(*About, "pnlAbout");
+        for (const char* Name : {"lblName", "lblVersion", "lblCopyright", "imgLogo"})
+            EXPECT_TRUE(Panel->rect().contains(Part<QLabel>(*About, Name)->geometry())) << Name;
+        EXPECT_EQ(About->size(), QSize(266, 112));
+        EXPECT_EQ(About->minimumSize(), About->maximumSize());
+        auto* Close = Part<QPushButton>(*About, "butClose");
+        EXPECT_EQ(Close->text(), "&Close");
+        QTest::mouseClick(Close, Qt::LeftButton);
+    });
+    ShowZyAbout();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(AboutBox, EscapeCloses) {
+    TfrmZyAbout About;
+    WhenModal([&](QWidget*) { QTest::keyClick(&About, Qt::Key_Escape); });
+    EXPECT_EQ(About.exec(), QDialog::Rejected);
+}
+
+} // namespace

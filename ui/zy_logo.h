@@ -1,0 +1,26 @@
+// The program's artwork, drawn by code: the logo (a small solved puzzle with its clue numbers),
+// its variants on the wizard's pages, and the program icon.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+enum class TZyLogoKind {
+    Plain,       // the logo itself: a solved 5 x 5 puzzle (a heart) with its clue numbers
+    SizeArrows,  // with two red double arrows across it, one per direction (wizard: Size)
+    RowClues,    // with the row clues in red (wizard: Row data)
+    ColumnClues, // with the column clues in red (wizard: Column data)
+    Question,    // with a large red question mark over it (wizard: End)
+};
+
+// The logo is 45 x 48 pixels and uses colours of the classic 16-colour palette only.
+inline constexpr int ZyLogoWidth = 45;
+inline constexpr int ZyLogoHeight = 48;
+
+QImage ZyLogo(TZyLogoKind Kind = TZyLogoKind::Plain);
+
+// The program icon: the same puzzle without clues, square, at Size pixels (16 and 32 are drawn
+// cell for cell; other sizes are scaled from the nearest).
+QImage ZyIconImage(int Size);
+// The icon of every window, with the 16 and 32 pixel images.
+QIcon ZyProgramIcon();
