@@ -2,6 +2,7 @@
 #pragma once
 
 #include "auto_complete.h"
+#include "text_cache.h"
 #include "zy_game.h"
 
 #include <QMainWindow>
@@ -145,6 +146,7 @@ private:
     QString FFileName;
     std::unique_ptr<TZyGame> FGame;
     int FBoardFontHeight = 12;
+    TTextCache FTexts;
 
     // Components.
     TBoardGrid* grdGame = nullptr;

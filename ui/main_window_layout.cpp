@@ -94,6 +94,7 @@ void TfrmDuRovaza::UpdateLayout(bool Reset) {
     FMinCellHeight = grdGame->TextHeight(QStringLiteral("0"));
 
     SetGridStructure(Rows + 1 + L, Cols + 1 + L, 1 + L);
+    FTexts.Clear();
 
     const int Line = grdGame->GridLineWidth();
     const int MinWidth = std::max(160, (Cols + L) * (Line + FMinCellWidth) + FRowClueWidth +

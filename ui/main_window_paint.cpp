@@ -33,6 +33,7 @@ void VerticalLine(QPainter& Canvas, int X, int First, int Last, const QColor& Co
 void TfrmDuRovaza::grdGameDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
     if (!FGame)
         return;
+    FTexts.Use(grdGame->CanvasFont());
     const bool Lights = LightsShown();
     if (ACol == 0 && ARow == 0)
         PaintTitle(Canvas, Rect);
@@ -78,27 +79,26 @@ void TfrmDuRovaza::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col)
     if (Count == 0)
         return;
     const TCellBox Box(Rect);
-    const QFontMetrics Metrics(Canvas.font());
     Canvas.setPen(grdGame->palette().color(QPalette::WindowText));
     for (int i = 0; i < Count; ++i) {
-        const QString Text = QString::number(Stripe.Clusters(i));
-        const int X = Box.Left + (Box.Right - Box.Left + 1 - Metrics.horizontalAdvance(Text)) / 2;
+        const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
+        const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;
         const int Y = Box.Bottom - (Count - i) * FBoardFontHeight;
-        Canvas.drawText(X, Y + Metrics.ascent(), Text);
+        Canvas.drawStaticText(X, Y, Text.Text);
     }
 }
 
 void TfrmDuRovaza::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     Canvas.fillRect(Rect, BoardColors::Gray);
-    const QString Text = QString::fromStdString(FGame->Stripes(Row, skRow).Text());
-    if (Text.isEmpty())
+    const QString Clue = QString::fromStdString(FGame->Stripes(Row, skRow).Text());
+    if (Clue.isEmpty())
         return;
     const TCellBox Box(Rect);
-    const QFontMetrics Metrics(Canvas.font());
-    const int X = Box.Right - Metrics.horizontalAdvance(Text) - 2;
-    const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - Metrics.height()) / 2;
+    const TTextCache::TEntry& Text = FTexts.Text(Clue);
+    const int X = Box.Right - Text.Width - 2;
+    const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
     Canvas.setPen(grdGame->palette().color(QPalette::WindowText));
-    Canvas.drawText(X, Y + Metrics.ascent(), Text);
+    Canvas.drawStaticText(X, Y, Text.Text);
 }
 
 void TfrmDuRovaza::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, int Col) {
