@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -45,6 +46,11 @@ public:
 
     // Auto complete: the run behind mnuGameAutoClick, with what it did.
     TAutoCompleteResult AutoCompleteBoard();
+    // The clock Auto complete reads, in nanoseconds from any fixed point; empty (the default)
+    // for the system's monotonic clock.
+    void AutoCompleteClock(std::function<long long()> Clock) {
+        FAutoCompleteClock = std::move(Clock);
+    }
 
     // Read access for the windows and tests that work with this one.
     TBoardGrid* Grid() const { return grdGame; }
@@ -147,6 +153,7 @@ private:
     std::unique_ptr<TZyGame> FGame;
     int FBoardFontHeight = 12;
     TTextCache FTexts;
+    std::function<long long()> FAutoCompleteClock;
 
     // Components.
     TBoardGrid* grdGame = nullptr;

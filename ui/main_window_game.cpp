@@ -109,12 +109,16 @@ void TfrmDuRovaza::mnuGameAutoClick() {
 }
 
 TAutoCompleteResult TfrmDuRovaza::AutoCompleteBoard() {
-    QElapsedTimer Clock;
+    QElapsedTimer Monotonic;
+    Monotonic.start();
+    const std::function<long long()> Now =
+        FAutoCompleteClock ? FAutoCompleteClock : [&Monotonic] { return Monotonic.nsecsElapsed(); };
     TAutoCompleteResult Result;
+    long long RunStart = 0;
     {
         TWaitCursor Wait;
-        Clock.start();
-        TPaintThrottle Throttle([&Clock] { return Clock.elapsed(); },
+        RunStart = Now();
+        TPaintThrottle Throttle([&] { return (Now() - RunStart) / 1000000; },
                                 [this] { grdGame->Repaint(); });
         Result = AutoComplete(*FGame, [&Throttle] { Throttle.Tick(); });
         if (Result.Writes > 0) {
@@ -122,6 +126,6 @@ TAutoCompleteResult TfrmDuRovaza::AutoCompleteBoard() {
             SetModified(true);
         }
     }
-    barStatus->showMessage(FormatRunTime(static_cast<double>(Clock.nsecsElapsed()) / 1e9));
+    barStatus->showMessage(FormatRunTime(static_cast<double>(Now() - RunStart) / 1e9));
     return Result;
 }

@@ -5,6 +5,7 @@
 #include "zy_definition.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -73,6 +74,44 @@ TEST(AutoCompleteCommand, SkipsALineInErrorAndCompletesTheRest) {
     EXPECT_TRUE(Game.GetFixes(2, skRow).Empty());
     EXPECT_EQ(Game.Cells(2, 7), csWhite);
     EXPECT_TRUE(Window->Modified());
+}
+
+// Records the cursor the board was painted under.
+class TPaintWatcher : public QObject {
+public:
+    std::vector<Qt::CursorShape> Cursors;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            const QCursor* Cursor = QApplication::overrideCursor();
+            Cursors.push_back(Cursor ? Cursor->shape() : Qt::ArrowCursor);
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+TEST(AutoCompleteCommand, RepaintsAtOnceWhenMoreThanHalfASecondPassed) {
+    auto Window = ShowMainWindow();
+    Window->mnuGameFlagerrorsClick();
+    Window->mnuGameFlagfixesClick();
+    QCoreApplication::processEvents();
+    // A clock that advances 200 ms on every reading: the start, one reading per write, the end.
+    long long Now = 0;
+    Window->AutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
+    TPaintWatcher Watcher;
+    Window->Grid()->installEventFilter(&Watcher);
+    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    Window->Grid()->removeEventFilter(&Watcher);
+    ASSERT_EQ(Result.Writes, 225);
+    // Write k reads 200 k ms after the start; a paint follows writes 3, 6, ..., 225.
+    EXPECT_EQ(Watcher.Cursors.size(), 75u);
+    for (Qt::CursorShape Shape : Watcher.Cursors)
+        ASSERT_EQ(Shape, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The run ended 226 readings after its start.
+    EXPECT_TRUE(QRegularExpression("^45[.,]200 seconds$")
+                    .match(Window->StatusBar()->currentMessage())
+                    .hasMatch())
+        << Window->StatusBar()->currentMessage().toStdString();
 }
 
 TEST(PaintThrottle, PaintsOnlyWhenMoreThanTheIntervalPassed) {
