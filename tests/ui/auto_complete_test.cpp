@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,12 +47,21 @@ TEST(AutoCompleteCommand, SolvesTheDemoInFourPasses) {
     EXPECT_EQ(PixelAt(Image, CellCentre(*Window->Grid(), 1, 4)), QColor(0, 128, 0));
 }
 
-TEST(AutoCompleteCommand, MenuItemRunsIt) {
+TEST(AutoCompleteCommand, ClickOnTheMenuItemRunsItAndTheTimeStaysInTheBar) {
     auto Window = ShowMainWindow();
-    Window->findChild<QAction*>("mnuGameAuto")->trigger();
+    QMenu* Game = Window->findChild<QMenu*>("mnuGame");
+    QAction* Item = Window->findChild<QAction*>("mnuGameAuto");
+    Window->menuBar()->setActiveAction(Game->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Game));
+    Game->setActiveAction(Item);
+    EXPECT_EQ(Window->StatusBar()->currentMessage(), Item->statusTip());
+    QTest::mouseClick(Game, Qt::LeftButton, {}, Game->actionGeometry(Item).center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Game->isVisible());
     EXPECT_EQ(GrayCount(Window->Game()), 0);
     EXPECT_TRUE(Window->Modified());
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch());
+    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
+        << Window->StatusBar()->currentMessage().toStdString();
 }
 
 TEST(AutoCompleteCommand, NothingToDoLeavesTheDocumentAlone) {
