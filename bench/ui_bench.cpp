@@ -1,5 +1,5 @@
 // Board painting and Auto complete in the main window, on generated puzzles, headless.
-//   build/bench/ui_bench [--benchmark_filter=...]
+//   build/bench/bench_ui [--benchmark_filter=...]
 #include "board_grid.h"
 #include "main_window.h"
 #include "zy_application.h"
