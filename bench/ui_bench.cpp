@@ -1,0 +1,148 @@
+// Board painting and Auto complete in the main window, on generated puzzles, headless.
+//   build/bench/bench_ui [--benchmark_filter=...]
+#include "board_grid.h"
+#include "main_window.h"
+#include "zy_application.h"
+
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A square puzzle whose clues come from a random picture with the given share of black cells.
+void GeneratePuzzle(TZyDefinition& Definition, int Size, int BlackPercent, unsigned Seed) {
+    std::mt19937 Random(Seed);
+    std::uniform_int_distribution<int> Percent(0, 99);
+    std::vector<std::vector<bool>> Picture(Size, std::vector<bool>(Size));
+    for (auto& Row : Picture)
+        for (std::size_t c = 0; c < Row.size(); ++c)
+            Row[c] = Percent(Random) < BlackPercent;
+    const auto Clue = [Size](auto&& At) {
+        std::string Text;
+        int Run = 0;
+        for (int i = 0; i <= Size; ++i) {
+            if (i < Size && At(i)) {
+                ++Run;
+            } else if (Run > 0) {
+                Text += std::to_string(Run) + " ";
+                Run = 0;
+            }
+        }
+        return Text;
+    };
+    Definition.Title("Generated");
+    Definition.StripeCount(skRow, Size);
+    Definition.StripeCount(skColumn, Size);
+    for (int r = 0; r < Size; ++r)
+        Definition.Stripes(r, skRow).Text(Clue([&](int c) { return Picture[r][c]; }));
+    for (int c = 0; c < Size; ++c)
+        Definition.Stripes(c, skColumn).Text(Clue([&](int r) { return Picture[r][c]; }));
+}
+
+std::unique_ptr<TfrmDuRovaza> WindowWith(int Size, bool Shown) {
+    auto Window = std::make_unique<TfrmDuRovaza>();
+    TZyDefinition Puzzle;
+    GeneratePuzzle(Puzzle, Size, 70, 20261215u + static_cast<unsigned>(Size));
+    Window->Game().Assign(&Puzzle);
+    Window->UpdateLayout(true);
+    Window->mnuGameFlagerrorsClick();
+    Window->mnuGameFlagfixesClick();
+    if (Shown) {
+        Window->show();
+        if (!QTest::qWaitForWindowExposed(Window.get()))
+            throw std::runtime_error("the window was not exposed");
+    }
+    return Window;
+}
+
+// One cell written, then the whole board painted at once: every cell, clue and light, the
+// row and column of the written cell recalculated for their lights.
+void BM_RepaintAfterOneWrite(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    auto Window = WindowWith(Size, true);
+    TBoardGrid& Grid = *Window->Grid();
+    Grid.Repaint(); // fill the fix-point caches
+    std::mt19937 Random(7);
+    long long Writes = 0;
+    for (auto _ : State) {
+        const int r = static_cast<int>(Random() % static_cast<unsigned>(Size));
+        const int c = static_cast<int>(Random() % static_cast<unsigned>(Size));
+        TZyGame& Game = Window->Game();
+        Game.Cells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
+        ++Writes;
+        Grid.Repaint();
+    }
+    State.counters["grid_w"] = Grid.width();
+    State.counters["grid_h"] = Grid.height();
+    State.counters["writes"] = static_cast<double>(Writes);
+}
+BENCHMARK(BM_RepaintAfterOneWrite)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The same paint without a write: painting alone, every light answered from the cache.
+void BM_RepaintUnchanged(benchmark::State& State) {
+    auto Window = WindowWith(static_cast<int>(State.range(0)), true);
+    TBoardGrid& Grid = *Window->Grid();
+    Grid.Repaint();
+    for (auto _ : State)
+        Grid.Repaint();
+}
+BENCHMARK(BM_RepaintUnchanged)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Auto complete from an all-gray board, lights on. Shown, the board repaints every 500 ms
+// of the run; hidden, it does not paint at all (the solver's share alone).
+void BM_AutoComplete(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    const bool Shown = State.range(1) != 0;
+    auto Window = WindowWith(Size, Shown);
+    TBoardGrid& Grid = *Window->Grid();
+    double PaintSeconds = 0;
+    long long Paints = 0;
+    TAutoCompleteResult Result;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Window->Game().Clear();
+        const long long PaintsBefore = Grid.PaintCount();
+        const long long NanosecondsBefore = Grid.PaintNanoseconds();
+        State.ResumeTiming();
+        Result = Window->AutoCompleteBoard();
+        State.PauseTiming();
+        Paints += Grid.PaintCount() - PaintsBefore;
+        PaintSeconds += static_cast<double>(Grid.PaintNanoseconds() - NanosecondsBefore) / 1e9;
+        State.ResumeTiming();
+    }
+    long long Gray = 0;
+    for (TCellState Cell : Window->Game().Board())
+        Gray += Cell == csGray;
+    const double Runs = static_cast<double>(State.iterations());
+    State.counters["passes"] = Result.Passes;
+    State.counters["writes"] = static_cast<double>(Result.Writes);
+    State.counters["gray_left"] = static_cast<double>(Gray);
+    State.counters["paints_per_run"] = static_cast<double>(Paints) / Runs;
+    State.counters["paint_ms_per_run"] = PaintSeconds * 1000 / Runs;
+}
+BENCHMARK(BM_AutoComplete)
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->ArgNames({"size", "shown"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TZyApplication Application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

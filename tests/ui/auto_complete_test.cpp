@@ -1,0 +1,175 @@
+// Auto complete from the Game menu, its repaint rule and its status text.
+#include "auto_complete_run.h"
+#include "ui_test_support.h"
+
+#include "zy_definition.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int GrayCount(TZyGame& Game) {
+    int Count = 0;
+    for (TCellState State : Game.Board())
+        Count += State == csGray;
+    return Count;
+}
+
+const QRegularExpression SecondsText(QStringLiteral("^\\d+[.,]\\d{3} seconds$"));
+
+TEST(AutoCompleteCommand, SolvesTheDemoInFourPasses) {
+    auto Window = ShowMainWindow();
+    Window->mnuGameFlagerrorsClick();
+    Window->mnuGameFlagfixesClick();
+    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    EXPECT_EQ(Result.Passes, 4);
+    EXPECT_EQ(Result.Writes, 225);
+    EXPECT_EQ(GrayCount(Window->Game()), 0);
+    long long Gray = 0;
+    EXPECT_EQ(JudgeBoard(Window->Game(), Gray), TBoardVerdict::Solved);
+    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->windowTitle(), "Du Rovaza + <no name>");
+    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
+        << Window->StatusBar()->currentMessage().toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The painted board shows it: row 2 ("15") is black throughout.
+    const QImage Image = GrabGrid(*Window->Grid());
+    EXPECT_EQ(PixelAt(Image, CellCentre(*Window->Grid(), 2, 4)), QColor(0, 0, 0));
+    EXPECT_EQ(PixelAt(Image, CellCentre(*Window->Grid(), 1, 4)), QColor(0, 128, 0));
+}
+
+TEST(AutoCompleteCommand, ClickOnTheMenuItemRunsItAndTheTimeStaysInTheBar) {
+    auto Window = ShowMainWindow();
+    QMenu* Game = Window->findChild<QMenu*>("mnuGame");
+    QAction* Item = Window->findChild<QAction*>("mnuGameAuto");
+    Window->menuBar()->setActiveAction(Game->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Game));
+    Game->setActiveAction(Item);
+    EXPECT_EQ(Window->StatusBar()->currentMessage(), Item->statusTip());
+    QTest::mouseClick(Game, Qt::LeftButton, {}, Game->actionGeometry(Item).center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Game->isVisible());
+    EXPECT_EQ(GrayCount(Window->Game()), 0);
+    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
+        << Window->StatusBar()->currentMessage().toStdString();
+}
+
+TEST(AutoCompleteCommand, NothingToDoLeavesTheDocumentAlone) {
+    auto Window = ShowMainWindow();
+    Window->AutoCompleteBoard();
+    Window->SetModified(false);
+    Window->StatusBar()->showMessage("before");
+    const TAutoCompleteResult Again = Window->AutoCompleteBoard();
+    EXPECT_EQ(Again.Passes, 1);
+    EXPECT_EQ(Again.Writes, 0);
+    EXPECT_FALSE(Window->Modified());
+    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch());
+}
+
+TEST(AutoCompleteCommand, SkipsALineInErrorAndCompletesTheRest) {
+    auto Window = ShowMainWindow();
+    TZyGame& Game = Window->Game();
+    // Row 2 ("15") with a white cell has no agreeing placement.
+    Game.Cells(2, 7, csWhite);
+    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    EXPECT_GT(Result.Writes, 0);
+    EXPECT_TRUE(Game.GetFixes(2, skRow).Empty());
+    EXPECT_EQ(Game.Cells(2, 7), csWhite);
+    EXPECT_TRUE(Window->Modified());
+}
+
+// Records the cursor the board was painted under.
+class TPaintWatcher : public QObject {
+public:
+    std::vector<Qt::CursorShape> Cursors;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            const QCursor* Cursor = QApplication::overrideCursor();
+            Cursors.push_back(Cursor ? Cursor->shape() : Qt::ArrowCursor);
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+TEST(AutoCompleteCommand, RepaintsAtOnceWhenMoreThanHalfASecondPassed) {
+    auto Window = ShowMainWindow();
+    Window->mnuGameFlagerrorsClick();
+    Window->mnuGameFlagfixesClick();
+    QCoreApplication::processEvents();
+    // A clock that advances 200 ms on every reading: the start, one reading per write, the end.
+    long long Now = 0;
+    Window->AutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
+    TPaintWatcher Watcher;
+    Window->Grid()->installEventFilter(&Watcher);
+    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    Window->Grid()->removeEventFilter(&Watcher);
+    ASSERT_EQ(Result.Writes, 225);
+    // Write k reads 200 k ms after the start; a paint follows writes 3, 6, ..., 225.
+    EXPECT_EQ(Watcher.Cursors.size(), 75u);
+    for (Qt::CursorShape Shape : Watcher.Cursors)
+        ASSERT_EQ(Shape, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The run ended 226 readings after its start.
+    EXPECT_TRUE(QRegularExpression("^45[.,]200 seconds$")
+                    .match(Window->StatusBar()->currentMessage())
+                    .hasMatch())
+        << Window->StatusBar()->currentMessage().toStdString();
+}
+
+TEST(PaintThrottle, PaintsOnlyWhenMoreThanTheIntervalPassed) {
+    long long Now = 0;
+    std::vector<long long> PaintedAt;
+    TPaintThrottle Throttle([&Now] { return Now; }, [&] { PaintedAt.push_back(Now); });
+    for (long long Tick : {0, 100, 500, 501, 502, 900, 1001, 1002, 5000})
+        Now = Tick, Throttle.Tick();
+    EXPECT_EQ(PaintedAt, (std::vector<long long>{501, 1002, 5000}));
+    EXPECT_EQ(Throttle.Paints(), 3);
+}
+
+class RunTimeText : public ::testing::Test {
+protected:
+    void TearDown() override { QLocale::setDefault(Saved); }
+    QLocale Saved;
+};
+
+TEST_F(RunTimeText, HasThreeDecimalsAndTheLocalesSeparator) {
+    struct TCase {
+        QLocale::Language Language;
+        QLocale::Territory Territory;
+        double Seconds;
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {QLocale::C, QLocale::AnyTerritory, 0.0, "0.000 seconds"},
+        {QLocale::English, QLocale::UnitedStates, 1.5, "1.500 seconds"},
+        {QLocale::English, QLocale::UnitedStates, 1234.5678, "1234.568 seconds"},
+        {QLocale::German, QLocale::Germany, 0.0004, "0,000 seconds"},
+        {QLocale::German, QLocale::Germany, 2.0006, "2,001 seconds"},
+        {QLocale::Dutch, QLocale::Netherlands, 12345.25, "12345,250 seconds"},
+    };
+    for (const TCase& Case : Cases) {
+        QLocale::setDefault(QLocale(Case.Language, Case.Territory));
+        EXPECT_EQ(FormatRunTime(Case.Seconds), Case.Text);
+    }
+}
+
+TEST_F(RunTimeText, StatusBarUsesIt) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto Window = ShowMainWindow();
+    Window->AutoCompleteBoard();
+    const QString Text = Window->StatusBar()->currentMessage();
+    EXPECT_TRUE(QRegularExpression("^\\d+,\\d{3} seconds$").match(Text).hasMatch())
+        << Text.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The board grid on its own: structure, sizes, hit testing, painting order, presses.
+#include "board_grid.h"
+#include "ui_test_support.h"
+
+#include "zy_error.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+class BoardGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Grid.RowCount(4);
+        Grid.ColCount(3);
+        Grid.DefaultRowHeight(10);
+        Grid.DefaultColWidth(20);
+        Grid.RowHeights(0, 30);
+        Grid.ColWidths(0, 40);
+        Grid.resize(Grid.sizeHint());
+    }
+    TBoardGrid Grid;
+};
+
+TEST_F(BoardGrid, KeepsMoreRowsAndColumnsThanFixedOnes) {
+    EXPECT_THROW(Grid.FixedRows(4), EZyError);
+    EXPECT_THROW(Grid.RowCount(1), EZyError);
+    EXPECT_THROW(Grid.FixedCols(3), EZyError);
+    EXPECT_THROW(Grid.ColCount(0), EZyError);
+    EXPECT_THROW(Grid.FixedRows(-1), EZyError);
+    EXPECT_EQ(Grid.RowCount(), 4);
+    EXPECT_EQ(Grid.ColCount(), 3);
+    EXPECT_EQ(Grid.FixedRows(), 1);
+    EXPECT_EQ(Grid.FixedCols(), 1);
+
+    Grid.FixedRows(3);
+    EXPECT_EQ(Grid.FixedRows(), 3);
+    EXPECT_THROW(Grid.RowCount(3), EZyError);
+    Grid.FixedRows(0);
+    Grid.RowCount(1);
+    EXPECT_EQ(Grid.RowCount(), 1);
+}
+
+TEST_F(BoardGrid, DefaultsResetSingleSizesAndNewLinesTakeTheDefault) {
+    EXPECT_EQ(Grid.RowHeights(0), 30);
+    EXPECT_EQ(Grid.RowHeights(1), 10);
+    Grid.RowCount(6);
+    EXPECT_EQ(Grid.RowHeights(5), 10);
+    Grid.DefaultRowHeight(7);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(Grid.RowHeights(r), 7);
+    Grid.DefaultColWidth(-3); // a window squeezed below its cells: nothing negative
+    EXPECT_EQ(Grid.ColWidths(2), 0);
+    EXPECT_THROW(Grid.RowHeights(6), EZyError);
+    EXPECT_THROW(Grid.ColWidths(-1, 5), EZyError);
+}
+
+TEST_F(BoardGrid, CellRectanglesTouch) {
+    EXPECT_EQ(Grid.CellRect(0, 0), QRect(0, 0, 40, 30));
+    EXPECT_EQ(Grid.CellRect(1, 0), QRect(40, 0, 20, 30));
+    EXPECT_EQ(Grid.CellRect(2, 3), QRect(60, 50, 20, 10));
+    EXPECT_EQ(Grid.ClientWidth(), 80);
+    EXPECT_EQ(Grid.ClientHeight(), 60);
+}
+
+TEST_F(BoardGrid, MouseToCellFindsTheCellUnderAPoint) {
+    const std::tuple<int, int, int, int> Cases[] = {
+        // X, Y, column, row
+        {0, 0, 0, 0},   {39, 29, 0, 0},   {40, 29, 1, 0},   {40, 30, 1, 1},
+        {79, 59, 2, 3}, {80, 10, -1, -1}, {10, 60, -1, -1}, {-1, 5, -1, -1},
+    };
+    for (const auto& [X, Y, Col, Row] : Cases) {
+        int ACol = 99;
+        int ARow = 99;
+        Grid.MouseToCell(X, Y, ACol, ARow);
+        EXPECT_EQ(ACol, Col) << X << "," << Y;
+        EXPECT_EQ(ARow, Row) << X << "," << Y;
+    }
+}
+
+TEST_F(BoardGrid, PaintsEveryCellRowByRow) {
+    std::vector<std::tuple<int, int, QRect>> Painted;
+    Grid.OnDrawCell = [&](QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+        Painted.emplace_back(ACol, ARow, Rect);
+        Canvas.fillRect(Rect, QColor(ACol * 50, ARow * 50, 0));
+    };
+    const QImage Image = Grid.grab().toImage();
+    ASSERT_EQ(Painted.size(), 12u);
+    std::size_t i = 0;
+    for (int Row = 0; Row < 4; ++Row)
+        for (int Col = 0; Col < 3; ++Col, ++i) {
+            EXPECT_EQ(std::get<0>(Painted[i]), Col);
+            EXPECT_EQ(std::get<1>(Painted[i]), Row);
+            EXPECT_EQ(std::get<2>(Painted[i]), Grid.CellRect(Col, Row));
+            const QPoint Inside = Grid.CellRect(Col, Row).center() + Grid.contentsRect().topLeft();
+            EXPECT_EQ(QColor(Image.pixel(Inside)), QColor(Col * 50, Row * 50, 0));
+        }
+    EXPECT_GE(Grid.PaintCount(), 1);
+}
+
+TEST_F(BoardGrid, PressesAndDoubleClicksReachTheOwnerInClientCoordinates) {
+    std::vector<std::tuple<Qt::MouseButton, int, int>> Presses;
+    Grid.OnMouseDown = [&](Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+        Presses.emplace_back(Button, X, Y);
+    };
+    const QPoint Origin = Grid.contentsRect().topLeft();
+    Click(Grid, Origin + QPoint(5, 6), Qt::LeftButton);
+    DoubleClick(Grid, Origin + QPoint(41, 31), Qt::RightButton);
+    Click(Grid, Origin + QPoint(0, 0), Qt::MiddleButton);
+    const std::vector<std::tuple<Qt::MouseButton, int, int>> Expected = {
+        {Qt::LeftButton, 5, 6},
+        {Qt::RightButton, 41, 31},
+        {Qt::RightButton, 41, 31},
+        {Qt::MiddleButton, 0, 0},
+    };
+    EXPECT_EQ(Presses, Expected);
+}
+
+TEST_F(BoardGrid, PaintFailureIsReportedOnceUntilPaintingWorksAgain) {
+    bool Fail = true;
+    Grid.OnDrawCell = [&](QPainter&, int, int, const QRect&) {
+        if (Fail)
+            throw EZyError("Cell row index (7) out of bounds [0..3)");
+    };
+    Grid.show();
+    auto First = AnswerNextBox(Press(QMessageBox::Ok));
+    Grid.repaint();
+    QTest::qWait(100);
+    ASSERT_TRUE(First->Shown);
+    EXPECT_EQ(First->Text, "Cell row index (7) out of bounds [0..3)");
+    EXPECT_EQ(First->Icon, QMessageBox::Critical);
+
+    // The same failure on the next paints: no second box.
+    auto Repeated = AnswerNextBox(Press(QMessageBox::Ok));
+    Grid.repaint();
+    Grid.repaint();
+    QTest::qWait(100);
+    Repeated->Cancelled = true;
+    EXPECT_FALSE(Repeated->Shown);
+
+    // A paint that works ends the episode; the next failure is reported again.
+    Fail = false;
+    const long long Before = Grid.PaintCount();
+    Grid.repaint();
+    EXPECT_EQ(Grid.PaintCount(), Before + 1);
+    Fail = true;
+    auto Again = AnswerNextBox(Press(QMessageBox::Ok));
+    Grid.repaint();
+    QTest::qWait(100);
+    EXPECT_TRUE(Again->Shown);
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+// Board painting, read back from the grid's pixels.
+#include "board_colors.h"
+#include "title_layout.h"
+#include "ui_test_support.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BoardPaint : public ::testing::Test {
+protected:
+    void SetUp() override { Window = ShowMainWindow(); }
+
+    TBoardGrid& Grid() const { return *Window->Grid(); }
+    int L() const { return Window->LightsShown() ? 1 : 0; }
+    QRect BoardCell(int r, int c) const { return CellInWidget(Grid(), c + 1 + L(), r + 1 + L()); }
+    QPoint Centre(const QRect& Box) const {
+        return QPoint(Box.left() + Box.width() / 2, Box.top() + Box.height() / 2);
+    }
+    QColor Light(const QImage& Image, int GridCol, int GridRow) const {
+        return PixelAt(Image, CellCentre(Grid(), GridCol, GridRow));
+    }
+    // The first pixel that is not gray on the light's middle row, from its left edge.
+    QColor LightOutlineAt(const QImage& Image, int GridCol, int GridRow) const {
+        const QRect Box = CellInWidget(Grid(), GridCol, GridRow);
+        const int Y = Box.top() + Box.height() / 2;
+        for (int X = Box.left(); X < Box.left() + Box.width(); ++X)
+            if (PixelAt(Image, QPoint(X, Y)) != BoardColors::Gray)
+                return PixelAt(Image, QPoint(X, Y));
+        return BoardColors::Gray;
+    }
+
+    std::unique_ptr<TfrmDuRovaza> Window;
+};
+
+TEST(LightOutlineRule, IsThePackedColourTimesThreeHalves) {
+    EXPECT_EQ(LightOutline(BoardColors::Green), QColor(0, 192, 0));
+    EXPECT_EQ(LightOutline(BoardColors::Maroon), QColor(192, 0, 0));
+    EXPECT_EQ(LightOutline(BoardColors::Olive), QColor(192, 192, 0));
+    // A carry crosses into the next byte: 0xFF * 3 / 2 = 0x17E.
+    EXPECT_EQ(LightOutline(QColor(255, 0, 0)), QColor(0x7E, 1, 0));
+}
+
+TEST_F(BoardPaint, CellsShowTheirState) {
+    TZyGame& Game = Window->Game();
+    Game.Cells(1, 1, csBlack);
+    Game.Cells(1, 2, csWhite);
+    const QImage Image = GrabGrid(Grid());
+    EXPECT_EQ(PixelAt(Image, Centre(BoardCell(1, 1))), BoardColors::Black);
+    EXPECT_EQ(PixelAt(Image, Centre(BoardCell(1, 2))), BoardColors::White);
+    EXPECT_EQ(PixelAt(Image, Centre(BoardCell(1, 3))), BoardColors::Gray);
+    // The clue cells are gray where they hold no text.
+    const QRect Title = CellInWidget(Grid(), 0, 0);
+    EXPECT_EQ(PixelAt(Image, Title.bottomLeft()), BoardColors::Gray);
+}
+
+TEST_F(BoardPaint, ThinAndThickGridLines) {
+    const QImage Image = GrabGrid(Grid());
+    for (int i = 0; i < 15; ++i) {
+        SCOPED_TRACE(i);
+        const bool Major = i % 5 == 0;
+        // Column i's left edge, in row 1 (not a major row).
+        const QRect Column = BoardCell(1, i);
+        const int Y = Column.top() + Column.height() / 2;
+        EXPECT_EQ(PixelAt(Image, QPoint(Column.left(), Y)), BoardColors::Silver);
+        EXPECT_EQ(PixelAt(Image, QPoint(Column.left() + 1, Y)),
+                  Major ? BoardColors::Silver : BoardColors::Gray);
+        EXPECT_EQ(PixelAt(Image, QPoint(Column.left() + 2, Y)), BoardColors::Gray);
+        // Row i's top edge, in column 1.
+        const QRect Row = BoardCell(i, 1);
+        const int X = Row.left() + Row.width() / 2;
+        EXPECT_EQ(PixelAt(Image, QPoint(X, Row.top())), BoardColors::Silver);
+        EXPECT_EQ(PixelAt(Image, QPoint(X, Row.top() + 1)),
+                  Major ? BoardColors::Silver : BoardColors::Gray);
+    }
+    // No line along the board's right and bottom edges.
+    const QRect Last = BoardCell(14, 14);
+    EXPECT_EQ(PixelAt(Image, QPoint(Last.right(), Last.top() + 5)), BoardColors::Gray);
+    EXPECT_EQ(PixelAt(Image, QPoint(Last.left() + 5, Last.bottom())), BoardColors::Gray);
+}
+
+TEST_F(BoardPaint, NoLinesWithoutTheMinorGrid) {
+    Window->mnuViewGridMinorClick();
+    const QImage Image = GrabGrid(Grid());
+    for (int i : {0, 1, 5}) {
+        const QRect Cell = BoardCell(i, i);
+        EXPECT_EQ(PixelAt(Image, QPoint(Cell.left(), Cell.top() + 5)), BoardColors::Gray) << i;
+        EXPECT_EQ(PixelAt(Image, QPoint(Cell.left() + 1, Cell.top() + 5)), BoardColors::Gray) << i;
+        EXPECT_EQ(PixelAt(Image, QPoint(Cell.left() + 5, Cell.top())), BoardColors::Gray) << i;
+    }
+    // Thick lines only: no thin ones.
+    Window->mnuViewGridMinorClick();
+    Window->mnuViewGridMajorClick();
+    const QImage Thin = GrabGrid(Grid());
+    const QRect Fifth = BoardCell(1, 5);
+    EXPECT_EQ(PixelAt(Thin, QPoint(Fifth.left(), Fifth.top() + 5)), BoardColors::Silver);
+    EXPECT_EQ(PixelAt(Thin, QPoint(Fifth.left() + 1, Fifth.top() + 5)), BoardColors::Gray);
+}
+
+// On the demo row 0 ("13") has forced cells (olive with fix points on) and row 4 ("3 3") has
+// none (green); this makes row 3 ("3 3") impossible with a run of four (maroon with errors on).
+void MakeRowsOfEveryColour(TZyGame& Game) {
+    for (int c = 5; c < 9; ++c)
+        Game.Cells(3, c, csBlack);
+}
+
+TEST_F(BoardPaint, LightsWithEveryFlagCombination) {
+    MakeRowsOfEveryColour(Window->Game());
+    struct TCase {
+        bool Errors, Fixes;
+        QColor Row0, Row3, Row4;
+    };
+    const TCase Cases[] = {
+        {true, false, BoardColors::Green, BoardColors::Maroon, BoardColors::Green},
+        {false, true, BoardColors::Olive, BoardColors::Green, BoardColors::Green},
+        {true, true, BoardColors::Olive, BoardColors::Maroon, BoardColors::Green},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.Errors << Case.Fixes);
+        if (Window->FlagErrors() != Case.Errors)
+            Window->mnuGameFlagerrorsClick();
+        if (Window->FlagFixes() != Case.Fixes)
+            Window->mnuGameFlagfixesClick();
+        const QImage Image = GrabGrid(Grid());
+        EXPECT_EQ(Light(Image, 1, 2), Case.Row0);
+        EXPECT_EQ(Light(Image, 1, 5), Case.Row3);
+        EXPECT_EQ(Light(Image, 1, 6), Case.Row4);
+        EXPECT_EQ(LightOutlineAt(Image, 1, 2), LightOutline(Case.Row0));
+        EXPECT_EQ(LightOutlineAt(Image, 1, 5), LightOutline(Case.Row3));
+        // Column 6 ("15") is forced everywhere.
+        EXPECT_EQ(Light(Image, 8, 1), Case.Fixes ? BoardColors::Olive : BoardColors::Green);
+        // The corner cells are plain gray.
+        for (const auto& [Col, Row] : {std::pair{0, 1}, {1, 0}, {1, 1}})
+            EXPECT_EQ(Light(Image, Col, Row), BoardColors::Gray);
+        EXPECT_EQ(PixelAt(Image, CellInWidget(Grid(), 1, 2).topLeft()), BoardColors::Gray);
+    }
+}
+
+TEST_F(BoardPaint, LightsFollowWrites) {
+    Window->mnuGameFlagerrorsClick();
+    Window->mnuGameFlagfixesClick();
+    EXPECT_EQ(Light(GrabGrid(Grid()), 1, 4), BoardColors::Olive); // row 2 "15"
+    for (int c = 0; c < 15; ++c)
+        Window->Game().Cells(2, c, csBlack);
+    // A line painted completely and correctly is green.
+    EXPECT_EQ(Light(GrabGrid(Grid()), 1, 4), BoardColors::Green);
+    Window->Game().Cells(2, 0, csWhite);
+    EXPECT_EQ(Light(GrabGrid(Grid()), 1, 4), BoardColors::Maroon);
+}
+
+// The clue cells against a reference painted by the rules the board follows.
+class ClueText : public BoardPaint {
+protected:
+    QImage Reference(const QRect& Box, const std::function<void(QPainter&, int, int)>& Draw) {
+        QImage Image(Box.size(), QImage::Format_RGB32);
+        Image.fill(BoardColors::Gray);
+        QPainter Canvas(&Image);
+        Canvas.setFont(Grid().CanvasFont());
+        Canvas.setPen(Grid().palette().color(QPalette::WindowText));
+        Draw(Canvas, Box.width(), Box.height());
+        return Image;
+    }
+};
+
+TEST_F(ClueText, ColumnCluesStackUpFromTheBottom) {
+    for (int Height : {12, 15}) {
+        if (Height != Window->BoardFontHeight())
+            Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontLarge"));
+        const QRect Box = CellInWidget(Grid(), 1, 0); // column 0: "3 4"
+        const QFontMetrics Metrics(Grid().CanvasFont());
+        const QImage Expected = Reference(Box, [&](QPainter& Canvas, int W, int H) {
+            // "3" with its top 2 font heights above the bottom, "4" one font height above it.
+            Canvas.drawText((W + 1 - Metrics.horizontalAdvance("3")) / 2,
+                            H - 2 * Height + Metrics.ascent(), "3");
+            Canvas.drawText((W + 1 - Metrics.horizontalAdvance("4")) / 2,
+                            H - Height + Metrics.ascent(), "4");
+        });
+        EXPECT_EQ(GrabGrid(Grid()).copy(Box), Expected) << Height;
+    }
+}
+
+TEST_F(ClueText, RowCluesAreRightAlignedAndCentredVertically) {
+    const QRect Box = CellInWidget(Grid(), 0, 4); // row 3: "3 3"
+    const QFontMetrics Metrics(Grid().CanvasFont());
+    const QImage Expected = Reference(Box, [&](QPainter& Canvas, int W, int H) {
+        Canvas.drawText(W - Metrics.horizontalAdvance("3 3") - 2,
+                        (H + 1 - Metrics.height()) / 2 + Metrics.ascent(), "3 3");
+    });
+    EXPECT_EQ(GrabGrid(Grid()).copy(Box), Expected);
+}
+
+TEST_F(ClueText, TitleIsRightAlignedFromTheTop) {
+    const QRect Box = CellInWidget(Grid(), 0, 0);
+    const QFontMetrics Metrics(Grid().CanvasFont());
+    const QImage Expected = Reference(Box, [&](QPainter& Canvas, int W, int) {
+        Canvas.drawText(W - Metrics.horizontalAdvance("Demo"), Metrics.ascent(), "Demo");
+    });
+    EXPECT_EQ(GrabGrid(Grid()).copy(Box), Expected);
+
+    Window->Game().Title("");
+    Window->Grid()->Invalidate();
+    const QImage Empty = GrabGrid(Grid()).copy(Box);
+    EXPECT_EQ(Empty, Reference(Box, [](QPainter&, int, int) {}));
+}
+
+TEST(TitleLayout, BreaksAtBlanksAndEllipsizesLongWords) {
+    QFont Font;
+    Font.setPixelSize(12);
+    const QFontMetrics Metrics(Font);
+    const int Wide = Metrics.horizontalAdvance("Demo puzzle") + 1;
+    const QString Long = "Supercalifragilisticexpialidocious";
+    struct TCase {
+        QString Title;
+        int Width;
+        QStringList Lines;
+    };
+    const TCase Cases[] = {
+        {"Demo", Wide, {"Demo"}},
+        {"Demo puzzle", Wide, {"Demo puzzle"}},
+        {"Demo puzzle of mine", Wide, {"Demo puzzle", "of mine"}},
+        {"  Demo   puzzle  ", Wide, {"Demo puzzle"}},
+        {"", Wide, {}},
+        {"   ", Wide, {}},
+        {"one\ntwo", Wide, {"one", "two"}},
+        {"a " + Long + " b", Wide, {"a", Metrics.elidedText(Long, Qt::ElideRight, Wide), "b"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Title.toStdString());
+        const QStringList Lines = LayoutTitle(Metrics, Case.Title, Case.Width);
+        EXPECT_EQ(Lines, Case.Lines);
+        for (const QString& Line : Lines)
+            EXPECT_LE(Metrics.horizontalAdvance(Line), Case.Width);
+    }
+    // The long word really is cut short, with an ellipsis at its end.
+    const QString Cut = LayoutTitle(Metrics, Long, Wide).value(0);
+    EXPECT_LT(Cut.size(), Long.size());
+    EXPECT_TRUE(Cut.endsWith(QChar(0x2026)) || Cut.endsWith("...")) << Cut.toStdString();
+}
+
+TEST_F(ClueText, LongTitlesAreCutOffAtTheCellEdges) {
+    Window->Game().Title("A rather long title that needs many lines to be shown in full");
+    const QRect Box = CellInWidget(Grid(), 0, 0);
+    // Outside the title cell nothing of the text shows: the column clue cell next to it
+    // looks as before, and the row clue cell below it too.
+    const QImage Before = GrabGrid(Grid());
+    Window->Game().Title("Demo");
+    const QImage After = GrabGrid(Grid());
+    EXPECT_EQ(Before.copy(CellInWidget(Grid(), 1, 0)), After.copy(CellInWidget(Grid(), 1, 0)));
+    EXPECT_EQ(Before.copy(CellInWidget(Grid(), 0, 1)), After.copy(CellInWidget(Grid(), 0, 1)));
+    EXPECT_NE(Before.copy(Box), After.copy(Box));
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+// Board layout: clue sizes, minimum window size, cell sizes, light row and column.
+#include "ui_test_support.h"
+
+#include "zy_definition.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BoardLayout : public ::testing::Test {
+protected:
+    void SetUp() override { Window = ShowMainWindow(); }
+
+    TBoardGrid& Grid() const { return *Window->Grid(); }
+    int Rows() const { return Window->Game().StripeCount(skRow); }
+    int Cols() const { return Window->Game().StripeCount(skColumn); }
+    int MenuHeight() const { return Window->menuBar()->height(); }
+    int StatusHeight() const { return Window->StatusBar()->height(); }
+
+    // Every grid row and column together fills the grid's client area exactly.
+    void ExpectCellsFillTheClient() const {
+        int Height = 0;
+        for (int r = 0; r < Grid().RowCount(); ++r)
+            Height += Grid().RowHeights(r);
+        int Width = 0;
+        for (int c = 0; c < Grid().ColCount(); ++c)
+            Width += Grid().ColWidths(c);
+        EXPECT_EQ(Height, Grid().ClientHeight());
+        EXPECT_EQ(Width, Grid().ClientWidth());
+    }
+
+    std::unique_ptr<TfrmDuRovaza> Window;
+};
+
+TEST_F(BoardLayout, DemoFiguresAtEveryFontHeight) {
+    // At most two clusters in a column: 2 x 12 = 24; at height 10 the floor of 20 wins.
+    EXPECT_EQ(Window->ColClueHeight(), 24);
+    // Every row clue of the demo is narrower than 32 pixels.
+    EXPECT_EQ(Window->RowClueWidth(), 44);
+    EXPECT_EQ(Window->MinCellWidth(), Grid().TextWidth("15") + 2);
+    EXPECT_EQ(Window->MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
+
+    Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontSmall"));
+    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->ColClueHeight(), 20);
+    EXPECT_EQ(Window->RowClueWidth(), 44);
+
+    Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontLarge"));
+    EXPECT_EQ(Window->ColClueHeight(), 30);
+    EXPECT_EQ(Window->MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
+}
+
+TEST_F(BoardLayout, FramesAreTheRealOnes) {
+    // The window's frame inside Qt is the menu bar; the grid's is its border.
+    EXPECT_EQ(Window->WindowFrameHeight(), MenuHeight());
+    EXPECT_EQ(Window->WindowFrameWidth(), 0);
+    EXPECT_EQ(Window->GridFrameWidth(), Grid().width() - Grid().contentsRect().width());
+    EXPECT_GT(Window->GridFrameWidth(), 0);
+    EXPECT_EQ(Grid().height() + StatusHeight() + MenuHeight(), Window->height());
+}
+
+TEST_F(BoardLayout, MinimumSizeLeavesTheStatusBarOut) {
+    EXPECT_EQ(Window->minimumWidth(),
+              15 * Window->MinCellWidth() + Window->RowClueWidth() + Window->GridFrameWidth());
+    EXPECT_EQ(Window->minimumHeight(), 15 * Window->MinCellHeight() + Window->ColClueHeight() +
+                                           Window->GridFrameHeight() + MenuHeight());
+}
+
+TEST_F(BoardLayout, StartsWithMinimalThenSquaredCells) {
+    // Minimal width, so the columns are as narrow as allowed...
+    EXPECT_EQ(Window->width(), Window->minimumWidth());
+    EXPECT_EQ(Grid().DefaultColWidth(), Window->MinCellWidth());
+    // ...and the height squared to them, short by the status bar spread over the rows.
+    const int Shortfall = (StatusHeight() + Rows() - 1) / Rows();
+    EXPECT_EQ(Grid().DefaultRowHeight(), Grid().DefaultColWidth() - Shortfall);
+    ExpectCellsFillTheClient();
+
+    // Once there, squaring again changes nothing.
+    const QSize Before = Window->size();
+    Window->SquareCells();
+    EXPECT_EQ(Window->size(), Before);
+}
+
+TEST_F(BoardLayout, SquareCellsWidensTallCells) {
+    Window->resize(Window->width(), Window->height() + 300);
+    ASSERT_LT(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
+    Window->mnuViewCellSquareClick();
+    EXPECT_EQ(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
+    ExpectCellsFillTheClient();
+}
+
+TEST_F(BoardLayout, MinimalCellsShrinksToTheMinimum) {
+    Window->resize(Window->width() + 100, Window->height() + 100);
+    Window->mnuViewCellMinimalClick();
+    EXPECT_EQ(Window->size(), Window->minimumSize());
+
+    Window->resize(Window->width() + 100, Window->height() + 50);
+    Window->mnuViewMinimalSquareClick();
+    EXPECT_EQ(Window->width(), Window->minimumWidth());
+    EXPECT_EQ(Grid().DefaultColWidth(), Window->MinCellWidth());
+    EXPECT_GE(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
+
+    // The menu item does the same.
+    Window->resize(Window->width() + 100, Window->height() + 50);
+    Window->findChild<QAction*>("mnuViewCellMinimalsquare")->trigger();
+    EXPECT_EQ(Window->width(), Window->minimumWidth());
+}
+
+TEST_F(BoardLayout, ExtraSpaceThatDoesNotDivideGoesToTheClues) {
+    Window->resize(Window->width() + 37, Window->height() + 23);
+    const int V = (Grid().ClientWidth() - Window->RowClueWidth()) / Cols();
+    const int H = (Grid().ClientHeight() - Window->ColClueHeight()) / Rows();
+    EXPECT_EQ(Grid().DefaultColWidth(), V);
+    EXPECT_EQ(Grid().DefaultRowHeight(), H);
+    EXPECT_EQ(Grid().ColWidths(0), Grid().ClientWidth() - V * Cols());
+    EXPECT_EQ(Grid().RowHeights(0), Grid().ClientHeight() - H * Rows());
+    EXPECT_GE(Grid().ColWidths(0), Window->RowClueWidth());
+    EXPECT_GE(Grid().RowHeights(0), Window->ColClueHeight());
+    for (int c = 1; c < Grid().ColCount(); ++c)
+        ASSERT_EQ(Grid().ColWidths(c), V);
+    ExpectCellsFillTheClient();
+}
+
+TEST_F(BoardLayout, TheWindowCannotGetSmallerThanItsMinimum) {
+    Window->resize(50, 50);
+    EXPECT_EQ(Window->size(), Window->minimumSize());
+    EXPECT_GE(Grid().DefaultColWidth(), Window->MinCellWidth());
+}
+
+TEST_F(BoardLayout, LightsAddARowAndAColumnAndKeepTheSizeWherePossible) {
+    const QSize Before = Window->size();
+    const QSize MinimumBefore = Window->minimumSize();
+    Window->mnuGameFlagerrorsClick();
+    EXPECT_EQ(Grid().RowCount(), 17);
+    EXPECT_EQ(Grid().ColCount(), 17);
+    EXPECT_EQ(Grid().FixedRows(), 2);
+    EXPECT_EQ(Grid().FixedCols(), 2);
+    EXPECT_EQ(Window->GridToRow(2), 0);
+    EXPECT_EQ(Window->GridToCol(1), -1);
+    EXPECT_EQ(Window->minimumWidth(), MinimumBefore.width() + Window->MinCellWidth());
+    EXPECT_EQ(Window->minimumHeight(), MinimumBefore.height() + Window->MinCellHeight());
+    // The width was at its minimum and grows with it; the squared height had room to spare.
+    EXPECT_EQ(Window->width(), Window->minimumWidth());
+    EXPECT_EQ(Window->height(), Before.height());
+    // The light row and column are as large as the cells.
+    EXPECT_EQ(Grid().RowHeights(1), Grid().DefaultRowHeight());
+    EXPECT_EQ(Grid().ColWidths(1), Grid().DefaultColWidth());
+    ExpectCellsFillTheClient();
+
+    // The second flag changes nothing in the layout.
+    const QSize WithLights = Window->size();
+    Window->mnuGameFlagfixesClick();
+    EXPECT_EQ(Window->size(), WithLights);
+    EXPECT_EQ(Grid().RowCount(), 17);
+
+    Window->mnuGameFlagerrorsClick();
+    Window->mnuGameFlagfixesClick();
+    EXPECT_EQ(Grid().RowCount(), 16);
+    EXPECT_EQ(Grid().FixedRows(), 1);
+    EXPECT_EQ(Window->minimumSize(), MinimumBefore);
+    EXPECT_EQ(Window->size(), WithLights);
+    EXPECT_EQ(Window->GridToRow(1), 0);
+}
+
+TEST_F(BoardLayout, NarrowPuzzleGetsTheMinimumWidthFloor) {
+    TZyDefinition Small;
+    MakePuzzle(Small, "Tiny", {"1", "1"}, {"2", ""});
+    LoadPuzzle(*Window, Small);
+    EXPECT_EQ(Window->minimumWidth(), 160);
+    EXPECT_EQ(Window->width(), 160);
+    EXPECT_EQ(Grid().RowCount(), 3);
+    EXPECT_EQ(Grid().ColCount(), 3);
+    ExpectCellsFillTheClient();
+}
+
+TEST_F(BoardLayout, WideClueColumnsAndTallClueRows) {
+    TZyDefinition Wide;
+    MakePuzzle(Wide, "Wide", {"1 1 1 1 1 1 1 1 1 1 1 1", "", "", ""},
+               {"1", "", "1", "", "1", "", "1", "", "1", "", "1",  "",
+                "1", "", "1", "", "1", "", "1", "", "1", "", "1 1"});
+    LoadPuzzle(*Window, Wide);
+    const int Widest = Grid().TextWidth("1 1 1 1 1 1 1 1 1 1 1 1");
+    ASSERT_GT(Widest, 32);
+    EXPECT_EQ(Window->RowClueWidth(), Widest + 12);
+    EXPECT_EQ(Window->ColClueHeight(), 24);
+}
+
+TEST_F(BoardLayout, OneRowAndOneColumnPuzzlesKeepTheGridValid) {
+    const std::pair<std::vector<std::string>, std::vector<std::string>> Puzzles[] = {
+        {{"2"}, {"1", "", "1"}},
+        {{"1", "", "1"}, {"1 1"}},
+        {{"1"}, {"1"}},
+    };
+    for (const auto& [RowClues, ColClues] : Puzzles) {
+        TZyDefinition Puzzle;
+        MakePuzzle(Puzzle, "Line", RowClues, ColClues);
+        LoadPuzzle(*Window, Puzzle);
+        const int Rows = static_cast<int>(RowClues.size());
+        const int Cols = static_cast<int>(ColClues.size());
+        EXPECT_EQ(Grid().RowCount(), Rows + 1);
+        EXPECT_EQ(Grid().ColCount(), Cols + 1);
+        Window->mnuGameFlagfixesClick();
+        EXPECT_EQ(Grid().RowCount(), Rows + 2);
+        EXPECT_EQ(Grid().FixedRows(), 2);
+        EXPECT_EQ(Grid().ColCount(), Cols + 2);
+        EXPECT_EQ(Grid().FixedCols(), 2);
+        Window->mnuGameFlagfixesClick();
+        EXPECT_EQ(Grid().FixedRows(), 1);
+        EXPECT_EQ(Grid().RowCount(), Rows + 1);
+        // A lit one-line puzzle replaced by the demo, and back.
+        Window->mnuGameFlagerrorsClick();
+        TZyDefinition Again;
+        MakePuzzle(Again, "Line", RowClues, ColClues);
+        LoadPuzzle(*Window, Again);
+        EXPECT_EQ(Grid().RowCount(), Rows + 2);
+        Window->mnuGameFlagerrorsClick();
+        EXPECT_EQ(Grid().RowCount(), Rows + 1);
+        EXPECT_EQ(Grid().ColCount(), Cols + 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+// The main window at start, its caption and its menu tree.
+#include "board_font.h"
+#include "ui_test_support.h"
+
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
+    TfrmDuRovaza Window;
+    EXPECT_EQ(Window.windowTitle(), "Du Rovaza - <no name>");
+    EXPECT_EQ(Window.FileName(), "<no name>");
+    EXPECT_FALSE(Window.Modified());
+
+    TZyGame& Game = Window.Game();
+    EXPECT_EQ(Game.Title(), "Demo");
+    ASSERT_EQ(Game.StripeCount(skRow), 15);
+    ASSERT_EQ(Game.StripeCount(skColumn), 15);
+    EXPECT_EQ(Game.Stripes(0, skRow).Text(), "13");
+    EXPECT_EQ(Game.Stripes(8, skRow).Text(), "1 7");
+    EXPECT_EQ(Game.Stripes(0, skColumn).Text(), "3 4");
+    EXPECT_EQ(Game.Stripes(6, skColumn).Text(), "15");
+    for (TCellState Cell : Game.Board())
+        ASSERT_EQ(Cell, csGray);
+
+    EXPECT_FALSE(Window.FlagErrors());
+    EXPECT_FALSE(Window.FlagFixes());
+    EXPECT_FALSE(Window.RevealPerCell());
+    EXPECT_TRUE(Window.MinorGrid());
+    EXPECT_TRUE(Window.MajorGrid());
+    EXPECT_FALSE(Window.LightsShown());
+
+    // No lights: one clue row and one clue column around the 15 x 15 cells.
+    const TBoardGrid& Grid = *Window.Grid();
+    EXPECT_EQ(Grid.RowCount(), 16);
+    EXPECT_EQ(Grid.ColCount(), 16);
+    EXPECT_EQ(Grid.FixedRows(), 1);
+    EXPECT_EQ(Grid.FixedCols(), 1);
+    EXPECT_EQ(Grid.GridLineWidth(), 0);
+    EXPECT_EQ(Window.StatusBar()->currentMessage(), "");
+}
+
+TEST(MainWindowStart, BoardFontIsBoldTahomaOfHeightTwelve) {
+    TfrmDuRovaza Window;
+    const QFont& Font = Window.Grid()->CanvasFont();
+    EXPECT_EQ(Window.BoardFontHeight(), 12);
+    EXPECT_TRUE(Font.bold());
+    EXPECT_LE(QFontMetrics(Font).height(), 12);
+    if (BoardFontAvailable()) {
+        EXPECT_EQ(QFontInfo(Font).family(), "Tahoma");
+        EXPECT_EQ(QFontMetrics(Font).height(), 12);
+    }
+}
+
+TEST(MainWindowCaption, ShowsTheMarkAndTheFileNamePart) {
+    TfrmDuRovaza Window;
+    Window.SetFileName("/home/ann/puzzles/cat.zyd");
+    EXPECT_EQ(Window.windowTitle(), "Du Rovaza - cat.zyd");
+    Window.SetModified(true);
+    EXPECT_EQ(Window.windowTitle(), "Du Rovaza + cat.zyd");
+    EXPECT_EQ(Window.FileName(), "/home/ann/puzzles/cat.zyd");
+    Window.SetFileName(TfrmDuRovaza::NoName);
+    EXPECT_EQ(Window.windowTitle(), "Du Rovaza + <no name>");
+    Window.SetModified(false);
+    EXPECT_EQ(Window.windowTitle(), "Du Rovaza - <no name>");
+    EXPECT_EQ(TfrmDuRovaza::ExtractFileName("plain.zyt"), "plain.zyt");
+    EXPECT_EQ(TfrmDuRovaza::ExtractFileName("/a/b/"), "");
+}
+
+TEST(MainWindowClose, IsAllowed) {
+    auto Window = ShowMainWindow();
+    EXPECT_TRUE(Window->close());
+    EXPECT_FALSE(Window->isVisible());
+}
+
+struct TMenuItemCase {
+    const char* Name;
+    const char* Parent; // "mnuMain" for the menu bar
+    const char* Caption;
+    const char* Hint;
+    int Tag;
+};
+
+const TMenuItemCase MenuItems[] = {
+    {"mnuFile", "mnuMain", "&File", "Open and save puzzles", 0},
+    {"mnuFileNew", "mnuFile", "New", "Start a new puzzle", 0},
+    {"mnuFileNewTemplate", "mnuFileNew", "Based on &template",
+     "Start a new puzzle from a .zyt template file", 0},
+    {"mnuFileNewWizard", "mnuFileNew", "Design with &wizard", "Design a new puzzle", 0},
+    {"mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0},
+    {"mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard", 0},
+    {"mnuFileSave", "mnuFile", "&Save", "Save the current puzzle", 0},
+    {"mnuFileSaveas", "mnuFile", "Save &as", "Save the current puzzle under a new name", 0},
+    {"mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0},
+    {"mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0},
+    {"mnuGameClear", "mnuGame", "&Clear", "Clear all cells of the puzzle", 0},
+    {"mnuGameFlagerrors", "mnuGame", "Flag &errors",
+     "Show red light when a row/column has an error", 0},
+    {"mnuGameFlagfixes", "mnuGame", "Flag &fix points",
+     "Show yellow light when row/column has fixed points", 0},
+    {"mnuGameReveal", "mnuGame", "&Reveal fix points",
+     "Determine how many cells a click on a yellow light reveals", 0},
+    {"mnuGameRevealPercell", "mnuGameReveal", "Per &cell",
+     "A click on a yellow light reveals a single fixed point", 0},
+    {"mnuGameRevealPerstripe", "mnuGameReveal", "Per &row/column",
+     "A click on a yellow light reveals all fixed points in row/column", 0},
+    {"mnuGameAuto", "mnuGame", "&Auto complete",
+     "Continues completing the puzzle as long as there are fixed points", 0},
+    {"mnuView", "mnuMain", "&View", "Determine view parameters", 0},
+    {"mnuViewNormal", "mnuView", "&Normal", "Normal cell size, font size and grid lines", 0},
+    {"mnuViewTiny", "mnuView", "&Tiny", "Tiny cell size, font size and grid lines", 0},
+    {"mnuViewCell", "mnuView", "&Cell size", "Select cell size", 0},
+    {"mnuViewCellMinimalsquare", "mnuViewCell", "Minimal square &cells",
+     "Set cells to smallest squares", 0},
+    {"mnuViewCellMinimal", "mnuViewCell", "&Minimal cells", "Set cells to smallest rectangles", 0},
+    {"mnuViewCellSquare", "mnuViewCell", "S&quare cells", "Squarify current rectangles", 0},
+    {"mnuViewFont", "mnuView", "&Font size", "Select font size", 0},
+    {"mnuViewFontSmall", "mnuViewFont", "&Small", "Select small font", 10},
+    {"mnuViewFontMedium", "mnuViewFont", "&Medium", "Select medium font", 12},
+    {"mnuViewFontLarge", "mnuViewFont", "&Large", "Select large font", 15},
+    {"mnuViewGrid", "mnuView", "&Grid", "Select grid lines", 0},
+    {"mnuViewGridMinor", "mnuViewGrid", "M&inor grid", "", 0},
+    {"mnuViewGridMajor", "mnuViewGrid", "M&ajor grid", "", 0},
+    {"mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza", 0},
+    {"mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"", 0},
+    {"mnuHelpDurovaza", "mnuHelp", "ZY &studio", "Help on DU rovaza", 0},
+    {"mnuHelpAbout", "mnuHelp", "&About", "Name, version and author of DU Rovaza", 0},
+};
+
+// The widget an item sits in: the menu bar or a submenu.
+QWidget* Container(TfrmDuRovaza& Window, const char* Parent) {
+    if (QString(Parent) == "mnuMain")
+        return Window.menuBar();
+    return Window.findChild<QMenu*>(Parent);
+}
+
+TEST(MainWindowMenus, EveryItemHasItsCaptionHintTagAndPlace) {
+    TfrmDuRovaza Window;
+    for (const TMenuItemCase& Case : MenuItems) {
+        SCOPED_TRACE(Case.Name);
+        auto* Item = Window.findChild<QAction*>(Case.Name);
+        ASSERT_NE(Item, nullptr);
+        EXPECT_EQ(Item->text(), Case.Caption);
+        EXPECT_EQ(Item->statusTip(), Case.Hint);
+        EXPECT_EQ(Item->data().toInt(), Case.Tag);
+        EXPECT_TRUE(Item->shortcut().isEmpty());
+        EXPECT_TRUE(Item->isEnabled());
+        EXPECT_FALSE(Item->isChecked());
+        QWidget* Parent = Container(Window, Case.Parent);
+        ASSERT_NE(Parent, nullptr);
+        EXPECT_TRUE(Parent->actions().contains(Item));
+    }
+}
+
+TEST(MainWindowMenus, SeparatorsStandWhereTheyBelong) {
+    TfrmDuRovaza Window;
+    const std::pair<const char*, QStringList> Menus[] = {
+        {"mnuFile",
+         {"mnuFileNew", "mnuFileOpen", "mnuFileSep1", "mnuFileRedesign", "mnuFileSep2",
+          "mnuFileSave", "mnuFileSaveas", "mnuFileSep3", "mnuFileExit"}},
+        {"mnuGame",
+         {"mnuGameClear", "mnuGameSep1", "mnuGameFlagerrors", "mnuGameFlagfixes", "mnuGameReveal",
+          "mnuGameSep2", "mnuGameAuto"}},
+        {"mnuView",
+         {"mnuViewNormal", "mnuViewTiny", "mnuViewSep1", "mnuViewCell", "mnuViewFont",
+          "mnuViewGrid"}},
+        {"mnuHelp", {"mnuHelpPuzzle", "mnuHelpDurovaza", "mnuHelpSep1", "mnuHelpAbout"}},
+    };
+    for (const auto& [Name, Expected] : Menus) {
+        SCOPED_TRACE(Name);
+        QStringList Names;
+        for (QAction* Item : Window.findChild<QMenu*>(Name)->actions())
+            Names << Item->objectName();
+        EXPECT_EQ(Names, Expected);
+    }
+    for (const char* Name : {"mnuFileSep1", "mnuGameSep2", "mnuViewSep1", "mnuHelpSep1"})
+        EXPECT_TRUE(Window.findChild<QAction*>(Name)->isSeparator()) << Name;
+}
+
+// Opens a submenu the way the user does (its "on opening" handler runs) and closes it again.
+void OpenAndClose(QMenu* Menu) {
+    Menu->popup(QPoint(0, 0));
+    Menu->hide();
+}
+
+TEST(MainWindowMenus, GameMenuOpeningSetsChecksAndRevealAvailability) {
+    TfrmDuRovaza Window;
+    auto* Game = Window.findChild<QMenu*>("mnuGame");
+    auto* Errors = Window.findChild<QAction*>("mnuGameFlagerrors");
+    auto* Fixes = Window.findChild<QAction*>("mnuGameFlagfixes");
+    auto* Reveal = Window.findChild<QAction*>("mnuGameReveal");
+
+    OpenAndClose(Game);
+    EXPECT_FALSE(Errors->isChecked());
+    EXPECT_FALSE(Fixes->isChecked());
+    EXPECT_FALSE(Reveal->isEnabled());
+
+    Window.mnuGameFlagfixesClick();
+    OpenAndClose(Game);
+    EXPECT_FALSE(Errors->isChecked());
+    EXPECT_TRUE(Fixes->isChecked());
+    EXPECT_TRUE(Reveal->isEnabled());
+
+    Window.mnuGameFlagerrorsClick();
+    Window.mnuGameFlagfixesClick();
+    OpenAndClose(Game);
+    EXPECT_TRUE(Errors->isChecked());
+    EXPECT_FALSE(Fixes->isChecked());
+    EXPECT_FALSE(Reveal->isEnabled());
+}
+
+TEST(MainWindowMenus, RevealSubmenuShowsTheModeAndTheItemsSetIt) {
+    TfrmDuRovaza Window;
+    auto* Reveal = Window.findChild<QMenu*>("mnuGameReveal");
+    auto* PerCell = Window.findChild<QAction*>("mnuGameRevealPercell");
+    auto* PerStripe = Window.findChild<QAction*>("mnuGameRevealPerstripe");
+
+    OpenAndClose(Reveal);
+    EXPECT_FALSE(PerCell->isChecked());
+    EXPECT_TRUE(PerStripe->isChecked());
+
+    PerCell->trigger();
+    EXPECT_TRUE(Window.RevealPerCell());
+    OpenAndClose(Reveal);
+    EXPECT_TRUE(PerCell->isChecked());
+    EXPECT_FALSE(PerStripe->isChecked());
+
+    // The mode outlives switching the fix-point lights off and on.
+    Window.mnuGameFlagfixesClick();
+    Window.mnuGameFlagfixesClick();
+    EXPECT_TRUE(Window.RevealPerCell());
+
+    PerStripe->trigger();
+    EXPECT_FALSE(Window.RevealPerCell());
+    // Choosing the mode already set keeps it.
+    PerStripe->trigger();
+    EXPECT_FALSE(Window.RevealPerCell());
+}
+
+TEST(MainWindowMenus, FontSubmenuChecksTheCurrentHeight) {
+    TfrmDuRovaza Window;
+    auto* Font = Window.findChild<QMenu*>("mnuViewFont");
+    auto* Small = Window.findChild<QAction*>("mnuViewFontSmall");
+    auto* Medium = Window.findChild<QAction*>("mnuViewFontMedium");
+    auto* Large = Window.findChild<QAction*>("mnuViewFontLarge");
+
+    OpenAndClose(Font);
+    EXPECT_FALSE(Small->isChecked());
+    EXPECT_TRUE(Medium->isChecked());
+    EXPECT_FALSE(Large->isChecked());
+
+    Large->trigger();
+    EXPECT_EQ(Window.BoardFontHeight(), 15);
+    OpenAndClose(Font);
+    EXPECT_FALSE(Small->isChecked());
+    EXPECT_FALSE(Medium->isChecked());
+    EXPECT_TRUE(Large->isChecked());
+}
+
+TEST(MainWindowMenus, GridSubmenuFollowsTheGridOptions) {
+    TfrmDuRovaza Window;
+    auto* Grid = Window.findChild<QMenu*>("mnuViewGrid");
+    auto* Minor = Window.findChild<QAction*>("mnuViewGridMinor");
+    auto* Major = Window.findChild<QAction*>("mnuViewGridMajor");
+
+    OpenAndClose(Grid);
+    EXPECT_TRUE(Minor->isChecked());
+    EXPECT_TRUE(Major->isChecked());
+    EXPECT_TRUE(Major->isEnabled());
+
+    Major->trigger();
+    EXPECT_FALSE(Window.MajorGrid());
+    Minor->trigger();
+    EXPECT_FALSE(Window.MinorGrid());
+    OpenAndClose(Grid);
+    EXPECT_FALSE(Minor->isChecked());
+    EXPECT_FALSE(Major->isChecked());
+    EXPECT_FALSE(Major->isEnabled());
+
+    Minor->trigger();
+    OpenAndClose(Grid);
+    EXPECT_TRUE(Minor->isChecked());
+    EXPECT_TRUE(Major->isEnabled());
+    EXPECT_FALSE(Major->isChecked());
+}
+
+TEST(MainWindowMenus, NormalAndTinySetFontAndGridLines) {
+    TfrmDuRovaza Window;
+    Window.findChild<QAction*>("mnuViewGridMajor")->trigger();
+    Window.findChild<QAction*>("mnuViewTiny")->trigger();
+    EXPECT_EQ(Window.BoardFontHeight(), 10);
+    EXPECT_FALSE(Window.MinorGrid());
+    EXPECT_FALSE(Window.MajorGrid()); // Tiny keeps what the major option held
+
+    Window.findChild<QAction*>("mnuViewNormal")->trigger();
+    EXPECT_EQ(Window.BoardFontHeight(), 12);
+    EXPECT_TRUE(Window.MinorGrid());
+    EXPECT_TRUE(Window.MajorGrid());
+}
+
+} // namespace

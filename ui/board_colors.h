@@ -1,0 +1,19 @@
+// The colours of the board.
+#pragma once
+
+#include <QColor>
+
+namespace BoardColors {
+
+inline const QColor White(255, 255, 255);
+inline const QColor Gray(128, 128, 128);
+inline const QColor Black(0, 0, 0);
+inline const QColor Silver(192, 192, 192);
+inline const QColor Green(0, 128, 0);
+inline const QColor Maroon(128, 0, 0);
+inline const QColor Olive(128, 128, 0);
+
+} // namespace BoardColors
+
+// The outline of a light: the colour packed as 0x00BBGGRR, times 3, integer-divided by 2.
+QColor LightOutline(const QColor& Light);

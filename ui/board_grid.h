@@ -1,0 +1,99 @@
+// The board's draw grid: rows and columns of cells that the owner paints itself, with fixed
+// rows and columns at the top and left, no scroll bars and no lines of its own.
+#pragma once
+
+#include <QFont>
+#include <QFrame>
+#include <QRect>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+class TBoardGrid : public QFrame {
+    Q_OBJECT
+public:
+    // Paints one cell: grid column, grid row and the cell's rectangle in client coordinates
+    // (right and bottom edges exclusive).
+    using TDrawCellEvent = std::function<void(QPainter&, int ACol, int ARow, const QRect&)>;
+    // A button press at a point of the client area; the second press of a double click too.
+    using TMouseDownEvent =
+        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)>;
+
+    explicit TBoardGrid(QWidget* Parent = nullptr);
+
+    // Counts. The grid always has more rows than fixed rows and more columns than fixed
+    // columns; a change that breaks this fails with EZyError and changes nothing.
+    int RowCount() const { return static_cast<int>(FRowHeights.size()); }
+    void RowCount(int Value);
+    int ColCount() const { return static_cast<int>(FColWidths.size()); }
+    void ColCount(int Value);
+    int FixedRows() const { return FFixedRows; }
+    void FixedRows(int Value);
+    int FixedCols() const { return FFixedCols; }
+    void FixedCols(int Value);
+
+    // Sizes in pixels. Setting a default gives every row (column) that size; the single
+    // sizes then change one row (column).
+    int DefaultRowHeight() const { return FDefaultRowHeight; }
+    void DefaultRowHeight(int Value);
+    int DefaultColWidth() const { return FDefaultColWidth; }
+    void DefaultColWidth(int Value);
+    int RowHeights(int Row) const;
+    void RowHeights(int Row, int Value);
+    int ColWidths(int Col) const;
+    void ColWidths(int Col, int Value);
+    // The width of the lines between cells; this grid draws none.
+    int GridLineWidth() const { return 0; }
+
+    // The client area: the inside of the border. Cell rectangles, mouse points and the
+    // client size are all in its coordinates.
+    int ClientWidth() const { return contentsRect().width(); }
+    int ClientHeight() const { return contentsRect().height(); }
+    QRect CellRect(int ACol, int ARow) const;
+    // The cell under a client point; -1, -1 when the point lies on no cell.
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+
+    // The font of the drawing surface; text measurements use it too.
+    const QFont& CanvasFont() const { return FFont; }
+    void CanvasFont(const QFont& Value);
+    int TextWidth(const QString& Text) const;
+    int TextHeight(const QString& Text) const;
+
+    // Schedules a repaint of every cell / repaints every cell before returning.
+    void Invalidate() { update(); }
+    void Repaint() { repaint(); }
+
+    TDrawCellEvent OnDrawCell;
+    TMouseDownEvent OnMouseDown;
+
+    // Paint statistics: completed paints and the time they took, for measurements.
+    long long PaintCount() const { return FPaintCount; }
+    long long PaintNanoseconds() const { return FPaintNanoseconds; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+
+private:
+    void MouseDown(QMouseEvent* Event);
+    // Index of the entry of Sizes whose span holds Position, or -1.
+    static int IndexAt(const std::vector<int>& Sizes, int Position);
+    static int Offset(const std::vector<int>& Sizes, int Index);
+
+    std::vector<int> FRowHeights;
+    std::vector<int> FColWidths;
+    int FFixedRows = 1;
+    int FFixedCols = 1;
+    int FDefaultRowHeight = 24;
+    int FDefaultColWidth = 64;
+    QFont FFont;
+    long long FPaintCount = 0;
+    long long FPaintNanoseconds = 0;
+    QString FLastPaintError;
+};

@@ -1,0 +1,34 @@
+// Laid-out texts of the board (clue numbers and clue lines), kept between paints: the board
+// shows the same few texts over and over, and laying them out again each time is most of
+// the cost of a paint.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QStaticText>
+#include <QString>
+
+class TTextCache {
+public:
+    struct TEntry {
+        QStaticText Text;
+        int Width = 0;
+    };
+
+    // Texts in Font; a change of font drops everything kept.
+    void Use(const QFont& Font);
+    const TEntry& Number(int Value);
+    const TEntry& Text(const QString& Value);
+    const QFontMetrics& Metrics() const { return FMetrics; }
+    // Drops every kept text (for instance when the puzzle changes).
+    void Clear();
+
+private:
+    TEntry Make(const QString& Value) const;
+
+    QFont FFont;
+    QFontMetrics FMetrics{QFont()};
+    QHash<int, TEntry> FNumbers;
+    QHash<QString, TEntry> FTexts;
+};
