@@ -99,8 +99,10 @@ void TfrmDuRovaza::UpdateLayout(bool Reset) {
     const int Line = grdGame->GridLineWidth();
     const int MinWidth = std::max(160, (Cols + L) * (Line + FMinCellWidth) + FRowClueWidth +
                                            GridFrameWidth() + WindowFrameWidth());
+    // The status bar's height belongs in the sum too: without it the minimum leaves the cell
+    // rows that much short, which squeezes a puzzle of one or two rows to nothing.
     const int MinHeight = (Rows + L) * (Line + FMinCellHeight) + FColClueHeight +
-                          GridFrameHeight() + WindowFrameHeight();
+                          GridFrameHeight() + WindowFrameHeight() + barStatus->sizeHint().height();
     setMinimumSize(MinWidth, MinHeight);
 
     if (Reset) {

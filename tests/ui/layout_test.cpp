@@ -62,11 +62,29 @@ TEST_F(BoardLayout, FramesAreTheRealOnes) {
     EXPECT_EQ(Grid().height() + StatusHeight() + MenuHeight(), Window->height());
 }
 
-TEST_F(BoardLayout, MinimumSizeLeavesTheStatusBarOut) {
+TEST_F(BoardLayout, MinimumSizeMakesRoomForTheStatusBar) {
     EXPECT_EQ(Window->minimumWidth(),
               15 * Window->MinCellWidth() + Window->RowClueWidth() + Window->GridFrameWidth());
     EXPECT_EQ(Window->minimumHeight(), 15 * Window->MinCellHeight() + Window->ColClueHeight() +
-                                           Window->GridFrameHeight() + MenuHeight());
+                                           Window->GridFrameHeight() + MenuHeight() +
+                                           StatusHeight());
+}
+
+TEST_F(BoardLayout, OneAndTwoRowPuzzlesKeepReadableRows) {
+    // Many narrow columns, so that squaring sets the height from the cell width.
+    for (int RowCount : {1, 2}) {
+        TZyDefinition Definition;
+        Definition.Title("Flat");
+        Definition.StripeCount(skRow, RowCount);
+        Definition.StripeCount(skColumn, 20);
+        Definition.Stripes(0, skRow).Text("20");
+        for (int c = 0; c < 20; ++c)
+            Definition.Stripes(c, skColumn).Text("1");
+        Window->Game().Assign(&Definition);
+        Window->UpdateLayout(true);
+        EXPECT_GE(Grid().DefaultRowHeight(), Window->MinCellHeight()) << RowCount << " rows";
+        ExpectCellsFillTheClient();
+    }
 }
 
 TEST_F(BoardLayout, StartsWithMinimalThenSquaredCells) {
