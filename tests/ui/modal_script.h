@@ -1,7 +1,7 @@
 // Answers the modal windows that a command opens, one after the other, as a script says, and
-// records what each of them showed. Of several scripts alive, the newest one answers. A modal window that the script does not expect (or one
-// that comes after the last step) is recorded and closed, so a wrong path ends instead of
-// waiting for a user.
+// records what each of them showed. Of several scripts alive, the newest one answers. A modal
+// window that the script does not expect (or one that comes after the last step) is recorded and
+// closed, so a wrong path ends instead of waiting for a user.
 #pragma once
 
 #include <QFileDialog>
