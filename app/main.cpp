@@ -1,7 +1,7 @@
 // DU Rovaza: the program entry.
-#include "durovaza_icon.h"
 #include "main_window.h"
 #include "zy_application.h"
+#include "zy_logo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     TZyApplication Application(argc, argv);
     Application.setApplicationName(QStringLiteral("DU Rovaza"));
-    Application.setWindowIcon(DuRovazaIcon());
+    Application.setWindowIcon(ZyProgramIcon());
     TfrmDuRovaza frmDuRovaza;
     frmDuRovaza.show();
     return Application.exec();

@@ -1,12 +1,11 @@
-// The main window: creation, document state and caption, status-bar hints, closing.
+// The main window: creation, document state and caption, status-bar hints.
 #include "main_window.h"
 
 #include "board_font.h"
 #include "board_grid.h"
 #include "demo_puzzle.h"
-#include "durovaza_icon.h"
+#include "zy_logo.h"
 
-#include <QCloseEvent>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -16,7 +15,7 @@ const QString TfrmDuRovaza::NoName = QStringLiteral("<no name>");
 
 TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName(QStringLiteral("frmDuRovaza"));
-    setWindowIcon(DuRovazaIcon());
+    setWindowIcon(ZyProgramIcon());
 
     grdGame = new TBoardGrid(this);
     grdGame->setObjectName(QStringLiteral("grdGame"));
@@ -33,6 +32,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     setStatusBar(barStatus);
 
     CreateMenus();
+    CreateDialogs();
     FormCreate();
 }
 
@@ -116,15 +116,4 @@ bool TfrmDuRovaza::event(QEvent* Event) {
 void TfrmDuRovaza::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
     FormResize();
-}
-
-void TfrmDuRovaza::closeEvent(QCloseEvent* Event) {
-    bool CanClose = true;
-    FormCloseQuery(CanClose);
-    Event->setAccepted(CanClose);
-}
-
-void TfrmDuRovaza::FormCloseQuery(bool& CanClose) {
-    // The save-changes question comes with the document commands.
-    CanClose = true;
 }

@@ -16,6 +16,7 @@ class QMenu;
 class QPainter;
 class QStatusBar;
 class TBoardGrid;
+class TZyFileDialog;
 
 class TfrmDuRovaza : public QMainWindow {
     Q_OBJECT
@@ -32,6 +33,18 @@ public:
     void SetModified(bool Value);
     // The part of a path after its last delimiter.
     static QString ExtractFileName(const QString& Path);
+    // Whether a file name is a template's: the extension of its last path component (from the
+    // last "." on) is exactly ".zyt"; "x.ZYT" is a document.
+    static bool IsTemplateName(const QString& Name);
+
+    // The document commands. CheckSaved asks whether to save a modified document first and
+    // answers whether the caller may go on and discard or replace it. SaveDocument and
+    // SaveDocumentAs answer whether the document was saved. OpenDocument runs the open dialog
+    // with filter entry FilterIndex (1 documents, 2 templates) and loads the chosen file.
+    bool CheckSaved();
+    bool SaveDocument(bool AskTemplate);
+    bool SaveDocumentAs();
+    void OpenDocument(int FilterIndex);
 
     // The one game of the run; owned by the window and never replaced.
     TZyGame& Game() { return *FGame; }
@@ -124,6 +137,7 @@ private:
     void FormCloseQuery(bool& CanClose);
     void AppHint(const QString& Hint);
     void CreateMenus();
+    void CreateDialogs();
     void UpdateCaption();
     void BoardFontHeight(int Height);
     // Lays the window's children out for its current size, so that frame and client sizes
@@ -158,6 +172,8 @@ private:
     // Components.
     TBoardGrid* grdGame = nullptr;
     QStatusBar* barStatus = nullptr;
+    TZyFileDialog* dlgOpen = nullptr;
+    TZyFileDialog* dlgSave = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuFileNew = nullptr;

@@ -1,6 +1,7 @@
 // The main window at start, its caption and its menu tree.
 #include "board_font.h"
 #include "ui_test_support.h"
+#include "zy_logo.h"
 
 #include <QFontInfo>
 #include <QMenu>
@@ -55,6 +56,16 @@ TEST(MainWindowStart, BoardFontIsBoldTahomaOfHeightTwelve) {
         EXPECT_EQ(QFontInfo(Font).family(), "Tahoma");
         EXPECT_EQ(QFontMetrics(Font).height(), 12);
     }
+}
+
+TEST(MainWindowStart, CarriesTheProgramIcon) {
+    TfrmDuRovaza Window;
+    const QIcon Icon = Window.windowIcon();
+    const QIcon Program = ZyProgramIcon();
+    ASSERT_FALSE(Program.availableSizes().isEmpty());
+    ASSERT_EQ(Icon.availableSizes(), Program.availableSizes());
+    for (const QSize& Size : Program.availableSizes())
+        EXPECT_EQ(Icon.pixmap(Size).toImage(), Program.pixmap(Size).toImage()) << Size.width();
 }
 
 TEST(MainWindowCaption, ShowsTheMarkAndTheFileNamePart) {

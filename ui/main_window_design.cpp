@@ -1,0 +1,28 @@
+// The main window's design commands: File|New|Design with wizard and File|Redesign.
+#include "main_window.h"
+
+#include "zy_wizard.h"
+
+void TfrmDuRovaza::mnuFileNewWizardClick() {
+    if (!CheckSaved())
+        return;
+    if (!RunDesignWizard(this, QString::fromUtf8(ZyNewDesignTask), nullptr, *FGame))
+        return;
+    UpdateLayout(true);
+    // A new design is a document of its own: it has no file yet and is not saved, so Save asks
+    // for a name and closing asks first.
+    SetFileName(NoName);
+    SetModified(true);
+}
+
+void TfrmDuRovaza::mnuFileRedesignClick() {
+    if (!CheckSaved())
+        return;
+    // The wizard starts from the title and clues of the open puzzle; the game takes the result
+    // as a plain design, so every cell is gray again.
+    if (!RunDesignWizard(this, QString::fromUtf8(ZyRedesignTask), FGame.get(), *FGame))
+        return;
+    UpdateLayout(true);
+    SetFileName(NoName);
+    SetModified(true);
+}
