@@ -4,7 +4,7 @@ bool TLineReader::PeekByte(char& C) {
     if (FEnded)
         return false;
     if (FPos == FEnd) {
-        FEnd = FSource.Read(FBuffer.data(), FBuffer.size());
+        FEnd = FSource.Read(FBuffer.get(), BufferSize);
         FPos = 0;
         if (FEnd == 0) {
             FEnded = true;
