@@ -65,6 +65,20 @@ std::optional<std::int64_t> ReferenceNumber(const std::string& Token) {
     return Value;
 }
 
+// A token as the message shows it: a long one is cut to at most 100 bytes at the start of a
+// UTF-8 sequence and marked with "..."; printing stops at a NUL byte.
+std::string Quoted(const std::string& Token) {
+    std::string Shown = Token;
+    if (Token.size() > 100) {
+        std::size_t Keep = 100;
+        while (Keep > 0 && static_cast<unsigned char>(Token[Keep]) >= 0x80 &&
+               static_cast<unsigned char>(Token[Keep]) < 0xC0)
+            --Keep;
+        Shown = Token.substr(0, Keep) + "...";
+    }
+    return std::string(Shown.c_str());
+}
+
 struct TReference {
     std::vector<std::int32_t> Clusters;
     std::optional<std::string> Error;
@@ -96,9 +110,8 @@ TReference ReferenceParse(const std::string& Text) {
         const int Index = static_cast<int>(Result.Clusters.size());
         const auto Value = ReferenceNumber(Token);
         if (!Value) {
-            // The message prints the token up to a NUL byte, as printf does.
             Result.Error = "Stripe cluster (at index " + std::to_string(Index) +
-                           ") must be a number (" + std::string(Token.c_str()) + ").";
+                           ") must be a number (" + Quoted(Token) + ").";
             return Result;
         }
         if (*Value < 1) {

@@ -37,9 +37,9 @@ bool TLineReader::ReadLine(std::string& Line, std::size_t MaxLength) {
                 ++FPos;
             return true;
         }
+        Line.push_back(C);
         if (Line.size() > MaxLength)
             return false;
-        Line.push_back(C);
     }
-    return Line.size() <= MaxLength;
+    return true;
 }
