@@ -17,21 +17,12 @@ TSaveFaultHook& FaultHook() {
     return Hook;
 }
 
-int InjectedFault(TSaveStep Step) { return FaultHook() ? FaultHook()(Step) : 0; }
+int InjectedFault(TSaveStep Step) {
+    return FaultHook() ? FaultHook()(Step) : 0;
+}
 
-[[noreturn]] void Fail(int Errno) { throw EInOutError(EInOutError::CodeFromErrno(Errno)); }
-
-// The file a save really writes: a symbolic link is followed, so that the link stays.
-std::string ResolveTarget(const std::string& FileName) {
-    struct stat Info {};
-    if (::lstat(FileName.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode)) {
-        if (char* Real = ::realpath(FileName.c_str(), nullptr)) {
-            std::string Result(Real);
-            std::free(Real);
-            return Result;
-        }
-    }
-    return FileName;
+[[noreturn]] void Fail(int Errno) {
+    throw EInOutError(EInOutError::CodeFromErrno(Errno));
 }
 
 std::string FolderOf(const std::string& FileName) {
@@ -46,6 +37,24 @@ std::string BaseOf(const std::string& FileName) {
     return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
 }
 
+// The file a save really writes: symbolic links are followed, also one whose target does not
+// exist yet, so that the links stay and their target receives the text.
+std::string ResolveTarget(const std::string& FileName) {
+    std::string Path = FileName;
+    for (int Hop = 0; Hop < 40; ++Hop) {
+        struct stat Info {};
+        if (::lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+            return Path;
+        std::vector<char> Link(static_cast<std::size_t>(PATH_MAX) + 1);
+        const ssize_t Length = ::readlink(Path.c_str(), Link.data(), Link.size());
+        if (Length <= 0 || static_cast<std::size_t>(Length) >= Link.size())
+            return Path;
+        const std::string Next(Link.data(), static_cast<std::size_t>(Length));
+        Path = Next.front() == '/' ? Next : FolderOf(Path) + "/" + Next;
+    }
+    Fail(ELOOP);
+}
+
 mode_t DefaultMode() {
     const mode_t Mask = ::umask(0);
     ::umask(Mask);
@@ -56,14 +65,17 @@ mode_t DefaultMode() {
 class TTempFile {
 public:
     explicit TTempFile(const std::string& Target) {
-        std::string Pattern = FolderOf(Target) + "/." + BaseOf(Target) + ".XXXXXX";
+        // Hidden, beside the target, and short enough for any target name the folder allows.
+        std::string Pattern =
+            FolderOf(Target) + "/." + BaseOf(Target).substr(0, MaxBaseInTempName) + ".XXXXXX";
         std::vector<char> Name(Pattern.begin(), Pattern.end());
         Name.push_back('\0');
         if (int Fault = InjectedFault(TSaveStep::Create))
             Fail(Fault);
         FHandle = ::mkostemp(Name.data(), O_CLOEXEC);
         if (FHandle < 0)
-            Fail(errno);
+            // No such file or folder here means that the folder is missing: a wrong path.
+            Fail(errno == ENOENT ? ENOTDIR : errno);
         FName.assign(Name.data());
     }
     ~TTempFile() {
@@ -87,13 +99,26 @@ public:
     void Release() { FName.clear(); }
 
 private:
+    static constexpr std::size_t MaxBaseInTempName = 100;
+
     int FHandle = -1;
     std::string FName;
 };
 
+// Puts the rename itself on disk; a failure here changes nothing that was already achieved.
+void SyncFolder(const std::string& Folder) {
+    const int Handle = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Handle >= 0) {
+        ::fsync(Handle);
+        ::close(Handle);
+    }
+}
+
 } // namespace
 
-void SetSaveFaultHook(TSaveFaultHook Hook) { FaultHook() = std::move(Hook); }
+void SetSaveFaultHook(TSaveFaultHook Hook) {
+    FaultHook() = std::move(Hook);
+}
 
 void WriteFileAtomically(const std::string& FileName, const std::string& Bytes) {
     if (FileName.empty())
@@ -141,4 +166,5 @@ void WriteFileAtomically(const std::string& FileName, const std::string& Bytes) 
     if (::rename(Temp.Name().c_str(), Target.c_str()) != 0)
         Fail(errno);
     Temp.Release();
+    SyncFolder(FolderOf(Target));
 }

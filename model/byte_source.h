@@ -21,7 +21,8 @@ private:
     std::size_t FPos = 0;
 };
 
-// An open file, closed again when the object goes.
+// An open file, closed again when the object goes. Reading never blocks: anything but a plain
+// file (a FIFO, a terminal) ends where the data available at that moment ends.
 class TFileSource : public TByteSource {
 public:
     // Raises EInOutError when the file cannot be opened for reading.
@@ -33,4 +34,5 @@ public:
 
 private:
     int FHandle = -1;
+    bool FNonBlocking = false;
 };

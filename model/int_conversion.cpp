@@ -73,5 +73,5 @@ std::optional<std::int32_t> ParseZyIntSkipLeadingSpaces(std::string_view Text) {
 std::int32_t StrToZyInt(std::string_view Text) {
     if (auto Value = ParseZyIntSkipLeadingSpaces(Text))
         return *Value;
-    throw EConvertError(ZyFormat("'%s' is not a valid integer value", std::string(Text).c_str()));
+    throw EConvertError(ZyFormat("'%s' is not a valid integer value", QuoteInput(Text).c_str()));
 }

@@ -4,7 +4,7 @@ bool TLineReader::PeekByte(char& C) {
     if (FEnded)
         return false;
     if (FPos == FEnd) {
-        FEnd = FSource.Read(FBuffer.data(), FBuffer.size());
+        FEnd = FSource.Read(FBuffer.get(), BufferSize);
         FPos = 0;
         if (FEnd == 0) {
             FEnded = true;
@@ -37,9 +37,9 @@ bool TLineReader::ReadLine(std::string& Line, std::size_t MaxLength) {
                 ++FPos;
             return true;
         }
+        Line.push_back(C);
         if (Line.size() > MaxLength)
             return false;
-        Line.push_back(C);
     }
-    return Line.size() <= MaxLength;
+    return true;
 }

@@ -5,12 +5,14 @@
 
 #include "byte_source.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 class TLineReader {
 public:
-    explicit TLineReader(TByteSource& Source) : FSource(Source), FBuffer(1 << 16) {}
+    explicit TLineReader(TByteSource& Source)
+        : FSource(Source), FBuffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
 
     // Reads the next line into Line. When the line is longer than MaxLength, Line receives the
     // first MaxLength + 1 characters and the answer is false; the reader is then of no further
@@ -23,8 +25,12 @@ private:
     bool NextByte(char& C);
     bool PeekByte(char& C);
 
+    static constexpr std::size_t BufferSize = 1 << 16;
+
     TByteSource& FSource;
-    std::vector<char> FBuffer;
+    // Filled by the source before it is read; not cleared first, which would cost more than
+    // most documents take to read.
+    std::unique_ptr<char[]> FBuffer;
     std::size_t FPos = 0;
     std::size_t FEnd = 0;
     bool FEnded = false;

@@ -56,12 +56,28 @@ int EInOutError::CodeFromErrno(int Errno) {
         // Keep the errno value, but never let it pose as one of the named codes above
         // (EIO is 5, for instance): those get 1000 added.
         switch (Errno) {
-        case 2: case 3: case 4: case 5: case 100: case 101: case 106:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 100:
+        case 101:
+        case 106:
             return 1000 + Errno;
         default:
             return Errno;
         }
     }
+}
+
+std::string QuoteInput(std::string_view Text) {
+    if (Text.size() <= MaxQuotedInput)
+        return std::string(Text);
+    std::size_t Cut = MaxQuotedInput;
+    // Step back over UTF-8 continuation bytes to the start of the sequence that would be cut.
+    while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    return std::string(Text.substr(0, Cut)) + "...";
 }
 
 void RaiseIndexError(const std::string& What, long long Index, long long Count) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // The general exception of the model: every violated precondition raises it with a
@@ -56,6 +57,12 @@ template <typename... Args> std::string ZyFormat(const char* Fmt, Args&&... args
     Result.resize(static_cast<std::size_t>(Size));
     return Result;
 }
+
+// A piece of the user's input for quoting in a message: up to MaxQuotedInput bytes of it (never
+// cutting a UTF-8 sequence), followed by "..." when there was more. A token of megabytes from a
+// damaged file thus still gives a message of normal size.
+inline constexpr std::size_t MaxQuotedInput = 100;
+std::string QuoteInput(std::string_view Text);
 
 // "%s index (%d) out of bounds [0..%d)"
 [[noreturn]] void RaiseIndexError(const std::string& What, long long Index, long long Count);

@@ -8,7 +8,9 @@
 namespace {
 
 // Characters with a code of 32 or less count as blanks when trimming a clue text.
-bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 32; }
+bool IsBlank(char C) {
+    return static_cast<unsigned char>(C) <= 32;
+}
 
 std::string_view TrimBlanks(std::string_view S) {
     while (!S.empty() && IsBlank(S.front()))
@@ -34,7 +36,7 @@ std::vector<std::int32_t> ParseClueText(std::string_view Text) {
         auto Value = ParseZyInt(Token);
         if (!Value)
             throw EZyError(ZyFormat("Stripe cluster (at index %d) must be a number (%s).",
-                                    static_cast<int>(Values.size()), std::string(Token).c_str()));
+                                    static_cast<int>(Values.size()), QuoteInput(Token).c_str()));
         if (*Value < 1)
             throw EZyError(ZyFormat("Stripe cluster (at index %d) must be positive (%d).",
                                     static_cast<int>(Values.size()), *Value));

@@ -1,0 +1,27 @@
+#include "guarded_game.h"
+
+#include "byte_source.h"
+#include "demo_puzzle.h"
+
+GuardedGameTest::GuardedGameTest() {
+    TZyDefinition Demo;
+    BuildDemoPuzzle(Demo);
+    Game.Assign(&Demo);
+    Game.Cells(0, 0, csBlack);
+    Game.Cells(3, 4, csWhite);
+    Game.Cells(14, 14, csBlack);
+    Before = Game.FileText();
+}
+
+void GuardedGameTest::ExpectUntouched() const {
+    EXPECT_EQ(Game.Title(), "Demo");
+    EXPECT_EQ(Game.StripeCount(skRow), 15);
+    EXPECT_EQ(Game.StripeCount(skColumn), 15);
+    EXPECT_TRUE(Game.FileText() == Before) << "the game changed";
+}
+
+void GuardedGameTest::Restore() {
+    TMemorySource Source(Before);
+    Game.LoadFromSource(Source);
+    ASSERT_EQ(Game.FileText(), Before);
+}
