@@ -106,8 +106,9 @@ TEST_F(AtomicSave, TargetsThatCannotBeWritten) {
     WriteBytes(Dir.File("plain"), "a file, not a folder");
     EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Dir.File("plain/x.zyd")); }),
               "Invalid filename");
+    // A folder that is not there makes the path wrong, as on the original platform (code 3).
     EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Dir.File("none/x.zyd")); }),
-              "File not found");
+              "Invalid filename");
     EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(""); }), "File not found");
     EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Dir.Path() + "/"); }),
               "Invalid filename");

@@ -67,7 +67,7 @@ TEST(InOutError, LoadFromFileFailures) {
     const std::vector<std::pair<std::string, const char*>> Cases = {
         {Dir.File("missing.zyd"), "File not found"},
         {"", "File not found"},
-        {Dir.File("no such folder/x.zyd"), "File not found"},
+        {Dir.File("no such folder/x.zyd"), "Invalid filename"},
         {Dir.File("plain.txt/x.zyd"), "Invalid filename"},
         {Dir.Path(), "File access denied"},
         {Dir.Path() + "/" + std::string(5000, 'n'), "Invalid filename"},
