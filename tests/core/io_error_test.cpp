@@ -101,6 +101,10 @@ private:
 };
 
 TEST(InOutError, LoadWithTooManyOpenFiles) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' own checks need file handles of their own while the limit is exhausted.
+    GTEST_SKIP() << "not meaningful under the sanitizers";
+#endif
     const std::string Tiny = std::string(ZY_SOURCE_DIR) + "/examples/tiny.zyd";
     TZyGame Game;
     std::string Message;
