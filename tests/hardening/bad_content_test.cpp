@@ -127,6 +127,9 @@ TEST_F(BadContentTest, LinesOfMegabytes) {
     std::string Blanks(Big, ' ');
     for (std::size_t i = 0; i < Big; i += 7)
         Blanks[i] = '\t';
+    std::string Accents;
+    while (Accents.size() < Big)
+        Accents += "\xc3\xa9";
     std::string Garbage;
     while (Garbage.size() < Big)
         Garbage += "1x";
@@ -176,6 +179,14 @@ TEST_F(BadContentTest, LinesOfMegabytes) {
          },
          ModelError("Stripe cluster (at index 0) must be a number (" + Garbage.substr(0, 100) +
                     "...)."),
+         nullptr},
+        // ... and never cuts a UTF-8 sequence in two: byte 100 would be the second of an "é".
+        {"a clue token of megabytes of UTF-8",
+         [&] {
+             return Document("1", "3", {"1" + Accents}, {"", "", ""}, {"---"});
+         },
+         ModelError("Stripe cluster (at index 0) must be a number (" +
+                    ("1" + Accents).substr(0, 99) + "...)."),
          nullptr},
         {"a count of megabytes", [&] { return Document(std::string(Big, '9'), "1", {}, {}, {}); },
          ConvertError("'" + std::string(100, '9') + "...' is not a valid integer value"), nullptr},

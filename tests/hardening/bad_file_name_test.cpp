@@ -138,7 +138,8 @@ TEST_F(BadFileNameTest, FifoHoldingAWholeDocumentLoadsIt) {
 TEST_F(BadFileNameTest, SilentTerminalDoesNotHang) {
     // A terminal that nobody types into: a blocking read would wait forever.
     int Master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(Master, 0);
+    if (Master < 0)
+        GTEST_SKIP() << "no pseudo-terminals on this machine";
     ASSERT_EQ(::grantpt(Master), 0);
     ASSERT_EQ(::unlockpt(Master), 0);
     const std::string Terminal = ::ptsname(Master);
