@@ -9,17 +9,13 @@ namespace {
 // reentrant across threads.
 struct TScratch {
     std::vector<std::uint8_t> MayWhite;
-    std::vector<std::uint32_t> Whites;
+    std::vector<std::uint32_t> Free;
     std::vector<std::uint8_t> Left;
-    std::vector<std::uint8_t> Right, Below;
+    std::vector<std::uint8_t> Right; // two rows
     std::vector<std::uint8_t> White;
     std::vector<std::int32_t> Cover;
 };
 thread_local TScratch Scratch;
-
-template <typename T> void Reset(std::vector<T>& Buffer, std::size_t Size) {
-    Buffer.assign(Size, T(0));
-}
 
 } // namespace
 
@@ -27,7 +23,7 @@ std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
                                     const std::vector<std::uint8_t>& Line) {
     const std::size_t L = Line.size();
     const std::size_t K = Clusters.size();
-    auto Length = [&](std::size_t j) { return static_cast<std::size_t>(Clusters[j]); };
+    auto Length = [&](std::size_t j) { return static_cast<std::uint32_t>(Clusters[j]); };
 
     // Cluster j starts no further left than Lo(j), the sum of (length + 1) over the clusters
     // before it, and no further right than Lo(j) + W - 1, where W - 1 is the slack of the line:
@@ -41,93 +37,105 @@ std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
     }
     const std::size_t W = L + 2 - LoK;
 
-    // MayWhite[s]: cell s - 1 is not black. Cells -1, L and L + 1 lie beyond the line's ends
-    // and count as white. Whites[i]: the white cells before cell i, so "no white in [a, b)" is
-    // Whites[b] == Whites[a].
+    // MayWhite[s]: cell s - 1 is not black; cells -1, L and L + 1 lie beyond the line's ends
+    // and count as white. Free[s]: how many cells from s on are not white, so a cluster of
+    // length n may cover the cells from s when Free[s] >= n.
+    // (Raw pointers into the buffers throughout: a store through a byte pointer might alias a
+    // vector's own fields, which would make the compiler reload them on every step.)
     TScratch& S = Scratch;
     S.MayWhite.resize(L + 3);
-    S.Whites.resize(L + 1);
-    S.MayWhite[0] = S.MayWhite[L + 1] = S.MayWhite[L + 2] = 1;
-    S.Whites[0] = 0;
-    for (std::size_t i = 0; i < L; ++i) {
-        S.MayWhite[i + 1] = Line[i] != csBlack;
-        S.Whites[i + 1] = S.Whites[i] + (Line[i] == csWhite);
+    S.Free.resize(L + 1);
+    std::uint8_t* MayWhite = S.MayWhite.data();
+    std::uint32_t* Free = S.Free.data();
+    MayWhite[0] = MayWhite[L + 1] = MayWhite[L + 2] = 1;
+    Free[L] = 0;
+    for (std::size_t i = L; i-- > 0;) {
+        MayWhite[i + 1] = Line[i] != csBlack;
+        Free[i] = Line[i] == csWhite ? 0 : Free[i + 1] + 1;
     }
-    const std::uint8_t* MayWhite = S.MayWhite.data();
-    const std::uint32_t* Whites = S.Whites.data();
-    auto Run = [&](std::size_t s, std::size_t Len) { return Whites[s + Len] == Whites[s]; };
 
     // Left[j][d], s = Lo(j) + d: the cells before s can hold clusters 0..j-1 with cell s - 1
     // white, that is cluster j could start at s as far as the cells on its left go. Either
     // Left[j][d - 1] and one more white cell, or cluster j - 1 ends at s - 1, which puts its
-    // start at Lo(j - 1) + d: the same offset in the row above.
+    // start at Lo(j - 1) + d: the same offset in the row above. A row without any entry set
+    // ends the search; otherwise the last row must reach past the line's end.
     S.Left.resize((K + 1) * W); // every entry read below is written first
+    std::uint8_t* Left = S.Left.data();
+    std::uint8_t Reach = 1; // row 0: white cells from the start of the line
+    for (std::size_t d = 0; d < W; ++d)
+        Left[d] = Reach &= MayWhite[d];
     std::size_t Lo = 0;
-    for (std::size_t j = 0; j <= K; ++j) {
-        std::uint8_t* Row = &S.Left[j * W];
-        const std::uint8_t* Above = j > 0 ? &S.Left[(j - 1) * W] : nullptr;
-        const std::size_t LoAbove = j > 0 ? Lo - Length(j - 1) - 1 : 0;
-        bool Reach = j == 0; // Left[j][-1]: only the empty prefix before cell 0
-        bool Any = false;
+    for (std::size_t j = 1; j <= K; ++j) {
+        const std::uint32_t Len = Length(j - 1);
+        const std::uint32_t* FreeAbove = Free + Lo; // from where cluster j - 1 would start
+        Lo += Len + 1;
+        const std::uint8_t* Before = MayWhite + Lo; // cell s - 1
+        const std::uint8_t* Above = Left + (j - 1) * W;
+        std::uint8_t* Row = Left + j * W;
+        std::uint8_t Any = 0;
+        Reach = 0;
         for (std::size_t d = 0; d < W; ++d) {
-            const bool Ends = j > 0 && Above[d] && Run(LoAbove + d, Length(j - 1));
-            Reach = MayWhite[Lo + d] && (Reach || Ends);
+            Reach = Before[d] & (Reach | (Above[d] & (FreeAbove[d] >= Len)));
             Row[d] = Reach;
             Any |= Reach;
         }
         if (!Any)
-            return {}; // no placement of clusters 0..j-1 at all
-        if (j < K)
-            Lo += Length(j) + 1;
+            return {};
     }
-    if (!S.Left[K * W + W - 1]) // all K clusters before the virtual white cell L
+    if (!Left[K * W + W - 1])
         return {};
 
     // Right[j][d], s = Lo(j) + d: the cells from s on can hold clusters j..K-1. Either cell s is
-    // white and Right[j][d + 1], or cluster j starts at s, cell s + length is white (or the
-    // end), and Right[j + 1][d]. Only two rows are kept: the possibilities of each cell are
+    // white and Right[j][d + 1], or cluster j starts at s, cell s + length is white (or past
+    // the end), and Right[j + 1][d]. Only two rows are kept: the possibilities of each cell are
     // gathered in the same sweep.
-    //   A cell s - 1 can be white when Left[j][d] and Right[j][d] for some j.
+    //   Cell s - 1 can be white when Left[j][d] and Right[j][d] for some j; White[s] says so.
     //   Cluster j can sit at s when Left[j][d], its cells are free of white, the cell after it
     //   may be white and Right[j + 1][d]; Cover counts such placements over their cells as a
     //   difference array.
-    Reset(S.White, L + 1);
-    Reset(S.Cover, L + 1);
-    S.Right.resize(W);
-    S.Below.resize(W);
-    for (std::size_t j = K + 1; j-- > 0;) {
-        const std::uint8_t* LeftRow = &S.Left[j * W];
-        const std::size_t Len = j < K ? Length(j) : 0;
-        bool Reach = j == K; // Right[j][W]: past the end only when no cluster is left
+    S.White.assign(L + 2, 0);
+    S.Cover.assign(L + 1, 0);
+    S.Right.resize(2 * W);
+    std::uint8_t* White = S.White.data();
+    std::int32_t* Cover = S.Cover.data();
+    std::uint8_t* Right = S.Right.data();
+    std::uint8_t* Below = Right + W;
+    Reach = 1; // row K: white cells to the end of the line
+    for (std::size_t d = W; d-- > 0;) {
+        Below[d] = Reach &= MayWhite[Lo + d + 1];
+        White[Lo + d] |= Left[K * W + d] & Reach;
+    }
+    for (std::size_t j = K; j-- > 0;) {
+        const std::uint32_t Len = Length(j);
+        Lo -= Len + 1;
+        const std::uint8_t* At = MayWhite + Lo + 1;          // cell s
+        const std::uint8_t* After = MayWhite + Lo + Len + 1; // cell s + length
+        const std::uint32_t* FreeAt = Free + Lo;
+        const std::uint8_t* LeftRow = Left + j * W;
+        Reach = 0;
         for (std::size_t d = W; d-- > 0;) {
-            const std::size_t s = Lo + d;
-            const bool Sits = j < K && S.Below[d] && Run(s, Len) && MayWhite[s + Len + 1];
-            Reach = (MayWhite[s + 1] && Reach) || Sits;
-            S.Right[d] = Reach;
-            if (LeftRow[d]) {
-                if (Reach && s >= 1)
-                    S.White[s - 1] = 1;
-                if (Sits) {
-                    ++S.Cover[s];
-                    --S.Cover[s + Len];
-                }
+            const std::uint8_t Sits = Below[d] & (FreeAt[d] >= Len) & After[d];
+            Reach = (At[d] & Reach) | Sits;
+            Right[d] = Reach;
+            White[Lo + d] |= LeftRow[d] & Reach;
+            if (LeftRow[d] & Sits) {
+                ++Cover[Lo + d];
+                --Cover[Lo + d + Len];
             }
         }
-        std::swap(S.Right, S.Below);
-        if (j > 0)
-            Lo -= Length(j - 1) + 1;
+        std::swap(Right, Below);
     }
 
     std::vector<std::uint8_t> Result(L, 1);
     std::int32_t Covered = 0;
     for (std::size_t p = 0; p < L; ++p) {
-        Covered += S.Cover[p];
+        Covered += Cover[p];
         if (Line[p] != csGray)
             continue;
         const bool Black = Covered > 0;
-        if (Black && !S.White[p])
+        if (Black && !White[p + 1])
             Result[p] = 2;
-        else if (!Black && S.White[p])
+        else if (!Black && White[p + 1])
             Result[p] = 0;
     }
     return Result;
