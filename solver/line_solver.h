@@ -12,9 +12,9 @@
 // placement would give: 2 where only black is possible on a gray cell, 0 where only white is,
 // 1 elsewhere, and an empty vector when no placement agrees.
 //
-// Two tables do the work in O(cells + clusters * slack), where the slack is the number of cells left
-// over when the clusters are packed tight; cluster j can only start within a band of that
-// many + 1 cells, and the tables are kept over those bands:
+// Two tables do the work in O(cells + clusters * slack), where the slack is the number of
+// cells left over when the clusters are packed tight: cluster j can only start within a band
+// of slack + 1 cells, and the tables are kept over those bands:
 //   Left[j][s]: the cells before s can hold exactly the first j clusters, cell s - 1 white;
 //   Right[j][s]: the cells from s on can hold exactly the clusters j and up.
 // Cell p can be white when Left[j][p + 1] and Right[j][p + 1] for some j; it can be black when
