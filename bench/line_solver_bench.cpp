@@ -37,7 +37,10 @@ TBenchLine MakeLine(int Length) {
                 Solution[static_cast<std::size_t>(Pos + i)] = true;
             Clues += std::to_string(Run) + " ";
             ++Clusters;
-            Pos += Run + 1 + static_cast<int>(Random() % 3);
+            // The gap is the narrowest whenever the line falls behind one cluster per three
+            // cells, or a long line would hardly ever reach that count.
+            const int Gap = 3 * Clusters < Pos ? 1 : 1 + static_cast<int>(Random() % 3);
+            Pos += Run + Gap;
         }
         if (Clusters < Length / 3)
             continue;
@@ -81,7 +84,7 @@ void BM_FastFixes(benchmark::State& State) {
         State.SkipWithError("the line has no agreeing placement");
     SetCounters(State, Line, Length);
 }
-BENCHMARK(BM_FastFixes)->Arg(15)->Arg(30)->Arg(50)->Arg(100)->Arg(1000);
+BENCHMARK(BM_FastFixes)->Arg(15)->Arg(30)->Arg(50)->Arg(100)->Arg(1000)->Arg(10000);
 
 // The enumeration of every placement, on the same lines; only where it finishes.
 void BM_EnumerateFixes(benchmark::State& State) {

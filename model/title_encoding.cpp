@@ -114,3 +114,11 @@ std::string TitleToFileBytes(const std::string& Title) {
         return Title;
     return Encoded;
 }
+
+std::string FileSafeTitle(const std::string& Title) {
+    std::string Safe = Title;
+    for (char& C : Safe)
+        if (C == '\r' || C == 26)
+            C = ' ';
+    return Safe;
+}

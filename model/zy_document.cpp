@@ -67,7 +67,10 @@ std::string TZyGame::FileText() const {
         Text += "\r\n";
     };
     Line(HeaderLine);
-    Line("Title=" + TitleToFileBytes(Title()));
+    // A CR in the title would end its line here and a byte 26 the whole text, so the file
+    // would no longer load. Loading never yields such a title, but the API and a pasted title
+    // can: each of those characters is written as a space. The game keeps its title unchanged.
+    Line("Title=" + TitleToFileBytes(FileSafeTitle(Title())));
     Line("RowCount=" + std::to_string(Rows));
     Line("ColCount=" + std::to_string(Cols));
     for (int i = 0; i < Rows; ++i)

@@ -41,7 +41,9 @@ public:
     void RecreateIters();
 
     // The document file. Saving replaces the file only once the new text is completely
-    // written; loading replaces this game only once the whole file has been read.
+    // written; loading replaces this game only once the whole file has been read. A title
+    // holding a CR or a byte 26 is written with a space for each (see FileSafeTitle), so a
+    // saved file always loads back.
     void SaveToFile(const std::string& FileName) const;
     void LoadFromFile(const std::string& FileName);
     void LoadFromSource(TByteSource& Source);

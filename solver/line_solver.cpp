@@ -1,17 +1,21 @@
 #include "line_solver.h"
 
+#include <utility>
+
 namespace {
 
-// A (rows x cols) table of flags in one block.
-class TFlagTable {
-public:
-    TFlagTable(std::size_t Rows, std::size_t Cols) : FCols(Cols), FFlags(Rows * Cols, 0) {}
-    std::uint8_t& At(std::size_t Row, std::size_t Col) { return FFlags[Row * FCols + Col]; }
-
-private:
-    std::size_t FCols;
-    std::vector<std::uint8_t> FFlags;
+// Work space kept from call to call, so that solving a line allocates nothing but its result
+// once the buffers have grown to the longest line seen. One per thread: solving stays
+// reentrant across threads.
+struct TScratch {
+    std::vector<std::uint8_t> MayWhite;
+    std::vector<std::uint32_t> Free;
+    std::vector<std::uint8_t> Left;
+    std::vector<std::uint8_t> Right; // two rows
+    std::vector<std::uint8_t> White;
+    std::vector<std::int32_t> Cover;
 };
+thread_local TScratch Scratch;
 
 } // namespace
 
@@ -19,91 +23,119 @@ std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
                                     const std::vector<std::uint8_t>& Line) {
     const std::size_t L = Line.size();
     const std::size_t K = Clusters.size();
+    auto Length = [&](std::size_t j) { return static_cast<std::uint32_t>(Clusters[j]); };
 
-    // Prefix counts of white and black cells make "no white in [a, b)" a constant-time test.
-    std::vector<std::size_t> Whites(L + 1, 0), Blacks(L + 1, 0);
-    for (std::size_t i = 0; i < L; ++i) {
-        Whites[i + 1] = Whites[i] + (Line[i] == csWhite);
-        Blacks[i + 1] = Blacks[i] + (Line[i] == csBlack);
+    // Cluster j starts no further left than Lo(j), the sum of (length + 1) over the clusters
+    // before it, and no further right than Lo(j) + W - 1, where W - 1 is the slack of the line:
+    // its length minus the clues packed tight. Every table below is kept over that band only,
+    // at offset d from Lo(j); the band is as wide for every cluster.
+    std::size_t LoK = 0; // Lo(K): the clues and one gap after each
+    for (std::size_t j = 0; j < K; ++j) {
+        LoK += Length(j) + 1;
+        if (LoK > L + 1)
+            return {}; // the clusters do not fit at all
     }
-    auto NoWhite = [&](std::size_t a, std::size_t b) { return Whites[b] == Whites[a]; };
-    auto NoBlack = [&](std::size_t a, std::size_t b) { return Blacks[b] == Blacks[a]; };
-    auto CanBeWhite = [&](std::size_t i) { return Line[i] != csBlack; };
-    auto Length = [&](std::size_t j) { return static_cast<std::size_t>(Clusters[j]); };
+    const std::size_t W = L + 2 - LoK;
 
-    TFlagTable Head(K + 1, L + 1);
-    for (std::size_t i = 0; i <= L; ++i)
-        Head.At(0, i) = NoBlack(0, i);
+    // MayWhite[s]: cell s - 1 is not black; cells -1, L and L + 1 lie beyond the line's ends
+    // and count as white. Free[s]: how many cells from s on are not white, so a cluster of
+    // length n may cover the cells from s when Free[s] >= n.
+    // (Raw pointers into the buffers throughout: a store through a byte pointer might alias a
+    // vector's own fields, which would make the compiler reload them on every step.)
+    TScratch& S = Scratch;
+    S.MayWhite.resize(L + 3);
+    S.Free.resize(L + 1);
+    std::uint8_t* MayWhite = S.MayWhite.data();
+    std::uint32_t* Free = S.Free.data();
+    MayWhite[0] = MayWhite[L + 1] = MayWhite[L + 2] = 1;
+    Free[L] = 0;
+    for (std::size_t i = L; i-- > 0;) {
+        MayWhite[i + 1] = Line[i] != csBlack;
+        Free[i] = Line[i] == csWhite ? 0 : Free[i + 1] + 1;
+    }
+
+    // Left[j][d], s = Lo(j) + d: the cells before s can hold clusters 0..j-1 with cell s - 1
+    // white, that is cluster j could start at s as far as the cells on its left go. Either
+    // Left[j][d - 1] and one more white cell, or cluster j - 1 ends at s - 1, which puts its
+    // start at Lo(j - 1) + d: the same offset in the row above. A row without any entry set
+    // ends the search; otherwise the last row must reach past the line's end.
+    S.Left.resize((K + 1) * W); // every entry read below is written first
+    std::uint8_t* Left = S.Left.data();
+    std::uint8_t Reach = 1; // row 0: white cells from the start of the line
+    for (std::size_t d = 0; d < W; ++d)
+        Left[d] = Reach &= MayWhite[d];
+    std::size_t Lo = 0;
     for (std::size_t j = 1; j <= K; ++j) {
-        const std::size_t Len = Length(j - 1);
-        for (std::size_t i = 0; i <= L; ++i) {
-            bool Ok = i >= 1 && CanBeWhite(i - 1) && Head.At(j, i - 1);
-            if (!Ok && i >= Len && NoWhite(i - Len, i)) {
-                const std::size_t s = i - Len; // cluster j-1 covers [s, i)
-                Ok = j == 1 ? Head.At(0, s) != 0
-                            : s >= 1 && CanBeWhite(s - 1) && Head.At(j - 1, s - 1);
-            }
-            Head.At(j, i) = Ok;
+        const std::uint32_t Len = Length(j - 1);
+        const std::uint32_t* FreeAbove = Free + Lo; // from where cluster j - 1 would start
+        Lo += Len + 1;
+        const std::uint8_t* Before = MayWhite + Lo; // cell s - 1
+        const std::uint8_t* Above = Left + (j - 1) * W;
+        std::uint8_t* Row = Left + j * W;
+        std::uint8_t Any = 0;
+        Reach = 0;
+        for (std::size_t d = 0; d < W; ++d) {
+            Reach = Before[d] & (Reach | (Above[d] & (FreeAbove[d] >= Len)));
+            Row[d] = Reach;
+            Any |= Reach;
         }
+        if (!Any)
+            return {};
     }
-    if (!Head.At(K, L))
+    if (!Left[K * W + W - 1])
         return {};
 
-    TFlagTable Tail(K + 1, L + 1);
-    for (std::size_t i = 0; i <= L; ++i)
-        Tail.At(K, i) = NoBlack(i, L);
+    // Right[j][d], s = Lo(j) + d: the cells from s on can hold clusters j..K-1. Either cell s is
+    // white and Right[j][d + 1], or cluster j starts at s, cell s + length is white (or past
+    // the end), and Right[j + 1][d]. Only two rows are kept: the possibilities of each cell are
+    // gathered in the same sweep.
+    //   Cell s - 1 can be white when Left[j][d] and Right[j][d] for some j; White[s] says so.
+    //   Cluster j can sit at s when Left[j][d], its cells are free of white, the cell after it
+    //   may be white and Right[j + 1][d]; Cover counts such placements over their cells as a
+    //   difference array.
+    S.White.assign(L + 2, 0);
+    S.Cover.assign(L + 1, 0);
+    S.Right.resize(2 * W);
+    std::uint8_t* White = S.White.data();
+    std::int32_t* Cover = S.Cover.data();
+    std::uint8_t* Right = S.Right.data();
+    std::uint8_t* Below = Right + W;
+    Reach = 1; // row K: white cells to the end of the line
+    for (std::size_t d = W; d-- > 0;) {
+        Below[d] = Reach &= MayWhite[Lo + d + 1];
+        White[Lo + d] |= Left[K * W + d] & Reach;
+    }
     for (std::size_t j = K; j-- > 0;) {
-        const std::size_t Len = Length(j);
-        for (std::size_t i = L + 1; i-- > 0;) {
-            bool Ok = i < L && CanBeWhite(i) && Tail.At(j, i + 1);
-            if (!Ok && i + Len <= L && NoWhite(i, i + Len)) {
-                const std::size_t e = i + Len; // cluster j covers [i, e)
-                Ok = j + 1 == K ? Tail.At(K, e) != 0
-                                : e < L && CanBeWhite(e) && Tail.At(j + 1, e + 1);
+        const std::uint32_t Len = Length(j);
+        Lo -= Len + 1;
+        const std::uint8_t* At = MayWhite + Lo + 1;          // cell s
+        const std::uint8_t* After = MayWhite + Lo + Len + 1; // cell s + length
+        const std::uint32_t* FreeAt = Free + Lo;
+        const std::uint8_t* LeftRow = Left + j * W;
+        Reach = 0;
+        for (std::size_t d = W; d-- > 0;) {
+            const std::uint8_t Sits = Below[d] & (FreeAt[d] >= Len) & After[d];
+            Reach = (At[d] & Reach) | Sits;
+            Right[d] = Reach;
+            White[Lo + d] |= LeftRow[d] & Reach;
+            if (LeftRow[d] & Sits) {
+                ++Cover[Lo + d];
+                --Cover[Lo + d + Len];
             }
-            Tail.At(j, i) = Ok;
         }
-    }
-
-    std::vector<std::uint8_t> White(L, 0);
-    for (std::size_t p = 0; p < L; ++p) {
-        if (!CanBeWhite(p))
-            continue;
-        for (std::size_t j = 0; j <= K && !White[p]; ++j)
-            White[p] = Head.At(j, p) && Tail.At(j, p + 1);
-    }
-
-    // Coverage counts of the feasible cluster positions, as a difference array.
-    std::vector<long long> Cover(L + 1, 0);
-    for (std::size_t j = 0; j < K; ++j) {
-        const std::size_t Len = Length(j);
-        for (std::size_t s = 0; s + Len <= L; ++s) {
-            const std::size_t e = s + Len;
-            if (!NoWhite(s, e))
-                continue;
-            bool Before = j == 0 ? Head.At(0, s) != 0
-                                 : s >= 1 && CanBeWhite(s - 1) && Head.At(j, s - 1);
-            if (!Before)
-                continue;
-            bool After = j + 1 == K ? Tail.At(K, e) != 0
-                                    : e < L && CanBeWhite(e) && Tail.At(j + 1, e + 1);
-            if (!After)
-                continue;
-            ++Cover[s];
-            --Cover[e];
-        }
+        std::swap(Right, Below);
     }
 
     std::vector<std::uint8_t> Result(L, 1);
-    long long Running = 0;
+    std::int32_t Covered = 0;
     for (std::size_t p = 0; p < L; ++p) {
-        Running += Cover[p];
+        Covered += Cover[p];
         if (Line[p] != csGray)
             continue;
-        const bool Black = Running > 0;
-        if (Black && !White[p])
+        const bool Black = Covered > 0;
+        if (Black && !White[p + 1])
             Result[p] = 2;
-        else if (!Black && White[p])
+        else if (!Black && White[p + 1])
             Result[p] = 0;
     }
     return Result;

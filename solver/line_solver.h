@@ -12,13 +12,17 @@
 // placement would give: 2 where only black is possible on a gray cell, 0 where only white is,
 // 1 elsewhere, and an empty vector when no placement agrees.
 //
-// Two tables do the work in O(cells * clusters):
-//   Head[j][i]: the first i cells can hold exactly the first j clusters;
-//   Tail[j][i]: the cells from i on can hold exactly the clusters j and up.
-// Cell p can be white when Head[j][p] and Tail[j][p+1] for some j; it can be black when some
-// cluster j can start at s <= p < s + length with its own cells free of white, its neighbours
-// free of black, Head[j][s-1] before it and Tail[j+1][s+length+1] after it.
+// Two tables do the work in O(cells + clusters * slack), where the slack is the number of
+// cells left over when the clusters are packed tight: cluster j can only start within a band
+// of slack + 1 cells, and the tables are kept over those bands:
+//   Left[j][s]: the cells before s can hold exactly the first j clusters, cell s - 1 white;
+//   Right[j][s]: the cells from s on can hold exactly the clusters j and up.
+// Cell p can be white when Left[j][p + 1] and Right[j][p + 1] for some j; it can be black when
+// some cluster j can start at s <= p < s + length with Left[j][s] before it, its own cells free
+// of white, the cell after it free of black and Right[j + 1][s + length + 1] after it.
 //
-// The clusters must fit the line (sum + count - 1 <= cells); the stripe iterator checks that.
+// The clusters should fit the line (sum + count - 1 <= cells), which the stripe iterator checks;
+// a list that does not fit gets the empty answer. The work space is kept from call to call, one
+// per thread.
 std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
                                     const std::vector<std::uint8_t>& Line);

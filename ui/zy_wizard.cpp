@@ -5,6 +5,7 @@
 #include "int_conversion.h"
 #include "message_box.h"
 #include "stripe_iter.h"
+#include "title_encoding.h"
 #include "up_down.h"
 #include "zy_error.h"
 #include "zy_logo.h"
@@ -423,8 +424,10 @@ void TfrmZyWizard::butNextClick() {
         GoToPage(pgSize);
         break;
     case pgSize: {
-        // What a step stored stays stored when a later step fails.
-        FDefinition.Title(edtTitle->text().toStdString());
+        // What a step stored stays stored when a later step fails. The edit takes a CR or a
+        // byte 26 from a paste or setText; the file could not hold them, so they are stored
+        // as the spaces a save would write.
+        FDefinition.Title(FileSafeTitle(edtTitle->text().toStdString()));
         const int Rows = CheckCount(edtRowCount, "rows");
         if (Rows < 0)
             return;

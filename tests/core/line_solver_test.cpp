@@ -74,6 +74,73 @@ TEST(LineSolver, EqualsEnumerationOnRandomLines) {
     EXPECT_GT(WithFixes, 1000);
 }
 
+// Clue lists drawn straight rather than read off a picture, with little slack (the cells left
+// over when the clusters are packed tight), so that clusters sit at or next to the ends of the
+// ranges they can start in: the places where a solver that only looks at those ranges would go
+// wrong. Few placements exist, so lines of up to 40 cells stay cheap to enumerate. Clusters are
+// all short or of mixed lengths; the paint comes partly from one placement, partly from noise.
+TEST(LineSolver, EqualsEnumerationWithLittleSlack) {
+    std::mt19937 Random(77);
+    std::uniform_int_distribution<int> Percent(0, 99);
+    int Contradictions = 0;
+    int WithFixes = 0;
+    int Tight = 0;
+    for (int Round = 0; Round < 3000; ++Round) {
+        const int Count = static_cast<int>(Random() % 9);
+        const int Longest = Round % 2 ? 1 : 1 + static_cast<int>(Random() % 5);
+        const int Slack =
+            Percent(Random) < 85 ? static_cast<int>(Random() % 4) : static_cast<int>(Random() % 10);
+        std::vector<int> Lengths;
+        std::string Text;
+        int Length = Count > 0 ? Count - 1 + Slack : 1 + Slack;
+        for (int j = 0; j < Count; ++j) {
+            Lengths.push_back(1 + static_cast<int>(Random() % Longest));
+            Text += std::to_string(Lengths.back()) + " ";
+            Length += Lengths.back();
+        }
+        // One placement: each cell of slack goes to a random gap (before, between or after).
+        std::vector<int> Extra(static_cast<std::size_t>(Count) + 1, 0);
+        for (int i = 0; i < Slack; ++i)
+            ++Extra[Random() % Extra.size()];
+        std::vector<int> Solution;
+        for (int j = 0; j <= Count; ++j) {
+            Solution.insert(Solution.end(),
+                            static_cast<std::size_t>(Extra[j] + (j > 0 && j < Count)), 0);
+            if (j < Count)
+                Solution.insert(Solution.end(), static_cast<std::size_t>(Lengths[j]), 1);
+        }
+        Solution.resize(static_cast<std::size_t>(Length), 0); // a clue-less line of 1 + Slack
+        ASSERT_EQ(static_cast<int>(Solution.size()), Length);
+
+        TZyStripe Stripe;
+        Stripe.Text(Text);
+        std::vector<TCellState> Cells;
+        const int Painted = Percent(Random);
+        const int Noise = Percent(Random) % 3 * 4;
+        for (int Cell : Solution) {
+            TCellState State = csGray;
+            if (Percent(Random) < Painted)
+                State = Cell ? csBlack : csWhite;
+            if (Percent(Random) < Noise)
+                State = static_cast<TCellState>(Percent(Random) % 3);
+            Cells.push_back(State);
+        }
+        TZyStripeIter Fast(&Stripe, Length);
+        TZyStripeIter Slow(&Stripe, Length);
+        const TZyFixes Expected = Slow.EnumerateFixes(Cells.data(), 0, 1);
+        TZyFixes Actual;
+        Fast.CalcFixes(Cells.data(), 0, 1, Actual);
+        ASSERT_EQ(Expected.ToVector(), Actual.ToVector())
+            << "clues '" << Text << "' on " << Length << " cells, round " << Round;
+        Contradictions += Expected.Empty();
+        WithFixes += !Expected.Empty() && FirstFix(Expected) >= 0;
+        Tight += Slack == 0 && Count > 0;
+    }
+    EXPECT_GT(Contradictions, 100);
+    EXPECT_GT(WithFixes, 1000);
+    EXPECT_GT(Tight, 300);
+}
+
 } // namespace
 
 namespace {

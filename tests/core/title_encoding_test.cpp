@@ -86,6 +86,44 @@ TEST(TitleEncoding, EveryTitleRoundTripsThroughTheFile) {
     }
 }
 
+// A CR ends a line of the file and a byte 26 ends its text: a title holding either would leave
+// the rest of the puzzle unreadable. Such a title is written with a space for each; the game
+// keeps its own title, and the file loads back whole.
+TEST(TitleEncoding, TitlesThatWouldCutTheFileShortAreWrittenWithSpaces) {
+    const std::vector<std::pair<std::string, std::string>> Cases = {
+        {"\r", " "},
+        {"\x1a", " "},
+        {"Two\r\nlines", "Two \nlines"}, // a lone LF is an ordinary character
+        {"a\rb\x1a"
+         "c\x1a\r",
+         "a b c  "},
+        {"Caf\xC3\xA9\r", "Caf\xC3\xA9 "}, // still written in Windows-1252
+        {"\xE6\x97\xA5\x1a\xE6\x9C\xAC", "\xE6\x97\xA5 \xE6\x9C\xAC"}, // still UTF-8
+    };
+    TTempDir Dir;
+    for (const auto& [Title, Written] : Cases) {
+        EXPECT_EQ(FileSafeTitle(Title), Written) << testing::PrintToString(Title);
+        TZyGame Game;
+        Game.LoadFromFile(std::string(ZY_SOURCE_DIR) + "/examples/demo.zyd");
+        Game.Cells(0, 0, csBlack);
+        Game.Cells(14, 14, csWhite);
+        Game.Title(Title);
+        Game.SaveToFile(Dir.File("cut.zyd"));
+        EXPECT_EQ(Game.Title(), Title);
+        const std::string Bytes = ReadBytes(Dir.File("cut.zyd"));
+        EXPECT_NE(Bytes.find("\r\nTitle=" + TitleToFileBytes(Written) + "\r\nRowCount=15\r\n"),
+                  std::string::npos)
+            << testing::PrintToString(Title);
+        EXPECT_EQ(Game.FileText(), Bytes);
+        TZyGame Loaded;
+        ASSERT_NO_THROW(Loaded.LoadFromFile(Dir.File("cut.zyd"))) << testing::PrintToString(Title);
+        EXPECT_EQ(Loaded.Title(), Written);
+        EXPECT_EQ(zytest::CluesText(Loaded, skRow), zytest::CluesText(Game, skRow));
+        EXPECT_EQ(zytest::CluesText(Loaded, skColumn), zytest::CluesText(Game, skColumn));
+        EXPECT_EQ(Loaded.Board(), Game.Board());
+    }
+}
+
 TEST(TitleEncoding, OldFileWithWindows1252Title) {
     TZyGame Game;
     LoadText(Game, "This is a \"Japanse Puzzel\" saved by \"DU Rovaza\" written by Orvandel\r\n"

@@ -1,6 +1,15 @@
 // The Size page: the two count fields, their messages, and what is stored when.
 #include "wizard_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A count field's text and what the Size page makes of it: the accepted count, or the end of
@@ -110,6 +119,56 @@ TEST_F(WizardTest, BackFromSizeLosesWhatWasTyped) {
     EXPECT_EQ(Edit("edtTitle")->text(), "Old");
     EXPECT_EQ(Edit("edtRowCount")->text(), "2");
     EXPECT_EQ(Edit("edtColCount")->text(), "2");
+}
+
+// The title edit takes a CR and a byte 26 from setText, a paste or an input method, though not
+// from typed keys (it drops control characters). A CR would end the title's line in the file
+// and a byte 26 its text, so the wizard stores a space for each: the title that saving and
+// loading the puzzle give back.
+TEST_F(WizardTest, TitleStoresCrAndByte26AsSpaces) {
+    const QString Raw = QStringLiteral("A\rB\x1a"
+                                       "C\r\nD");
+    const std::string Stored = "A B C \nD";
+    const std::vector<std::pair<const char*, std::function<void(QLineEdit*)>>> Ways = {
+        {"setText", [&](QLineEdit* E) { E->setText(Raw); }},
+        {"paste",
+         [&](QLineEdit* E) {
+             QGuiApplication::clipboard()->setText(Raw);
+             E->clear();
+             E->paste();
+         }},
+        {"input method",
+         [&](QLineEdit* E) {
+             E->clear();
+             QInputMethodEvent Commit;
+             Commit.setCommitString(Raw);
+             QApplication::sendEvent(E, &Commit);
+         }},
+    };
+    Next();
+    Type(Edit("edtRowCount"), "2");
+    Type(Edit("edtColCount"), "3");
+    for (const auto& [Name, Enter] : Ways) {
+        ASSERT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgSize) << Name;
+        QLineEdit* Title = Edit("edtTitle");
+        Title->setFocus(Qt::MouseFocusReason);
+        Enter(Title);
+        EXPECT_EQ(Title->text(), Raw) << Name;
+        Next();
+        EXPECT_EQ(Wizard.Definition().Title(), Stored) << Name;
+        EXPECT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgRowData) << Name;
+        Back();
+    }
+
+    // Keys whose text is a CR or a byte 26 (Ctrl+M, Ctrl+Z on some keyboards) add nothing.
+    QLineEdit* Title = Edit("edtTitle");
+    Type(Title, "Key");
+    for (const QString& Text : {QStringLiteral("\r"), QStringLiteral("\x1a")}) {
+        QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, Text);
+        QApplication::sendEvent(Title, &Press);
+    }
+    EXPECT_EQ(Title->text(), "Key");
+    EXPECT_TRUE(Boxes.Texts().isEmpty()) << Boxes.Texts().join("|").toStdString();
 }
 
 TEST_F(WizardTest, LoweringTheRowCountDropsLinesAndClampsThePager) {
