@@ -75,21 +75,9 @@ TRun Zy(const std::vector<std::string>& Args) {
     return Run;
 }
 
-const char* const DemoSolution = "#############--\n"
-                                 "##############-\n"
-                                 "###############\n"
-                                 "------###---###\n"
-                                 "------###---###\n"
-                                 "------###---###\n"
-                                 "------#########\n"
-                                 "------########-\n"
-                                 "-#----#######--\n"
-                                 "###---###------\n"
-                                 "###---###------\n"
-                                 "###---###------\n"
-                                 "#########------\n"
-                                 "-#######-------\n"
-                                 "--#####--------\n";
+// The solved demo board as `zy solve` prints it, one line per row.
+const std::string DemoSolution =
+    ReadBytes(std::string(ZY_SOURCE_DIR) + "/examples/demo_solution.txt");
 
 TEST(ZyCommand, CheckPrintsSizeAndTitle) {
     TRun Run = Zy({"check", Examples + "tiny.zyd"});

@@ -13,21 +13,9 @@ using zytest::BoardText;
 
 namespace {
 
-const char* const DemoSolution = "#############--\n"
-                                 "##############-\n"
-                                 "###############\n"
-                                 "------###---###\n"
-                                 "------###---###\n"
-                                 "------###---###\n"
-                                 "------#########\n"
-                                 "------########-\n"
-                                 "-#----#######--\n"
-                                 "###---###------\n"
-                                 "###---###------\n"
-                                 "###---###------\n"
-                                 "#########------\n"
-                                 "-#######-------\n"
-                                 "--#####--------\n";
+// The solved demo board as `zy solve` prints it, one line per row.
+const std::string DemoSolution =
+    zytest::ReadBytes(std::string(ZY_SOURCE_DIR) + "/examples/demo_solution.txt");
 
 // Stops a run that writes more cells than the board has, which only a fault (a stale cache
 // answering again and again) can cause, instead of letting it loop for ever.
