@@ -1,5 +1,6 @@
 // zy: the command-line companion of DU Rovaza. Checks, solves and analyses puzzle files with
 // the same library as the program.
+#include "model/zy_document.h"
 #include "model/zy_error.h"
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
@@ -26,10 +27,6 @@ const char* const Usage = "usage: zy check FILE\n"
 int UsageError(const std::string& Message) {
     std::cerr << "zy: " << Message << "\n" << Usage;
     return 2;
-}
-
-char CellChar(TCellState State) {
-    return State == csBlack ? '#' : State == csWhite ? '-' : '?';
 }
 
 int Check(TZyGame& Game) {

@@ -1,5 +1,7 @@
 // The zy command as a user runs it: what it prints on which stream, and its exit codes.
+#include "model/zy_document.h"
 #include "solver/zy_game.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +20,8 @@ const std::string Examples = std::string(ZY_SOURCE_DIR) + "/examples/";
 const char* const Header =
     "This is a \"Japanse Puzzel\" saved by \"DU Rovaza\" written by Orvandel";
 
-class TTempDir {
-public:
-    TTempDir() {
-        std::string Pattern = "/tmp/zycli.XXXXXX";
-        if (!::mkdtemp(Pattern.data()))
-            throw std::runtime_error("mkdtemp");
-        FPath = Pattern;
-    }
-    ~TTempDir() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FPath, Ignored);
-    }
-    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
-
-private:
-    std::string FPath;
-};
-
-std::string ReadBytes(const std::string& FileName) {
-    std::ifstream In(FileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
+using zytest::ReadBytes;
+using zytest::TTempFolder;
 
 void WriteLines(const std::string& FileName, const std::vector<std::string>& Lines) {
     std::ofstream Out(FileName, std::ios::binary);
@@ -62,7 +44,7 @@ struct TRun {
 
 // Runs zy with the arguments, capturing both output streams.
 TRun Zy(const std::vector<std::string>& Args) {
-    TTempDir Dir;
+    TTempFolder Dir;
     std::string Command = Quote(ZY_BINARY);
     for (const std::string& Arg : Args)
         Command += " " + Quote(Arg);
@@ -90,7 +72,7 @@ TEST(ZyCommand, CheckPrintsSizeAndTitle) {
 
 // Every command reports a failed load with the model's message alone, on stderr, exit 1.
 TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
-    TTempDir Dir;
+    TTempFolder Dir;
     WriteLines(Dir.File("count.zyd"), {Header, "Title=T", "RowCount=15 ", "ColCount=1"});
     WriteLines(Dir.File("fit.zyd"), {Header, "Title=T", "RowCount=1", "ColCount=3", "Row0=4",
                                      "Col0=", "Col1=", "Col2=", "Cells0=???"});
@@ -121,7 +103,7 @@ TEST(ZyCommand, SolveDemo) {
 }
 
 TEST(ZyCommand, SolveWritesALoadableFile) {
-    TTempDir Dir;
+    TTempFolder Dir;
     for (const std::vector<std::string>& Args :
          {std::vector<std::string>{"solve", Examples + "demo.zyd", "-o", Dir.File("a.zyd")},
           std::vector<std::string>{"solve", "-o", Dir.File("b.zyd"), Examples + "demo.zyd"}}) {
@@ -136,9 +118,7 @@ TEST(ZyCommand, SolveWritesALoadableFile) {
         std::string Board;
         for (int r = 0; r < 15; ++r) {
             for (int c = 0; c < 15; ++c)
-                Board += Game.Cells(r, c) == csBlack   ? '#'
-                         : Game.Cells(r, c) == csWhite ? '-'
-                                                       : '?';
+                Board += CellChar(Game.Cells(r, c));
             Board += '\n';
         }
         EXPECT_EQ(Board, DemoSolution) << Name;
@@ -150,7 +130,7 @@ TEST(ZyCommand, SolveWritesALoadableFile) {
 }
 
 TEST(ZyCommand, SolveReportsContradictionAndStuck) {
-    TTempDir Dir;
+    TTempFolder Dir;
     // Rows ask for three black cells, columns for two.
     WriteLines(Dir.File("contra.zyd"), {Header, "Title=C", "RowCount=2", "ColCount=2", "Row0=2",
                                         "Row1=1", "Col0=1", "Col1=1", "Cells0=??", "Cells1=??"});
@@ -167,7 +147,7 @@ TEST(ZyCommand, SolveReportsContradictionAndStuck) {
 }
 
 TEST(ZyCommand, SolveReportsAFailedSave) {
-    TTempDir Dir;
+    TTempFolder Dir;
     std::ofstream(Dir.File("plain")) << "a file, not a folder";
     const TRun Run = Zy({"solve", Examples + "tiny.zyd", "-o", Dir.File("plain/out.zyd")});
     EXPECT_EQ(Run.Exit, 1);
@@ -180,7 +160,7 @@ TEST(ZyCommand, FixesPrintsEveryRowThenEveryColumn) {
     EXPECT_EQ(Run.Out, "row 0: 111\nrow 1: 110\ncolumn 0: 11\ncolumn 1: 11\ncolumn 2: 10\n");
     EXPECT_EQ(Run.Err, "");
 
-    TTempDir Dir;
+    TTempFolder Dir;
     WriteLines(Dir.File("error.zyd"), {Header, "Title=E", "RowCount=1", "ColCount=3", "Row0=2",
                                        "Col0=", "Col1=1", "Col2=", "Cells0=?-?"});
     Run = Zy({"fixes", Dir.File("error.zyd")});

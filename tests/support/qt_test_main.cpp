@@ -1,13 +1,13 @@
-// The window tests need one QApplication for the whole run; without a display they run on the
-// offscreen platform.
-#include <QApplication>
+// The main of the window tests: one application object of the program's own kind for the whole
+// run, headless (offscreen) unless a platform was chosen.
+#include "ui/zy_application.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
+    TZyApplication Application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
