@@ -1,137 +1,182 @@
 // zy: the command-line companion of DU Rovaza. Checks, solves and analyses puzzle files with
 // the same library as the program.
-#include "model/zy_document.h"
-#include "model/zy_error.h"
-#include "solver/auto_complete.h"
-#include "solver/zy_game.h"
+//
+//   zy [--help | --version]
+//   zy COMMAND [OPTIONS] FILE
+//
+// The command line is read with getopt_long: short options may be bundled, options and the
+// FILE may come in any order, "--" ends the options, and a FILE of "-" is standard input.
+#include "cli/zy_command.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <getopt.h>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const Usage = "usage: zy check FILE\n"
-                          "       zy solve FILE [-o OUT]\n"
-                          "       zy fixes FILE\n"
-                          "       zy --help\n"
-                          "\n"
-                          "check  loads FILE and prints its size and title\n"
-                          "solve  completes FILE as Auto complete does and prints the board\n"
-                          "       (# black, - white, ? undecided) and the verdict; -o saves it\n"
-                          "fixes  prints the fix points of every row and column\n"
-                          "       (0 forced white, 2 forced black, 1 nothing to paint)\n";
+std::string UsageText() {
+    const std::vector<TZyCommand>& Commands = ZyCommands();
+    std::size_t Width = 0;
+    for (const TZyCommand& Command : Commands)
+        Width = std::max(Width, std::strlen(Command.Name));
+    Width += 2;
+
+    std::string Text;
+    for (const TZyCommand& Command : Commands)
+        Text += std::string(Text.empty() ? "usage: " : "       ") + "zy " + Command.Name + " " +
+                Command.Synopsis + "\n";
+    Text += "       zy --help\n"
+            "       zy --version\n"
+            "\n";
+    for (const TZyCommand& Command : Commands) {
+        std::string Lead = Command.Name;
+        Lead.resize(Width, ' ');
+        const std::string Help = Command.Help;
+        for (std::size_t Start = 0; Start < Help.size();) {
+            std::size_t End = Help.find('\n', Start);
+            if (End == std::string::npos)
+                End = Help.size();
+            Text += Lead + Help.substr(Start, End - Start) + "\n";
+            Lead.assign(Width, ' ');
+            Start = End + 1;
+        }
+    }
+    Text += "\n"
+            "FILE may be - for standard input; -- ends the options.\n";
+    return Text;
+}
 
 int UsageError(const std::string& Message) {
-    std::cerr << "zy: " << Message << "\n" << Usage;
+    std::cerr << "zy: " << Message << "\n" << UsageText();
     return 2;
 }
 
-int Check(TZyGame& Game) {
-    std::cout << Game.StripeCount(skRow) << " x " << Game.StripeCount(skColumn) << " \""
-              << Game.Title() << "\"\n";
-    return 0;
+std::string OptionShown(const TZyOption& Option, bool UsedLong) {
+    return UsedLong || Option.Short == 0 ? std::string("--") + Option.Long
+                                         : std::string("-") + Option.Short;
 }
 
-int Solve(TZyGame& Game, const std::string& OutFile) {
-    const TAutoCompleteResult Run = AutoComplete(Game);
-    const int Rows = Game.StripeCount(skRow);
-    const int Cols = Game.StripeCount(skColumn);
-    std::string Line;
-    for (int r = 0; r < Rows; ++r) {
-        Line.clear();
-        for (int c = 0; c < Cols; ++c)
-            Line += CellChar(Game.Cells(r, c));
-        std::cout << Line << '\n';
+// The message for an option getopt refused; Arg is the argument that held it.
+std::string BadOption(const char* Arg) {
+    const std::string Text = Arg;
+    if (Text.rfind("--", 0) == 0) {
+        const std::size_t Equals = Text.find('=');
+        if (Equals != std::string::npos && optopt != 0)
+            return "option '" + Text.substr(0, Equals) + "' takes no value";
+        return "unknown option '" + Text.substr(0, Equals) + "'";
     }
-    long long Gray = 0;
-    switch (JudgeBoard(Game, Gray)) {
-    case TBoardVerdict::Solved:
-        std::cout << "solved\n";
-        break;
-    case TBoardVerdict::Contradiction:
-        std::cout << "contradiction\n";
-        break;
-    case TBoardVerdict::Stuck:
-        std::cout << "stuck: " << Gray << " cells undecided\n";
-        break;
-    }
-    std::cout << "passes: " << Run.Passes << '\n';
-    if (!OutFile.empty()) {
-        try {
-            Game.SaveToFile(OutFile);
-        } catch (const std::exception& E) {
-            std::cerr << "Error saving file " << OutFile << ": " << E.what() << '\n';
-            return 1;
-        }
-    }
-    return 0;
+    return std::string("unknown option '-") + static_cast<char>(optopt) + "'";
 }
 
-int Fixes(TZyGame& Game) {
-    for (TStripeKind Kind : {skRow, skColumn}) {
-        for (int Index = 0; Index < Game.StripeCount(Kind); ++Index) {
-            const TZyFixes Fixes = Game.GetFixes(Index, Kind);
-            std::cout << StripeKindNames[Kind] << ' ' << Index << ": ";
-            if (Fixes.Empty()) {
-                std::cout << "error";
-            } else {
-                std::string Digits;
-                for (int i = 0; i < Fixes.Length(); ++i)
-                    Digits += static_cast<char>('0' + Fixes[i]);
-                std::cout << Digits;
-            }
-            std::cout << '\n';
+// Parses the arguments of Command (Argv[0] is the command's name) into Args. Answers -1 when
+// the command may run, otherwise the exit code.
+int ParseCommand(const TZyCommand& Command, int Argc, char** Argv, TZyArgs& Args) {
+    const int HelpKey = 'h';
+    const int FirstLongKey = 256;
+    // ':' first: a missing value is reported as ':', an unknown option as '?'.
+    std::string Short = ":h";
+    std::vector<option> Long;
+    Long.push_back({"help", no_argument, nullptr, HelpKey});
+    for (std::size_t i = 0; i < Command.Options.size(); ++i) {
+        const TZyOption& Option = Command.Options[i];
+        const int Kind = Option.ValueName ? required_argument : no_argument;
+        if (Option.Short) {
+            Short += Option.Short;
+            if (Option.ValueName)
+                Short += ':';
         }
+        Long.push_back({Option.Long, Kind, nullptr, FirstLongKey + static_cast<int>(i)});
     }
-    return 0;
+    Long.push_back({nullptr, 0, nullptr, 0});
+
+    auto Find = [&Command](int Key) -> const TZyOption* {
+        if (Key >= FirstLongKey)
+            return &Command.Options[static_cast<std::size_t>(Key - FirstLongKey)];
+        for (const TZyOption& Option : Command.Options)
+            if (Option.Short == Key)
+                return &Option;
+        return nullptr;
+    };
+
+    optind = 0; // a fresh scan (GNU)
+    opterr = 0;
+    for (;;) {
+        int LongIndex = -1;
+        const int Key = getopt_long(Argc, Argv, Short.c_str(), Long.data(), &LongIndex);
+        if (Key == -1)
+            break;
+        if (Key == HelpKey) {
+            std::cout << UsageText();
+            return 0;
+        }
+        if (Key == '?')
+            return UsageError(BadOption(Argv[optind - 1]));
+        if (Key == ':') {
+            const TZyOption* Option = Find(optopt);
+            const bool UsedLong = !Option || std::strncmp(Argv[optind - 1], "--", 2) == 0;
+            if (!Option) // a long option: getopt leaves optopt at its key
+                return UsageError(std::string(Argv[optind - 1]) + " needs a value");
+            return UsageError(OptionShown(*Option, UsedLong) + " needs " + Option->Needs);
+        }
+        const TZyOption* Option = Find(Key);
+        Args.Options[Option->Long] = Option->ValueName ? optarg : "";
+    }
+    for (int i = optind; i < Argc; ++i)
+        Args.Operands.emplace_back(Argv[i]);
+    if (static_cast<int>(Args.Operands.size()) < Command.MinOperands)
+        return UsageError("no file given");
+    if (static_cast<int>(Args.Operands.size()) > Command.MaxOperands)
+        return UsageError("unexpected argument '" +
+                          Args.Operands[static_cast<std::size_t>(Command.MaxOperands)] + "'");
+    return -1;
 }
 
 } // namespace
 
+std::string TZyArgs::Value(const std::string& Long, const std::string& Default) const {
+    const auto Found = Options.find(Long);
+    return Found == Options.end() ? Default : Found->second;
+}
+
 int main(int argc, char** argv) {
-    std::vector<std::string> Args(argv + 1, argv + argc);
-    if (Args.empty())
-        return UsageError("no command given");
-    if (Args[0] == "--help" || Args[0] == "-h") {
-        std::cout << Usage;
-        return 0;
-    }
-    const std::string Command = Args[0];
-    if (Command != "check" && Command != "solve" && Command != "fixes")
-        return UsageError("unknown command '" + Command + "'");
-
-    std::string File;
-    std::string OutFile;
-    for (std::size_t i = 1; i < Args.size(); ++i) {
-        if (Command == "solve" && Args[i] == "-o") {
-            if (i + 1 >= Args.size())
-                return UsageError("-o needs a file name");
-            OutFile = Args[++i];
-        } else if (File.empty() && (Args[i].empty() || Args[i][0] != '-' || Args[i] == "-")) {
-            File = Args[i];
-        } else {
-            return UsageError("unexpected argument '" + Args[i] + "'");
+    // The options of zy itself stand before the command ('+': stop at the first operand).
+    static const option Global[] = {{"help", no_argument, nullptr, 'h'},
+                                    {"version", no_argument, nullptr, 'V'},
+                                    {nullptr, 0, nullptr, 0}};
+    opterr = 0;
+    for (;;) {
+        const int Key = getopt_long(argc, argv, "+hV", Global, nullptr);
+        if (Key == -1)
+            break;
+        if (Key == 'h') {
+            std::cout << UsageText();
+            return 0;
         }
+        if (Key == 'V') {
+            std::cout << "zy " ZY_VERSION "\n";
+            return 0;
+        }
+        return UsageError(BadOption(argv[optind - 1]));
     }
-    if (File.empty())
-        return UsageError("no file given");
+    if (optind >= argc)
+        return UsageError("no command given");
 
-    TZyGame Game;
+    const std::string Name = argv[optind];
+    const std::vector<TZyCommand>& Commands = ZyCommands();
+    const auto Command = std::find_if(Commands.begin(), Commands.end(),
+                                      [&Name](const TZyCommand& C) { return Name == C.Name; });
+    if (Command == Commands.end())
+        return UsageError("unknown command '" + Name + "'");
+
+    TZyArgs Args;
+    if (const int Exit = ParseCommand(*Command, argc - optind, argv + optind, Args); Exit >= 0)
+        return Exit;
     try {
-        Game.LoadFromFile(File);
-    } catch (const std::exception& E) {
-        std::cerr << E.what() << '\n';
-        return 1;
-    }
-    try {
-        if (Command == "check")
-            return Check(Game);
-        if (Command == "solve")
-            return Solve(Game, OutFile);
-        return Fixes(Game);
+        return Command->Run(Args);
     } catch (const std::exception& E) {
         std::cerr << "zy: " << E.what() << '\n';
         return 1;

@@ -54,6 +54,14 @@ TFileSource::TFileSource(const std::string& FileName) {
     FNonBlocking = !S_ISREG(Info.st_mode);
 }
 
+std::unique_ptr<TFileSource> TFileSource::FromDescriptor(int Handle) {
+    std::unique_ptr<TFileSource> Source(new TFileSource);
+    Source->FHandle = ::fcntl(Handle, F_DUPFD_CLOEXEC, 0);
+    if (Source->FHandle < 0)
+        throw EInOutError(EInOutError::CodeFromErrno(errno));
+    return Source;
+}
+
 TFileSource::~TFileSource() {
     if (FHandle >= 0)
         ::close(FHandle);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class TByteSource {
@@ -27,12 +28,17 @@ class TFileSource : public TByteSource {
 public:
     // Raises EInOutError when the file cannot be opened for reading.
     explicit TFileSource(const std::string& FileName);
+    // Reads from a duplicate of an open descriptor (standard input: 0), which itself stays
+    // open. Raises EInOutError when it cannot be duplicated.
+    static std::unique_ptr<TFileSource> FromDescriptor(int Handle);
     ~TFileSource() override;
     TFileSource(const TFileSource&) = delete;
     TFileSource& operator=(const TFileSource&) = delete;
     std::size_t Read(char* Buffer, std::size_t Count) override;
 
 private:
+    TFileSource() = default;
+
     int FHandle = -1;
     bool FNonBlocking = false;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -42,13 +43,14 @@ struct TRun {
     std::string Err;
 };
 
-// Runs zy with the arguments, capturing both output streams.
-TRun Zy(const std::vector<std::string>& Args) {
+// Runs zy with the arguments, capturing both output streams; standard input comes from the
+// file Input.
+TRun Zy(const std::vector<std::string>& Args, const std::string& Input = "/dev/null") {
     TTempFolder Dir;
     std::string Command = Quote(ZY_BINARY);
     for (const std::string& Arg : Args)
         Command += " " + Quote(Arg);
-    Command += " >" + Quote(Dir.File("out")) + " 2>" + Quote(Dir.File("err")) + " </dev/null";
+    Command += " >" + Quote(Dir.File("out")) + " 2>" + Quote(Dir.File("err")) + " <" + Quote(Input);
     const int Status = std::system(Command.c_str());
     TRun Run;
     Run.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
@@ -177,6 +179,83 @@ TEST(ZyCommand, HelpGoesToStdout) {
     EXPECT_EQ(Run.Err, "");
 }
 
+TEST(ZyCommand, VersionPrintsTheProjectVersion) {
+    for (const char* Option : {"--version", "-V"}) {
+        const TRun Run = Zy({Option});
+        EXPECT_EQ(Run.Exit, 0) << Option;
+        EXPECT_EQ(Run.Out, "zy " ZY_VERSION "\n") << Option;
+        EXPECT_EQ(Run.Err, "") << Option;
+    }
+    // The version is the project's: a dotted number, never empty.
+    EXPECT_TRUE(std::regex_match(std::string(ZY_VERSION), std::regex("[0-9]+(\\.[0-9]+)+")))
+        << ZY_VERSION;
+}
+
+// getopt_long's forms of the one option of solve: attached, bundled, long, and options after
+// the file; all save the same document.
+TEST(ZyCommand, SolveOptionInEveryForm) {
+    TTempFolder Dir;
+    const std::string Demo = Examples + "demo.zyd";
+    const std::vector<std::vector<std::string>> Forms = {
+        {"solve", "-o" + Dir.File("attached.zyd"), Demo},
+        {"solve", "--output", Dir.File("long.zyd"), Demo},
+        {"solve", Demo, "--output=" + Dir.File("equals.zyd")},
+        {"solve", "--out=" + Dir.File("abbreviated.zyd"), Demo},
+        {"solve", "-o", Dir.File("first.zyd"), "-o", Dir.File("last.zyd"), "--", Demo},
+    };
+    for (const std::vector<std::string>& Args : Forms) {
+        const TRun Run = Zy(Args);
+        EXPECT_EQ(Run.Exit, 0) << Args[1];
+        EXPECT_EQ(Run.Out, DemoSolution + "solved\npasses: 4\n") << Args[1];
+    }
+    TZyGame Game;
+    Game.LoadFromFile(Demo);
+    for (const char* Name : {"attached.zyd", "long.zyd", "equals.zyd", "abbreviated.zyd"})
+        EXPECT_EQ(ReadBytes(Dir.File(Name)).substr(0, 100), Game.FileText().substr(0, 100)) << Name;
+    // The last of a repeated option counts.
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("first.zyd")));
+    EXPECT_TRUE(std::filesystem::exists(Dir.File("last.zyd")));
+}
+
+// A file named like an option is reached behind "--"; "-" is standard input.
+TEST(ZyCommand, DoubleDashAndStandardInput) {
+    TTempFolder Dir;
+    std::filesystem::copy_file(Examples + "tiny.zyd", Dir.File("-o"));
+    const std::string Saved = std::filesystem::current_path();
+    std::filesystem::current_path(Dir.File(""));
+    const TRun Dashed = Zy({"check", "--", "-o"});
+    std::filesystem::current_path(Saved);
+    EXPECT_EQ(Dashed.Exit, 0);
+    EXPECT_EQ(Dashed.Out, "2 x 3 \"Tiny\"\n");
+
+    for (const char* Command : {"check", "solve", "fixes"}) {
+        const TRun FromFile = Zy({Command, Examples + "demo.zyd"});
+        const TRun FromStdin = Zy({Command, "-"}, Examples + "demo.zyd");
+        EXPECT_EQ(FromStdin.Exit, 0) << Command;
+        EXPECT_EQ(FromStdin.Out, FromFile.Out) << Command;
+        EXPECT_EQ(FromStdin.Err, "") << Command;
+    }
+    // Empty standard input is a file without a header.
+    const TRun Empty = Zy({"check", "-"});
+    EXPECT_EQ(Empty.Exit, 1);
+    EXPECT_EQ(Empty.Err, "\"Fileheader\" is missing or incorrect\n");
+}
+
+// -o - writes the solved document to standard output, a stream another program can load, and
+// moves the board and verdict to standard error.
+TEST(ZyCommand, SolveToStandardOutput) {
+    TTempFolder Dir;
+    const TRun Run = Zy({"solve", "-", "-o", "-"}, Examples + "demo.zyd");
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Err, DemoSolution + "solved\npasses: 4\n");
+    std::ofstream(Dir.File("solved.zyd"), std::ios::binary) << Run.Out;
+    const TRun Again = Zy({"solve", Dir.File("solved.zyd")});
+    EXPECT_EQ(Again.Out, DemoSolution + "solved\npasses: 1\n");
+    TZyGame Game;
+    Game.LoadFromFile(Dir.File("solved.zyd"));
+    EXPECT_EQ(Game.FileText(), Run.Out);
+}
+
 TEST(ZyCommand, UsageErrorsExitTwo) {
     const std::string Tiny = Examples + "tiny.zyd";
     const std::vector<std::pair<std::vector<std::string>, std::string>> Cases = {
@@ -185,9 +264,16 @@ TEST(ZyCommand, UsageErrorsExitTwo) {
         {{"check"}, "zy: no file given\n"},
         {{"solve", "-o", "out.zyd"}, "zy: no file given\n"},
         {{"check", Tiny, Tiny}, "zy: unexpected argument '" + Tiny + "'\n"},
-        {{"check", "-x"}, "zy: unexpected argument '-x'\n"},
-        {{"check", Tiny, "-o", "out.zyd"}, "zy: unexpected argument '-o'\n"},
+        {{"check", "-x"}, "zy: unknown option '-x'\n"},
+        {{"check", Tiny, "-o", "out.zyd"}, "zy: unknown option '-o'\n"},
+        {{"check", "--output=out.zyd", Tiny}, "zy: unknown option '--output'\n"},
         {{"solve", Tiny, "-o"}, "zy: -o needs a file name\n"},
+        {{"solve", Tiny, "--output"}, "zy: --output needs a file name\n"},
+        {{"solve", "--help=x", Tiny}, "zy: option '--help' takes no value\n"},
+        {{"--frobnicate", "check", Tiny}, "zy: unknown option '--frobnicate'\n"},
+        {{"-x", "check", Tiny}, "zy: unknown option '-x'\n"},
+        // After "--" even a name that looks like an option is a file.
+        {{"check", Tiny, "--", "-o"}, "zy: unexpected argument '-o'\n"},
     };
     for (const auto& [Args, First] : Cases) {
         const TRun Run = Zy(Args);

@@ -1,0 +1,95 @@
+#include "cli/board_commands.h"
+
+#include "cli/zy_command.h"
+#include "cli/zy_io.h"
+#include "model/zy_document.h"
+#include "solver/auto_complete.h"
+#include "solver/zy_game.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The board, the verdict and the passes, as solve prints them.
+void PrintSolveReport(std::ostream& Out, TZyGame& Game, int Passes) {
+    const int Rows = Game.StripeCount(skRow);
+    const int Cols = Game.StripeCount(skColumn);
+    std::string Line;
+    for (int r = 0; r < Rows; ++r) {
+        Line.clear();
+        for (int c = 0; c < Cols; ++c)
+            Line += CellChar(Game.Cells(r, c));
+        Out << Line << '\n';
+    }
+    long long Gray = 0;
+    switch (JudgeBoard(Game, Gray)) {
+    case TBoardVerdict::Solved:
+        Out << "solved\n";
+        break;
+    case TBoardVerdict::Contradiction:
+        Out << "contradiction\n";
+        break;
+    case TBoardVerdict::Stuck:
+        Out << "stuck: " << Gray << " cells undecided\n";
+        break;
+    }
+    Out << "passes: " << Passes << '\n';
+}
+
+} // namespace
+
+int RunCheck(const TZyArgs& Args) {
+    TZyGame Game;
+    if (!LoadOperand(Args.Operands.at(0), Game))
+        return 1;
+    std::cout << Game.StripeCount(skRow) << " x " << Game.StripeCount(skColumn) << " \""
+              << Game.Title() << "\"\n";
+    return 0;
+}
+
+int RunSolve(const TZyArgs& Args) {
+    TZyGame Game;
+    if (!LoadOperand(Args.Operands.at(0), Game))
+        return 1;
+    const TAutoCompleteResult Run = AutoComplete(Game);
+    const bool Given = Args.Has("output");
+    const std::string OutFile = Args.Value("output");
+    // With the document on standard output, the report goes to standard error.
+    const bool ToStdout = Given && OutFile == "-";
+    PrintSolveReport(ToStdout ? std::cerr : std::cout, Game, Run.Passes);
+    if (ToStdout) {
+        std::cout << Game.FileText();
+    } else if (!OutFile.empty()) {
+        try {
+            Game.SaveToFile(OutFile);
+        } catch (const std::exception& E) {
+            std::cerr << "Error saving file " << OutFile << ": " << E.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int RunFixes(const TZyArgs& Args) {
+    TZyGame Game;
+    if (!LoadOperand(Args.Operands.at(0), Game))
+        return 1;
+    for (TStripeKind Kind : {skRow, skColumn}) {
+        for (int Index = 0; Index < Game.StripeCount(Kind); ++Index) {
+            const TZyFixes Fixes = Game.GetFixes(Index, Kind);
+            std::cout << StripeKindNames[Kind] << ' ' << Index << ": ";
+            if (Fixes.Empty()) {
+                std::cout << "error";
+            } else {
+                std::string Digits;
+                for (int i = 0; i < Fixes.Length(); ++i)
+                    Digits += static_cast<char>('0' + Fixes[i]);
+                std::cout << Digits;
+            }
+            std::cout << '\n';
+        }
+    }
+    return 0;
+}
