@@ -3,6 +3,7 @@
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
+#include "model/zy_document.h"
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
 
@@ -11,10 +12,6 @@
 #include <string>
 
 namespace {
-
-char CellChar(TCellState State) {
-    return State == csBlack ? '#' : State == csWhite ? '-' : '?';
-}
 
 // The board, the verdict and the passes, as solve prints them.
 void PrintSolveReport(std::ostream& Out, TZyGame& Game, int Passes) {
