@@ -12,6 +12,7 @@ inline const QColor Silver(192, 192, 192);
 inline const QColor Green(0, 128, 0);
 inline const QColor Maroon(128, 0, 0);
 inline const QColor Olive(128, 128, 0);
+inline const QColor Red(255, 0, 0); // marks on cells where two solutions differ
 
 } // namespace BoardColors
 

@@ -54,6 +54,22 @@ void TBoardView::SetGame(const TZyGame* Game) {
     Invalidate();
 }
 
+void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {
+    if (Marks == FMarks)
+        return;
+    FMarks = std::move(Marks);
+    Invalidate();
+}
+
+bool TBoardView::Marked(int Row, int Col) const {
+    if (!FGame || FMarks.empty())
+        return false;
+    const int Cols = FGame->StripeCount(skColumn);
+    const std::size_t At = static_cast<std::size_t>(Row) * static_cast<std::size_t>(Cols) +
+                           static_cast<std::size_t>(Col);
+    return FMarks.size() == FGame->Board().size() && At < FMarks.size() && FMarks[At] != 0;
+}
+
 void TBoardView::SetOptions(const TBoardViewOptions& Options) {
     const bool NewFont = Options.FontHeight != FOptions.FontHeight;
     FOptions = Options;
@@ -271,6 +287,23 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     default:
         Canvas.fillRect(Rect, BoardColors::Gray);
         break;
+    }
+    if (Marked(Row, Col)) {
+        // A red frame an eighth of the cell wide (a pixel at least), inside the grid lines.
+        const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
+        const QRect Inner = Rect.adjusted(2, 2, -1, -1);
+        if (Inner.width() > 2 * Width && Inner.height() > 2 * Width) {
+            Canvas.fillRect(QRect(Inner.left(), Inner.top(), Inner.width(), Width),
+                            BoardColors::Red);
+            Canvas.fillRect(QRect(Inner.left(), Inner.bottom() - Width + 1, Inner.width(), Width),
+                            BoardColors::Red);
+            Canvas.fillRect(QRect(Inner.left(), Inner.top(), Width, Inner.height()),
+                            BoardColors::Red);
+            Canvas.fillRect(QRect(Inner.right() - Width + 1, Inner.top(), Width, Inner.height()),
+                            BoardColors::Red);
+        } else {
+            Canvas.fillRect(Inner, BoardColors::Red);
+        }
     }
     if (!FOptions.MinorGrid)
         return;

@@ -10,6 +10,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
+#include <vector>
+
 class TZyGame;
 
 // What the board shows besides the game.
@@ -73,6 +76,13 @@ public:
         TStripeKind Kind = skRow; // the line of a light or clue
     };
     THit HitAt(int X, int Y) const;
+    // Marked cells: cells the full solver found to differ between two solutions, drawn with a
+    // red frame inside the cell. Marks holds one entry per board cell, row by row, nonzero for
+    // a mark; an empty vector (or one of another size) marks nothing.
+    const std::vector<std::uint8_t>& Marks() const { return FMarks; }
+    void SetMarks(std::vector<std::uint8_t> Marks);
+    bool Marked(int Row, int Col) const;
+
     // The client rectangle of board cell (Row, Col), and of the light of line Index.
     QRect BoardCellRect(int Row, int Col) const;
     QRect LightRect(TStripeKind Kind, int Index) const;
@@ -100,4 +110,5 @@ private:
     int FColClueHeight = 0;
     int FMinCellHeight = 0;
     TTextCache FTexts;
+    std::vector<std::uint8_t> FMarks;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/auto_complete.h"
+#include "solver/full_solver.h"
 #include "solver/zy_game.h"
 #include "ui/board_view.h"
 
@@ -72,6 +73,15 @@ public:
         FAutoCompleteClock = std::move(Clock);
     }
 
+    // Game|Solve and Game|Check puzzle: the full solver run behind them, with its result. Solve
+    // takes the painted cells as givens and fills in the solution (when several, the cells
+    // they share, marking those where two differ); Check judges the clues alone and says what
+    // it found in a box (marking the cells where two solutions differ).
+    TFullSolveResult SolveBoard();
+    TFullSolveResult CheckPuzzle();
+    // The texts Check shows for a result.
+    static QString CheckText(const TFullSolveResult& Result);
+
     // Read access for the windows and tests that work with this one.
     TBoardView* Grid() const { return grdGame; }
     QStatusBar* StatusBar() const { return barStatus; }
@@ -125,6 +135,8 @@ public:
     void mnuGameRevealPercellClick();
     void mnuGameRevealPerstripeClick();
     void mnuGameAutoClick();
+    void mnuGameSolveClick();
+    void mnuGameCheckClick();
 
     // View menu.
     void mnuViewNormalClick();
@@ -166,6 +178,9 @@ private:
     void grdGameCellPressed(int Row, int Col, Qt::MouseButton Button);
     void grdGameLightPressed(TStripeKind Kind, int Index);
     void RevealLine(int Index, TStripeKind Kind);
+    // The marks of the last Solve or Check go with the next change of the board.
+    void ClearMarks();
+    void MarkDifferences(const TFullSolveResult& Result);
 
     bool FRevealPerCell = false;
     bool FModified = false;

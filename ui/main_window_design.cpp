@@ -8,6 +8,7 @@ void TfrmDuRovaza::mnuFileNewWizardClick() {
         return;
     if (!RunDesignWizard(this, QString::fromUtf8(ZyNewDesignTask), nullptr, *FGame))
         return;
+    ClearMarks();
     UpdateLayout(true);
     // A new design is a document of its own: it has no file yet and is not saved, so Save asks
     // for a name and closing asks first.
@@ -22,6 +23,7 @@ void TfrmDuRovaza::mnuFileRedesignClick() {
     // as a plain design, so every cell is gray again.
     if (!RunDesignWizard(this, QString::fromUtf8(ZyRedesignTask), FGame.get(), *FGame))
         return;
+    ClearMarks();
     UpdateLayout(true);
     SetFileName(NoName);
     SetModified(true);

@@ -30,6 +30,7 @@ void TfrmDuRovaza::grdGameCellPressed(int Row, int Col, Qt::MouseButton Button) 
         FGame->SetCells(Row, Col, State == csGray ? csBlack : csGray);
     else if (Button == Qt::RightButton)
         FGame->SetCells(Row, Col, State == csGray ? csWhite : csGray);
+    ClearMarks();
     SetModified(true);
     grdGame->Invalidate();
 }
@@ -44,6 +45,7 @@ void TfrmDuRovaza::RevealLine(int Index, TStripeKind Kind) {
     if (ApplyFixes(*FGame, Index, Kind,
                    FRevealPerCell ? TFixesLimit::FirstCell : TFixesLimit::WholeLine) == 0)
         return;
+    ClearMarks();
     SetModified(true);
     grdGame->Invalidate();
 }
@@ -59,6 +61,7 @@ void TfrmDuRovaza::mnuGameClearClick() {
                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     FGame->Clear();
+    ClearMarks();
     grdGame->Invalidate();
 }
 
@@ -125,6 +128,7 @@ TAutoCompleteResult TfrmDuRovaza::AutoCompleteBoard() {
                 return Interrupt.StopRequested();
             });
         if (Result.Writes > 0) {
+            ClearMarks();
             grdGame->Invalidate();
             SetModified(true);
         }

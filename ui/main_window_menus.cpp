@@ -56,6 +56,12 @@ const TEntry MenuTable[] = {
     {TType::Separator, "mnuGameSep2", "mnuGame"},
     {TType::Item, "mnuGameAuto", "mnuGame", "&Auto complete",
      "Continues completing the puzzle as long as there are fixed points", 0, &W::mnuGameAutoClick},
+    {TType::Separator, "mnuGameSep3", "mnuGame"},
+    {TType::Item, "mnuGameSolve", "mnuGame", "&Solve",
+     "Solves the puzzle completely, taking the painted cells as given", 0, &W::mnuGameSolveClick},
+    {TType::Item, "mnuGameCheck", "mnuGame", "Check &puzzle",
+     "Tells whether the puzzle has exactly one solution and how hard it is", 0,
+     &W::mnuGameCheckClick},
 
     {TType::Menu, "mnuView", "mnuMain", "&View", "Determine view parameters"},
     {TType::Item, "mnuViewNormal", "mnuView", "&Normal",

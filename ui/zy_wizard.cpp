@@ -1,5 +1,7 @@
 #include "ui/zy_wizard.h"
 
+#include "ui/background_solve.h"
+
 #include "model/clusters_fit.h"
 #include "model/int_conversion.h"
 #include "model/title_encoding.h"
@@ -310,7 +312,14 @@ QWidget* TfrmZyWizard::BuildEndPage() {
     lblResult = NewLabel(Page, "lblResult", QStringLiteral("Press Finish"));
     lblResult->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblResult->setWordWrap(true);
-    Layout->Place(lblResult, QRect(8, 100, 273, 60), akLeft | akRight | akBottom);
+    Layout->Place(lblResult, QRect(8, 100, 273, 36), akLeft | akRight | akBottom);
+    lblSolutions = NewLabel(Page, "lblSolutions", QString());
+    lblSolutions->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    lblSolutions->setWordWrap(true);
+    Layout->Place(lblSolutions, QRect(8, 138, 273, 40), akLeft | akRight | akBottom);
+    FSolutions = new TBackgroundSolve(this);
+    connect(FSolutions, &TBackgroundSolve::finished, this,
+            [this](const TFullSolveResult& Result) { SolutionsFound(Result); });
     return Page;
 }
 
@@ -467,10 +476,19 @@ void TfrmZyWizard::butNextClick() {
         else
             lblResult->setText(
                 QStringLiteral("Row and column data matches. Click \"Finish\" now."));
+        // A design that can be finished gets its verdict on the solutions, afresh each time
+        // the page is reached: the clues may have changed.
+        FSolutions->Cancel();
+        lblSolutions->clear();
+        if (FColBlacks == FRowBlacks && FMisfit.isEmpty()) {
+            lblSolutions->setText(QStringLiteral("Counting the solutions..."));
+            FSolutions->Start(FDefinition);
+        }
         GoToPage(pgEnd);
         break;
     }
     case pgEnd:
+        FSolutions->Cancel();
         FocusFirstControl();
         accept();
         return;
@@ -481,6 +499,8 @@ void TfrmZyWizard::butNextClick() {
 void TfrmZyWizard::butBackClick() {
     if (!CommitFocusedClueEdit())
         return;
+    if (pgsMain->currentIndex() == pgEnd)
+        FSolutions->Cancel();
     const int Page = pgsMain->currentIndex();
     if (Page - 1 >= 0)
         pgsMain->setCurrentIndex(Page - 1);
@@ -489,7 +509,42 @@ void TfrmZyWizard::butBackClick() {
 }
 
 void TfrmZyWizard::butCancelClick() {
+    FSolutions->Cancel();
     reject();
+}
+
+bool TfrmZyWizard::CheckingSolutions() const {
+    return FSolutions->Busy();
+}
+
+void TfrmZyWizard::SolutionsFound(const TFullSolveResult& Result) {
+    QString Text;
+    switch (Result.Verdict) {
+    case TSolveVerdict::Unique:
+        Text = QStringLiteral("The puzzle has one solution; ");
+        switch (Result.Difficulty) {
+        case TSolveDifficulty::Line:
+            Text += QStringLiteral("line logic alone solves it.");
+            break;
+        case TSolveDifficulty::Probing:
+            Text += QStringLiteral("it needs probing (trying cells both ways).");
+            break;
+        case TSolveDifficulty::Search:
+            Text += QStringLiteral("it needs search (guessing).");
+            break;
+        }
+        break;
+    case TSolveVerdict::Multiple:
+        Text = QStringLiteral("The puzzle has several solutions. You may finish it anyway and "
+                              "work on it later.");
+        break;
+    case TSolveVerdict::None:
+        Text = QStringLiteral("The puzzle has no solution.");
+        break;
+    case TSolveVerdict::Stopped:
+        break;
+    }
+    lblSolutions->setText(Text);
 }
 
 QString TfrmZyWizard::FindMisfit() const {

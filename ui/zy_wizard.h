@@ -13,6 +13,8 @@
 #include <cstdint>
 
 class QLabel;
+class TBackgroundSolve;
+struct TFullSolveResult;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -50,6 +52,9 @@ public:
     // The index of the page shown (TPage).
     int ActivePage() const;
 
+    // Whether the End page is still waiting for the verdict on the number of solutions.
+    bool CheckingSolutions() const;
+
 private:
     void FormCreate();
     void butNextClick();
@@ -84,6 +89,8 @@ private:
     QWidget* BuildDataPage(TStripeKind Kind);
     QWidget* BuildEndPage();
     QWidget* BuildNavigatePanel();
+    // The verdict on the number of solutions arrived.
+    void SolutionsFound(const TFullSolveResult& Result);
 
     TZyDefinition FDefinition;
     std::int64_t FRowBlacks = 0;
@@ -102,6 +109,10 @@ private:
     QLineEdit* edtBlackRow = nullptr;
     QLineEdit* edtBlackCol = nullptr;
     QLabel* lblResult = nullptr;
+    // The number of solutions and how hard the puzzle is, computed in the background while
+    // the End page shows a design that can be finished.
+    QLabel* lblSolutions = nullptr;
+    TBackgroundSolve* FSolutions = nullptr;
     QPushButton* butBack = nullptr;
     QPushButton* butNext = nullptr;
     QPushButton* butCancel = nullptr;

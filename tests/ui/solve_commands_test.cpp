@@ -1,0 +1,180 @@
+// Game|Solve and Game|Check puzzle: the full solver from the menu, its boxes, the marks on the
+// board and cancelling a long run.
+#include "tests/ui/ui_test_support.h"
+
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string BoardText(TZyGame& Game) {
+    std::string Text;
+    for (TCellState Cell : Game.Board())
+        Text += Cell == csBlack ? '#' : Cell == csWhite ? '-' : '?';
+    return Text;
+}
+
+int MarkCount(const TfrmDuRovaza& Window) {
+    int Count = 0;
+    for (std::uint8_t Mark : Window.Grid()->Marks())
+        Count += Mark != 0;
+    return Count;
+}
+
+void Trigger(TfrmDuRovaza& Window, const char* Item) {
+    QAction* Action = Window.findChild<QAction*>(Item);
+    ASSERT_NE(Action, nullptr) << Item;
+    Action->trigger();
+}
+
+// #..#
+// .##.   one solution, though line logic alone leaves the top rows gray
+void MakeUnique(TZyDefinition& Definition) {
+    MakePuzzle(Definition, "Unique", {"1 1", "2", "", ""}, {"1", "1", "1", "1"});
+}
+// Either diagonal in the top two rows, above an empty row and a full one.
+void MakeTwo(TZyDefinition& Definition) {
+    MakePuzzle(Definition, "Two", {"1", "1", "", "2"}, {"1 1", "1 1"});
+}
+
+TEST(SolveCommands, TheItemsComeAfterAutoComplete) {
+    auto Window = ShowMainWindow();
+    QStringList Names;
+    for (const TfrmDuRovaza::TMenuEntry& Entry : TfrmDuRovaza::MenuTable())
+        if (std::string(Entry.Parent) == "mnuGame")
+            Names << QString::fromUtf8(Entry.Name);
+    ASSERT_GE(Names.size(), 3);
+    EXPECT_EQ(Names.mid(Names.size() - 3),
+              (QStringList{"mnuGameSep3", "mnuGameSolve", "mnuGameCheck"}));
+    EXPECT_EQ(Names.indexOf("mnuGameAuto"), Names.size() - 4);
+    EXPECT_EQ(Window->findChild<QAction*>("mnuGameSolve")->text(), "&Solve");
+    EXPECT_EQ(Window->findChild<QAction*>("mnuGameCheck")->text(), "Check &puzzle");
+}
+
+TEST(SolveCommands, CheckSaysWhatItFoundInABox) {
+    auto Window = ShowMainWindow();
+    struct TCase {
+        void (*Make)(TZyDefinition&);
+        const char* Text;
+        int Marks;
+    };
+    const TCase Cases[] = {
+        {MakeUnique,
+         "This puzzle has exactly one solution. It needs probing: some cells only follow from "
+         "trying them both ways.",
+         0},
+        {MakeTwo,
+         "This puzzle has more than one solution. The cells in which two of them differ are "
+         "marked on the board.",
+         4},
+        {[](TZyDefinition& D) {
+             MakePuzzle(D, "None", {"1 1", "", "1 1"}, {"2", "", "2"});
+         },
+         "This puzzle has no solution: no picture shows all its clues.", 0},
+    };
+    for (const TCase& Case : Cases) {
+        TZyDefinition Definition;
+        Case.Make(Definition);
+        LoadPuzzle(*Window, Definition);
+        const std::string Before = BoardText(Window->Game());
+        auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
+        Trigger(*Window, "mnuGameCheck");
+        ASSERT_TRUE(Seen->Shown) << Case.Text;
+        EXPECT_EQ(Seen->Text.toStdString(), Case.Text);
+        EXPECT_EQ(MarkCount(*Window), Case.Marks) << Case.Text;
+        EXPECT_EQ(BoardText(Window->Game()), Before) << "Check changes no cell";
+        EXPECT_FALSE(Window->Modified());
+    }
+}
+
+TEST(SolveCommands, SolveFillsInTheSolution) {
+    auto Window = ShowMainWindow();
+    TZyDefinition Definition;
+    MakeUnique(Definition);
+    LoadPuzzle(*Window, Definition);
+    Window->SetModified(false);
+    Trigger(*Window, "mnuGameSolve");
+    EXPECT_EQ(BoardText(Window->Game()), "#--#-##---------");
+    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->StatusBar()->currentMessage().left(16), "Solved (probing)");
+    EXPECT_EQ(MarkCount(*Window), 0);
+}
+
+// Several solutions: the cells both share are painted, the others stay gray and are marked
+// (red on the board) until the next edit.
+TEST(SolveCommands, SolveWithTwoSolutionsMarksWhereTheyDiffer) {
+    auto Window = ShowMainWindow();
+    TZyDefinition Definition;
+    MakeTwo(Definition);
+    LoadPuzzle(*Window, Definition);
+    Window->SolveBoard();
+    EXPECT_EQ(BoardText(Window->Game()), "????--##");
+    EXPECT_EQ(Window->Grid()->Marks(), (std::vector<std::uint8_t>{1, 1, 1, 1, 0, 0, 0, 0}));
+    TBoardView& Grid = *Window->Grid();
+    const QImage Marked = GrabGrid(Grid);
+    const QRect Cell = CellInWidget(Grid, Grid.ColToGrid(0), Grid.RowToGrid(0));
+    EXPECT_EQ(PixelAt(Marked, Cell.topLeft() + QPoint(3, Cell.height() / 2)), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(Marked, CellCentre(Grid, Grid.ColToGrid(0), Grid.RowToGrid(0))),
+              QColor(128, 128, 128));
+
+    // A click paints a cell and takes every mark away.
+    Click(Grid, CellCentre(Grid, Grid.ColToGrid(0), Grid.RowToGrid(0)), Qt::LeftButton);
+    EXPECT_EQ(MarkCount(*Window), 0);
+    EXPECT_EQ(PixelAt(GrabGrid(Grid), Cell.topLeft() + QPoint(3, Cell.height() / 2)),
+              QColor(0, 0, 0));
+
+    // With that cell given, the solution is unique.
+    Window->SolveBoard();
+    EXPECT_EQ(BoardText(Window->Game()), "#--#--##");
+}
+
+TEST(SolveCommands, SolveWarnsWhenThePaintedCellsAllowNoSolution) {
+    auto Window = ShowMainWindow();
+    TZyDefinition Definition;
+    MakeUnique(Definition);
+    LoadPuzzle(*Window, Definition);
+    Window->Game().SetCells(3, 0, csBlack);
+    auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
+    Window->SolveBoard();
+    ASSERT_TRUE(Seen->Shown);
+    EXPECT_EQ(Seen->Title, "Warning");
+    EXPECT_EQ(Seen->Text, "No solution agrees with the painted cells.");
+    EXPECT_EQ(BoardText(Window->Game()), "????????????#???");
+}
+
+// A long check shows its progress box; Escape there cancels it, and the window says so.
+TEST(SolveCommands, EscapeCancelsALongCheck) {
+    auto Window = ShowMainWindow();
+    TZyDefinition Definition;
+    Definition.SetTitle("Hard");
+    SetPictureClues(Definition, 100, 100, RandomPicture(100, 100, 50, 5));
+    LoadPuzzle(*Window, Definition);
+    bool BoxSeen = false;
+    QTimer Poll;
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        auto* Box = Window->findChild<QProgressDialog*>("dlgSolving");
+        if (!Box || !Box->isVisible())
+            return;
+        BoxSeen = true;
+        Poll.stop();
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+    Poll.start(20);
+    const TFullSolveResult Result = Window->CheckPuzzle();
+    EXPECT_TRUE(BoxSeen);
+    EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Result.StopReason, "cancelled");
+    EXPECT_EQ(Window->StatusBar()->currentMessage(), "The check was cancelled.");
+    EXPECT_EQ(MarkCount(*Window), 0);
+}
+
+} // namespace
