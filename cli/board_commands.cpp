@@ -2,12 +2,15 @@
 
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
+#include "model/atomic_file.h"
+#include "model/visible_text.h"
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
 
 #include <exception>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -47,8 +50,9 @@ int RunCheck(const TZyArgs& Args) {
     TZyGame Game;
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;
+    // A title may hold any character; control characters are shown, never sent as they are.
     std::cout << Game.StripeCount(skRow) << " x " << Game.StripeCount(skColumn) << " \""
-              << Game.Title() << "\"\n";
+              << VisibleText(Game.Title()) << "\"\n";
     return 0;
 }
 
@@ -57,20 +61,24 @@ int RunSolve(const TZyArgs& Args) {
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;
     const TAutoCompleteResult Run = AutoComplete(Game);
-    const bool Given = Args.Has("output");
+    const bool Save = Args.Has("output");
     const std::string OutFile = Args.Value("output");
-    // With the document on standard output, the report goes to standard error.
-    const bool ToStdout = Given && OutFile == "-";
+    // With the document going to standard output, the report goes to standard error.
+    const bool ToStdout =
+        Save && (OutFile == "-" || StreamTargetDescriptor(OutFile) == STDOUT_FILENO);
     PrintSolveReport(ToStdout ? std::cerr : std::cout, Game, Run.Passes);
-    if (ToStdout) {
-        std::cout << Game.FileText();
-    } else if (!OutFile.empty()) {
-        try {
-            Game.SaveToFile(OutFile);
-        } catch (const std::exception& E) {
-            std::cerr << "Error saving file " << OutFile << ": " << E.what() << '\n';
-            return 1;
-        }
+    if (!Save)
+        return 0;
+    // Whatever shares the document's way out receives the report first.
+    if (!FlushStandardOutput())
+        return 1;
+    if (OutFile == "-")
+        return WriteStandardOutput(Game.FileText()) ? 0 : 1;
+    try {
+        Game.SaveToFile(OutFile);
+    } catch (const std::exception& E) {
+        std::cerr << "Error saving file " << VisibleText(OutFile) << ": " << E.what() << '\n';
+        return 1;
     }
     return 0;
 }

@@ -9,3 +9,12 @@ class TZyGame;
 // Loads FILE ("-": standard input) into Game. On failure prints the model's message on
 // standard error and answers false.
 bool LoadOperand(const std::string& File, TZyGame& Game);
+
+// Flushes standard output. When anything written to it was lost (a full disk, /dev/full, a
+// closed pipe), prints "zy: standard output: " and the reason on standard error and answers
+// false.
+bool FlushStandardOutput();
+
+// Writes Bytes to standard output directly (after anything buffered); on a failure prints why
+// as FlushStandardOutput does and answers false.
+bool WriteStandardOutput(const std::string& Bytes);
