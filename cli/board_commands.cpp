@@ -1,5 +1,6 @@
 #include "cli/board_commands.h"
 
+#include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
 #include "model/atomic_file.h"
@@ -57,6 +58,12 @@ int RunCheck(const TZyArgs& Args) {
 }
 
 int RunSolve(const TZyArgs& Args) {
+    if (Args.Has("full"))
+        return RunFullSolve(Args);
+    if (Args.Has("time-limit")) {
+        std::cerr << "zy: --time-limit goes with --full\n";
+        return 2;
+    }
     TZyGame Game;
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;

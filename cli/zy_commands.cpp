@@ -1,18 +1,24 @@
 // The table of zy's commands. A new command lives in a file of its own and is added here.
 #include "cli/board_commands.h"
+#include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 
 const std::vector<TZyCommand>& ZyCommands() {
     static const std::vector<TZyCommand> Commands = {
         {"check", "FILE", "loads FILE and prints its size and title\n", 1, 1, {}, RunCheck},
         {"solve",
-         "FILE [-o OUT]",
+         "FILE [-o OUT] [--full [--time-limit S]]",
          "completes FILE as Auto complete does and prints the board\n"
          "(# black, - white, ? undecided) and the verdict; -o saves it\n"
-         "(-o - writes the document to standard output and the board to standard error)\n",
+         "(-o - writes the document to standard output and the board to standard error)\n"
+         "--full solves completely: the board of the solution, then unique, multiple (and\n"
+         "the second solution), none or stopped: REASON, then the difficulty and counters;\n"
+         "exit 0 unique, 3 multiple, 4 none, 5 stopped (--time-limit S seconds)\n",
          1,
          1,
-         {{"output", 'o', "OUT", "a file name"}},
+         {{"output", 'o', "OUT", "a file name"},
+          {"full", 0, nullptr, nullptr},
+          {"time-limit", 0, "S", "a number of seconds"}},
          RunSolve},
         {"fixes",
          "FILE",
@@ -22,6 +28,17 @@ const std::vector<TZyCommand>& ZyCommands() {
          1,
          {},
          RunFixes},
+        {"grade",
+         "[-j N] [--json] [--time-limit S] FILE|DIR...",
+         "solves every puzzle completely, on N threads (all cores by default), and prints\n"
+         "one line each: FILE: R x C VERDICT DIFFICULTY SECONDS s; a DIR stands for its\n"
+         ".zyd and .zyt files; --json prints one JSON object per line instead\n",
+         1,
+         1 << 30,
+         {{"jobs", 'j', "N", "a number of threads"},
+          {"json", 0, nullptr, nullptr},
+          {"time-limit", 0, "S", "a number of seconds"}},
+         RunGrade},
     };
     return Commands;
 }

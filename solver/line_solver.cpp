@@ -22,12 +22,10 @@ constexpr std::uint8_t WhiteCell = static_cast<std::uint8_t>(csWhite);
 constexpr std::uint8_t GrayCell = static_cast<std::uint8_t>(csGray);
 constexpr std::uint8_t BlackCell = static_cast<std::uint8_t>(csBlack);
 
-} // namespace
-
-std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
-                                    const std::vector<std::uint8_t>& Line) {
-    const std::size_t L = Line.size();
-    const std::size_t K = Clusters.size();
+// The dynamic program over the whole of Line[0..L) and Clusters[0..K); Result receives one
+// entry per cell as SolveLine describes. False when no placement agrees.
+bool SolveWhole(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
+                std::size_t L, std::uint8_t* Result) {
     auto Length = [&](std::size_t j) { return static_cast<std::uint32_t>(Clusters[j]); };
 
     // Cluster j starts no further left than Lo(j), the sum of (length + 1) over the clusters
@@ -38,7 +36,7 @@ std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
     for (std::size_t j = 0; j < K; ++j) {
         LoK += Length(j) + 1;
         if (LoK > L + 1)
-            return {}; // the clusters do not fit at all
+            return false; // the clusters do not fit at all
     }
     const std::size_t W = L + 2 - LoK;
 
@@ -85,10 +83,10 @@ std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
             Any |= Reach;
         }
         if (!Any)
-            return {};
+            return false;
     }
     if (!Left[K * W + W - 1])
-        return {};
+        return false;
 
     // Right[j][d], s = Lo(j) + d: the cells from s on can hold clusters j..K-1. Either cell s is
     // white and Right[j][d + 1], or cluster j starts at s, cell s + length is white (or past
@@ -131,17 +129,82 @@ std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
         std::swap(Right, Below);
     }
 
-    std::vector<std::uint8_t> Result(L, 1);
     std::int32_t Covered = 0;
     for (std::size_t p = 0; p < L; ++p) {
         Covered += Cover[p];
-        if (Line[p] != GrayCell)
-            continue;
-        const bool Black = Covered > 0;
-        if (Black && !White[p + 1])
-            Result[p] = 2;
-        else if (!Black && White[p + 1])
-            Result[p] = 0;
+        std::uint8_t Entry = 1;
+        if (Line[p] == GrayCell) {
+            const bool Black = Covered > 0;
+            if (Black && !White[p + 1])
+                Entry = 2;
+            else if (!Black && White[p + 1])
+                Entry = 0;
+        }
+        Result[p] = Entry;
     }
+    return true;
+}
+
+} // namespace
+
+bool SolveLineSpan(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
+                   std::size_t L, std::uint8_t* Result) {
+    // From the left: white cells, then a run of black cells exactly as long as the next
+    // cluster and closed by a white cell or the line's end, can only be that cluster. The
+    // same from the right, never past what the left side took.
+    std::size_t Lo = 0;
+    std::size_t First = 0;
+    for (;;) {
+        std::size_t p = Lo;
+        while (p < L && Line[p] == WhiteCell)
+            ++p;
+        Lo = p;
+        if (p == L || Line[p] != BlackCell || First == K)
+            break;
+        const auto n = static_cast<std::size_t>(Clusters[First]);
+        if (n > L - p)
+            break;
+        std::size_t q = p;
+        while (q < p + n && Line[q] == BlackCell)
+            ++q;
+        if (q < p + n || (q < L && Line[q] != WhiteCell))
+            break;
+        Lo = q < L ? q + 1 : L;
+        ++First;
+    }
+    std::size_t Hi = L;
+    std::size_t Last = K; // clusters First..Last-1 remain
+    for (;;) {
+        std::size_t p = Hi;
+        while (p > Lo && Line[p - 1] == WhiteCell)
+            --p;
+        Hi = p;
+        if (p == Lo || Line[p - 1] != BlackCell || Last == First)
+            break;
+        const auto n = static_cast<std::size_t>(Clusters[Last - 1]);
+        if (n > p - Lo)
+            break;
+        std::size_t q = p;
+        while (q > p - n && Line[q - 1] == BlackCell)
+            --q;
+        if (q > p - n || (q > Lo && Line[q - 1] != WhiteCell))
+            break;
+        Hi = q > Lo ? q - 1 : Lo;
+        --Last;
+    }
+    for (std::size_t p = 0; p < Lo; ++p)
+        Result[p] = 1;
+    for (std::size_t p = Hi; p < L; ++p)
+        Result[p] = 1;
+    if (Lo == Hi)
+        return First == Last;
+    return SolveWhole(Clusters + First, Last - First, Line + Lo, Hi - Lo, Result + Lo);
+}
+
+std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
+                                    const std::vector<std::uint8_t>& Line) {
+    std::vector<std::uint8_t> Result(Line.size());
+    if (!SolveLineSpan(Clusters.data(), Clusters.size(), Line.data(), Line.size(), Result.data()))
+        return {};
     return Result;
 }

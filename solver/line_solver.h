@@ -3,6 +3,7 @@
 
 #include "model/zy_types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,5 +25,15 @@
 // The clusters should fit the line (sum + count - 1 <= cells), which the stripe iterator checks;
 // a list that does not fit gets the empty answer. The work space is kept from call to call, one
 // per thread.
+//
+// Only the span between the line's decided ends goes through the tables: white cells at either
+// end, and runs of black cells there that can only be the first (last) clusters, are answered
+// 1 without any table work, so a line that fills up costs less and less.
 std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
                                     const std::vector<std::uint8_t>& Line);
+
+// The same without allocating: Line[0..L) and Clusters[0..K) in, one entry per cell into
+// Result[0..L) (its contents are undefined when the answer is false). True when some placement
+// agrees with the painted cells.
+bool SolveLineSpan(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
+                   std::size_t L, std::uint8_t* Result);

@@ -40,11 +40,17 @@ public:
     // The document commands. CheckSaved asks whether to save a modified document first and
     // answers whether the caller may go on and discard or replace it. SaveDocument and
     // SaveDocumentAs answer whether the document was saved. OpenDocument runs the open dialog
-    // with filter entry FilterIndex (1 documents, 2 templates) and loads the chosen file.
+    // with filter entry FilterIndex (1 documents, 2 templates) and loads the chosen file with
+    // LoadDocument.
     bool CheckSaved();
     bool SaveDocument(bool AskTemplate);
     bool SaveDocumentAs();
     void OpenDocument(int FilterIndex);
+    // Loads the puzzle file FileName (a full path) into the game, as Open does with the chosen
+    // file: a template becomes a new document without a name; a file that cannot be read or
+    // parsed is reported in a warning box and leaves the open puzzle as it was. Asks nothing
+    // about unsaved changes.
+    void LoadDocument(const QString& FileName);
 
     // The one game of the run; owned by the window and never replaced.
     TZyGame& Game() { return *FGame; }

@@ -91,20 +91,24 @@ void TfrmDuRovaza::OpenDocument(int FilterIndex) {
     QString Name;
     if (!dlgOpen->Execute(FilterIndex, Name))
         return;
+    LoadDocument(Name);
+}
+
+void TfrmDuRovaza::LoadDocument(const QString& FileName) {
     // The file goes into a game of its own first: a file that cannot be read or parsed leaves
     // the open puzzle, its name and its mark as they were.
     TZyGame Loaded;
     try {
-        Loaded.LoadFromFile(NativePath(Name));
+        Loaded.LoadFromFile(NativePath(FileName));
         FGame->Assign(&Loaded);
         UpdateLayout(true);
-        SetFileName(Name);
+        SetFileName(FileName);
         SetModified(false);
         // A template starts a new document without a name.
         if (IsTemplateName(FFileName))
             SetFileName(NoName);
     } catch (...) {
-        ZyWarning(this, QStringLiteral("Error opening file ") + ExtractFileName(Name) +
+        ZyWarning(this, QStringLiteral("Error opening file ") + ExtractFileName(FileName) +
                             QLatin1Char('\n') + ZyExceptionMessage(std::current_exception()));
     }
 }

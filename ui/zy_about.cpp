@@ -43,6 +43,11 @@ TfrmZyAbout::TfrmZyAbout(QWidget* Parent)
     NewLabel(pnlAbout, "lblCopyright", QStringLiteral("\u00A9 2026 the DU Rovaza developers"),
              QPoint(60, 40));
 
+    // The licence, left of the Close button under the panel.
+    auto* lblLicence = NewLabel(this, "lblLicence",
+                                QStringLiteral("Released under the MIT License"), QPoint(8, 86));
+    lblLicence->setMaximumWidth(170);
+
     auto* butClose = new QPushButton(QStringLiteral("&Close"), this);
     butClose->setObjectName(QStringLiteral("butClose"));
     butClose->setGeometry(182, 80, 75, 25);

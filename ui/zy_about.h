@@ -1,4 +1,4 @@
-// The about box: the program's name, version and copyright.
+// The about box: the program's name, version, copyright and licence.
 #pragma once
 
 #include <QDialog>

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -67,31 +69,41 @@ void DrawDigit(QImage& Image, int Digit, int Left, int Top, const QColor& Colour
                 Image.setPixelColor(Left + x, Top + y, Colour);
 }
 
-// Grid lines every Pitch pixels from (Left, Top); the cells between them white or black.
-void DrawGrid(QImage& Image, int Left, int Top, int Pitch) {
-    const int Extent = GridSize * Pitch;
+struct TArea {
+    QRect Rect;
+    QColor Colour;
+};
+
+// The grid with its top left corner at (Left, Top): cells Pitch pixels apart, with lines Line
+// pixels wide between them. A black frame, filled with the gray of the inner lines, and the
+// cells over it, black or white, in paint order.
+std::vector<TArea> GridAreas(int Left, int Top, int Pitch, int Line) {
+    const int Extent = GridSize * Pitch + Line;
+    std::vector<TArea> Areas;
+    Areas.push_back({QRect(Left, Top, Extent, Extent), clBlack});
+    Areas.push_back({QRect(Left + Line, Top + Line, Extent - 2 * Line, Extent - 2 * Line), clGray});
     for (int r = 0; r < GridSize; ++r)
-        for (int c = 0; c < GridSize; ++c) {
-            const QColor& Fill = Solution[r][c] == '#' ? clBlack : clWhite;
-            for (int y = 1; y < Pitch; ++y)
-                for (int x = 1; x < Pitch; ++x)
-                    Image.setPixelColor(Left + c * Pitch + x, Top + r * Pitch + y, Fill);
-        }
-    for (int k = 0; k <= GridSize; ++k) {
-        // Inner lines gray, the frame black.
-        const QColor& Line = (k == 0 || k == GridSize) ? clBlack : clGray;
-        for (int i = 0; i <= Extent; ++i) {
-            Image.setPixelColor(Left + k * Pitch, Top + i, Line);
-            Image.setPixelColor(Left + i, Top + k * Pitch, Line);
-        }
-    }
-    // The frame wins where inner lines meet it.
-    for (int i = 0; i <= Extent; ++i) {
-        Image.setPixelColor(Left, Top + i, clBlack);
-        Image.setPixelColor(Left + Extent, Top + i, clBlack);
-        Image.setPixelColor(Left + i, Top, clBlack);
-        Image.setPixelColor(Left + i, Top + Extent, clBlack);
-    }
+        for (int c = 0; c < GridSize; ++c)
+            Areas.push_back(
+                {QRect(Left + c * Pitch + Line, Top + r * Pitch + Line, Pitch - Line, Pitch - Line),
+                 Solution[r][c] == '#' ? clBlack : clWhite});
+    return Areas;
+}
+
+void Fill(QImage& Image, const std::vector<TArea>& Areas) {
+    for (const TArea& Area : Areas)
+        for (int y = Area.Rect.top(); y <= Area.Rect.bottom(); ++y)
+            for (int x = Area.Rect.left(); x <= Area.Rect.right(); ++x)
+                Image.setPixelColor(x, y, Area.Colour);
+}
+
+// The icon at Size pixels: the grid as large as fits, centred, its lines one pixel wide up to
+// 32 pixels and wider above (2 at 48 and 64, 8 at 256).
+std::vector<TArea> IconAreas(int Size) {
+    const int Line = std::max(1, (Size + 16) / 32);
+    const int IconPitch = (Size - Line) / GridSize;
+    const int Offset = (Size - (GridSize * IconPitch + Line)) / 2;
+    return GridAreas(Offset, Offset, IconPitch, Line);
 }
 
 // Logo geometry: the grid fills the lower right corner, the row clues stand to its left and the
@@ -166,7 +178,7 @@ void DrawQuestionMark(QImage& Image) {
 QImage ZyLogo(TZyLogoKind Kind) {
     QImage Image(ZyLogoWidth, ZyLogoHeight, QImage::Format_RGB32);
     Image.fill(clSilver);
-    DrawGrid(Image, GridLeft, GridTop, Pitch);
+    Fill(Image, GridAreas(GridLeft, GridTop, Pitch, 1));
     DrawClues(Image, Kind == TZyLogoKind::RowClues ? clRed : clBlack,
               Kind == TZyLogoKind::ColumnClues ? clRed : clBlack);
     const int MidX = GridLeft + GridSize * Pitch / 2;
@@ -186,16 +198,29 @@ QImage ZyLogo(TZyLogoKind Kind) {
 }
 
 QImage ZyIconImage(int Size) {
-    // 16 pixels: cells of 2 with 1-pixel lines (5 * 3 + 1); 32 pixels: cells of 5 (5 * 6 + 1),
-    // the last row and column transparent.
-    const int Base = Size <= 16 ? 16 : 32;
-    const int IconPitch = Base == 16 ? 3 : 6;
-    QImage Image(Base, Base, QImage::Format_ARGB32);
+    QImage Image(Size, Size, QImage::Format_ARGB32);
     Image.fill(Qt::transparent);
-    DrawGrid(Image, 0, 0, IconPitch);
-    if (Size == Base)
-        return Image;
-    return Image.scaled(Size, Size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    Fill(Image, IconAreas(Size));
+    return Image;
+}
+
+QByteArray ZyIconSvg() {
+    constexpr int Size = 256;
+    QByteArray Text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                      "viewBox=\"0 0 256 256\" shape-rendering=\"crispEdges\">\n"
+                      "  <title>DU Rovaza</title>\n";
+    for (const TArea& Area : IconAreas(Size))
+        Text +=
+            QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                .arg(Area.Rect.x())
+                .arg(Area.Rect.y())
+                .arg(Area.Rect.width())
+                .arg(Area.Rect.height())
+                .arg(Area.Colour.name())
+                .toUtf8();
+    Text += "</svg>\n";
+    return Text;
 }
 
 QIcon ZyProgramIcon() {

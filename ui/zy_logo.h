@@ -2,6 +2,7 @@
 // its variants on the wizard's pages, and the program icon.
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 
@@ -19,8 +20,10 @@ inline constexpr int ZyLogoHeight = 48;
 
 QImage ZyLogo(TZyLogoKind Kind = TZyLogoKind::Plain);
 
-// The program icon: the same puzzle without clues, square, at Size pixels (16 and 32 are drawn
-// cell for cell; other sizes are scaled from the nearest).
+// The program icon: the same puzzle without clues, square, drawn cell for cell at Size pixels
+// (the grid fills 16 and 31 of 16 and 32 pixels; larger icons get wider lines).
 QImage ZyIconImage(int Size);
+// The icon as a scalable picture (SVG): the rectangles of ZyIconImage(256).
+QByteArray ZyIconSvg();
 // The icon of every window, with the 16 and 32 pixel images.
 QIcon ZyProgramIcon();

@@ -1,4 +1,6 @@
 // The zy command as a user runs it: what it prints on which stream, and its exit codes.
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
 #include "solver/zy_game.h"
 
 #include <gtest/gtest.h>
@@ -451,6 +453,179 @@ TEST(ZyCommand, UsageErrorsExitTwo) {
         EXPECT_EQ(Run.Err.substr(0, First.size()), First) << Shown;
         EXPECT_NE(Run.Err.find("usage: zy check FILE"), std::string::npos) << Shown;
     }
+}
+
+// A puzzle file from clue texts, every cell gray.
+void WritePuzzle(const std::string& FileName, const std::vector<std::string>& Rows,
+                 const std::vector<std::string>& Cols) {
+    std::vector<std::string> Lines = {Header, "Title=T", "RowCount=" + std::to_string(Rows.size()),
+                                      "ColCount=" + std::to_string(Cols.size())};
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        Lines.push_back("Row" + std::to_string(i) + "=" + Rows[i]);
+    for (std::size_t i = 0; i < Cols.size(); ++i)
+        Lines.push_back("Col" + std::to_string(i) + "=" + Cols[i]);
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        Lines.push_back("Cells" + std::to_string(i) + "=" + std::string(Cols.size(), '?'));
+    WriteLines(FileName, Lines);
+}
+
+// A 100 x 100 random picture at half density: far too much to decide in a blink.
+void WriteHardPuzzle(const std::string& FileName) {
+    TZyDefinition Definition;
+    Definition.SetTitle("Hard");
+    SetPictureClues(Definition, 100, 100, RandomPicture(100, 100, 50, 5));
+    TZyGame Game;
+    Game.Assign(&Definition);
+    Game.SaveToFile(FileName);
+}
+
+const std::regex CountersLine("difficulty: (line|probing|search), lines solved: [0-9]+, probes: "
+                              "[0-9]+, nodes: [0-9]+, depth: [0-9]+, time: [0-9]+\\.[0-9]{3} s\n");
+
+// Splits after the board lines: the lines before the first line that is no board row.
+std::vector<std::string> LinesOf(const std::string& Text) {
+    std::vector<std::string> Lines;
+    std::size_t Start = 0;
+    for (std::size_t End; (End = Text.find('\n', Start)) != std::string::npos; Start = End + 1)
+        Lines.push_back(Text.substr(Start, End - Start));
+    return Lines;
+}
+
+TEST(ZyCommand, FullSolveVerdictsAndExitCodes) {
+    TTempDir Dir;
+    // #..#
+    // .##.   unique, though line logic alone leaves the top rows gray
+    WritePuzzle(Dir.File("unique.zyd"), {"1 1", "2", "", ""}, {"1", "1", "1", "1"});
+    WritePuzzle(Dir.File("two.zyd"), {"1", "1"}, {"1", "1"});
+    WritePuzzle(Dir.File("none.zyd"), {"1 1", "", "1 1"}, {"2", "", "2"});
+
+    TRun Run = Zy({"solve", "--full", Dir.File("unique.zyd")});
+    EXPECT_EQ(Run.Exit, 0);
+    std::vector<std::string> Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), 6u) << Run.Out;
+    EXPECT_EQ(std::vector<std::string>(Lines.begin(), Lines.begin() + 5),
+              (std::vector<std::string>{"#--#", "-##-", "----", "----", "unique"}));
+    EXPECT_TRUE(std::regex_match(Lines[5] + "\n", CountersLine)) << Lines[5];
+    EXPECT_EQ(Lines[5].rfind("difficulty: probing,", 0), 0u) << Lines[5];
+    EXPECT_EQ(Run.Err, "");
+
+    // Both solutions, the first before the verdict and the second after it.
+    Run = Zy({"solve", Dir.File("two.zyd"), "--full"});
+    EXPECT_EQ(Run.Exit, 3);
+    Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), 6u) << Run.Out;
+    EXPECT_EQ(Lines[2], "multiple");
+    const std::vector<std::string> First(Lines.begin(), Lines.begin() + 2);
+    const std::vector<std::string> Second(Lines.begin() + 3, Lines.begin() + 5);
+    const std::vector<std::string> Main = {"#-", "-#"}, Anti = {"-#", "#-"};
+    EXPECT_TRUE((First == Main && Second == Anti) || (First == Anti && Second == Main)) << Run.Out;
+    EXPECT_TRUE(std::regex_match(Lines[5] + "\n", CountersLine)) << Lines[5];
+
+    Run = Zy({"solve", "--full", Dir.File("none.zyd")});
+    EXPECT_EQ(Run.Exit, 4);
+    Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), 2u) << Run.Out;
+    EXPECT_EQ(Lines[0], "none");
+
+    WriteHardPuzzle(Dir.File("hard.zyd"));
+    Run = Zy({"solve", "--full", "--time-limit", "0.2", Dir.File("hard.zyd")});
+    EXPECT_EQ(Run.Exit, 5);
+    Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), 102u) << Run.Out;
+    EXPECT_EQ(Lines[100], "stopped: time limit");
+    EXPECT_EQ(Lines[0].size(), 100u);
+
+    // Loading errors and usage errors keep their codes.
+    Run = Zy({"solve", "--full", Dir.File("missing.zyd")});
+    EXPECT_EQ(Run.Exit, 1);
+    EXPECT_EQ(Run.Err, "File not found\n");
+    for (const char* Limit : {"0", "-1", "x", "1s", ""}) {
+        Run = Zy({"solve", "--full", "--time-limit", Limit, Dir.File("unique.zyd")});
+        EXPECT_EQ(Run.Exit, 2) << Limit;
+        EXPECT_EQ(Run.Out, "") << Limit;
+    }
+    Run = Zy({"solve", "--time-limit", "3", Dir.File("unique.zyd")});
+    EXPECT_EQ(Run.Exit, 2) << "a time limit without --full";
+}
+
+TEST(ZyCommand, FullSolveSavesTheSolution) {
+    TTempDir Dir;
+    WritePuzzle(Dir.File("unique.zyd"), {"1 1", "2", "", ""}, {"1", "1", "1", "1"});
+    const TRun Run = Zy({"solve", "--full", "-o", Dir.File("out.zyd"), Dir.File("unique.zyd")});
+    EXPECT_EQ(Run.Exit, 0);
+    TZyGame Game;
+    Game.LoadFromFile(Dir.File("out.zyd"));
+    std::string Board;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            Board += Game.Cells(r, c) == csBlack ? '#' : Game.Cells(r, c) == csWhite ? '-' : '?';
+    EXPECT_EQ(Board, "#--#-##---------");
+
+    // Painted cells are givens: a wrong one leaves no solution.
+    WriteLines(Dir.File("given.zyd"), {Header, "Title=T", "RowCount=2", "ColCount=2", "Row0=1",
+                                       "Row1=1", "Col0=1", "Col1=1", "Cells0=#?", "Cells1=?#"});
+    const TRun Given = Zy({"solve", "--full", Dir.File("given.zyd")});
+    EXPECT_EQ(Given.Exit, 0);
+    EXPECT_EQ(Given.Out.rfind("#-\n-#\nunique\ndifficulty: line,", 0), 0u) << Given.Out;
+    WriteLines(Dir.File("wrong.zyd"), {Header, "Title=T", "RowCount=2", "ColCount=2", "Row0=1",
+                                       "Row1=1", "Col0=1", "Col1=1", "Cells0=##", "Cells1=??"});
+    EXPECT_EQ(Zy({"solve", "--full", Dir.File("wrong.zyd")}).Exit, 4);
+}
+
+TEST(ZyCommand, GradeListsEveryPuzzleInOrder) {
+    TTempDir Dir;
+    std::filesystem::create_directory(Dir.File("set"));
+    std::filesystem::create_directory(Dir.File("set/deeper"));
+    WritePuzzle(Dir.File("set/a.zyd"), {"1 1", "2", "", ""}, {"1", "1", "1", "1"});
+    WritePuzzle(Dir.File("set/b.zyt"), {"1", "1"}, {"1", "1"});
+    WritePuzzle(Dir.File("set/deeper/c.zyd"), {"1 1", "", "1 1"}, {"2", "", "2"});
+    WriteLines(Dir.File("set/notes.txt"), {"not a puzzle"});
+    WriteLines(Dir.File("broken.zyd"), {Header, "Title=T"});
+
+    const std::regex Line("(.*): ([0-9]+) x ([0-9]+) (unique|multiple|none) (line|probing|search) "
+                          "[0-9]+\\.[0-9]{3} s");
+    for (const char* Jobs : {"1", "3"}) {
+        const TRun Run = Zy({"grade", "-j", Jobs, Dir.File("set"), Examples + "demo.zyd"});
+        EXPECT_EQ(Run.Exit, 0) << Run.Err;
+        const std::vector<std::string> Lines = LinesOf(Run.Out);
+        ASSERT_EQ(Lines.size(), 4u) << Run.Out;
+        const std::vector<std::vector<std::string>> Expected = {
+            {Dir.File("set/a.zyd"), "4", "4", "unique", "probing"},
+            {Dir.File("set/b.zyt"), "2", "2", "multiple", "search"},
+            {Dir.File("set/deeper/c.zyd"), "3", "3", "none", "line"},
+            {Examples + "demo.zyd", "15", "15", "unique", "line"},
+        };
+        for (std::size_t i = 0; i < Lines.size(); ++i) {
+            std::smatch Match;
+            ASSERT_TRUE(std::regex_match(Lines[i], Match, Line)) << Lines[i];
+            for (std::size_t Part = 0; Part < 5; ++Part)
+                EXPECT_EQ(Match[Part + 1].str(), Expected[i][Part]) << Lines[i];
+        }
+        EXPECT_EQ(Run.Err, "") << "no progress bar when standard error is no terminal";
+    }
+
+    // A file that does not load gets its line, and the exit code says so.
+    TRun Run = Zy({"grade", Dir.File("broken.zyd"), Dir.File("set/a.zyd")});
+    EXPECT_EQ(Run.Exit, 1);
+    std::vector<std::string> Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), 2u);
+    EXPECT_EQ(Lines[0].rfind(Dir.File("broken.zyd") + ": error: ", 0), 0u) << Lines[0];
+
+    Run = Zy({"grade", "--json", Dir.File("set/a.zyd"), Dir.File("broken.zyd")});
+    Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), 2u);
+    EXPECT_TRUE(std::regex_match(
+        Lines[0], std::regex("\\{\"file\":\"" + Dir.File("set/a.zyd") +
+                             "\",\"rows\":4,\"columns\":4,\"verdict\":\"unique\",\"difficulty\":"
+                             "\"probing\",\"seconds\":[0-9.]+,\"lines\":[0-9]+,\"probes\":[0-9]+,"
+                             "\"nodes\":0,\"depth\":0\\}")))
+        << Lines[0];
+    EXPECT_EQ(Lines[1].rfind("{\"file\":\"" + Dir.File("broken.zyd") + "\",\"error\":\"", 0), 0u)
+        << Lines[1];
+
+    for (const char* Jobs : {"0", "x", "-2"})
+        EXPECT_EQ(Zy({"grade", "-j", Jobs, Dir.File("set")}).Exit, 2) << Jobs;
+    EXPECT_EQ(Zy({"grade"}).Exit, 2);
 }
 
 } // namespace

@@ -144,6 +144,13 @@ TEST(AboutBox, NameVersionCopyrightAndClose) {
         auto* Panel = Part<QWidget>(*About, "pnlAbout");
         for (const char* Name : {"lblName", "lblVersion", "lblCopyright", "imgLogo"})
             EXPECT_TRUE(Panel->rect().contains(Part<QLabel>(*About, Name)->geometry())) << Name;
+        // The licence stands beside the Close button, whole and overlapping nothing.
+        auto* Licence = Part<QLabel>(*About, "lblLicence");
+        EXPECT_TRUE(Licence->text().contains(QStringLiteral("MIT License")));
+        EXPECT_GE(Licence->width(), Licence->sizeHint().width());
+        EXPECT_TRUE(About->rect().contains(Licence->geometry()));
+        EXPECT_FALSE(Licence->geometry().intersects(Panel->geometry()));
+        EXPECT_FALSE(Licence->geometry().intersects(Part<QWidget>(*About, "butClose")->geometry()));
         EXPECT_EQ(About->size(), QSize(266, 112));
         EXPECT_EQ(About->minimumSize(), About->maximumSize());
         auto* Close = Part<QPushButton>(*About, "butClose");

@@ -2,8 +2,13 @@
 #include "ui/zy_logo.h"
 
 #include <QColor>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +59,85 @@ TEST(Logo, ProgramIconSizes) {
     const QImage Small = ZyIconImage(16);
     EXPECT_EQ(Small.pixelColor(1, 1), QColor(Qt::white));
     EXPECT_EQ(Small.pixelColor(4, 1), QColor(Qt::black));
+}
+
+// The heart, row by row, as the 16-pixel icon shows it: cell (r, c) has its top left pixel at
+// (3c + 1, 3r + 1).
+std::vector<std::string> HeartOf16() {
+    const QImage Small = ZyIconImage(16);
+    std::vector<std::string> Rows;
+    for (int r = 0; r < 5; ++r) {
+        std::string Row;
+        for (int c = 0; c < 5; ++c)
+            Row += Small.pixelColor(3 * c + 1, 3 * r + 1) == QColor(Qt::black) ? '#' : '.';
+        Rows.push_back(Row);
+    }
+    return Rows;
+}
+
+TEST(Logo, DesktopIconSizesShowTheSameHeartCentred) {
+    const std::vector<std::string> Heart = HeartOf16();
+    EXPECT_EQ(Heart, (std::vector<std::string>{".#.#.", "#####", "#####", ".###.", "..#.."}));
+    for (int Size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(Size);
+        const QImage Image = ZyIconImage(Size);
+        ASSERT_EQ(Image.size(), QSize(Size, Size));
+        // The grid: the square of opaque pixels, black on its edges, nearly as large as the
+        // picture and centred in it.
+        QRect Grid;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x)
+                if (Image.pixelColor(x, y).alpha() != 0)
+                    Grid |= QRect(x, y, 1, 1);
+        EXPECT_EQ(Grid.width(), Grid.height());
+        EXPECT_GE(Grid.width(), Size * 85 / 100);
+        EXPECT_LE(std::abs(Grid.left() - (Size - 1 - Grid.right())), 1);
+        for (const QPoint Corner : {Grid.topLeft(), Grid.topRight(), Grid.bottomLeft(),
+                                    Grid.bottomRight(), QPoint(Grid.center().x(), Grid.top())})
+            EXPECT_EQ(Image.pixelColor(Corner), QColor(Qt::black));
+        // Each cell's centre, in fifths of the grid, has the heart's colour.
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) {
+                const QPoint Centre(Grid.left() + (2 * c + 1) * Grid.width() / 10,
+                                    Grid.top() + (2 * r + 1) * Grid.height() / 10);
+                EXPECT_EQ(Image.pixelColor(Centre),
+                          Heart[r][c] == '#' ? QColor(Qt::black) : QColor(Qt::white))
+                    << "cell " << r << ", " << c;
+            }
+    }
+}
+
+TEST(Logo, ScalableIconDrawsThe256PixelIcon) {
+    // Every rectangle of the SVG, painted in order, gives the 256-pixel icon exactly.
+    QImage Painted(256, 256, QImage::Format_ARGB32);
+    Painted.fill(Qt::transparent);
+    QXmlStreamReader Svg(ZyIconSvg());
+    int Rects = 0;
+    bool SawRoot = false;
+    while (!Svg.atEnd()) {
+        if (Svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (Svg.name() == QLatin1String("svg")) {
+            SawRoot = true;
+            EXPECT_EQ(Svg.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
+            EXPECT_EQ(Svg.attributes().value("viewBox"), QLatin1String("0 0 256 256"));
+        } else if (Svg.name() == QLatin1String("rect")) {
+            const QXmlStreamAttributes A = Svg.attributes();
+            const QRect Rect(A.value("x").toInt(), A.value("y").toInt(), A.value("width").toInt(),
+                             A.value("height").toInt());
+            const QColor Fill(A.value("fill").toString());
+            ASSERT_TRUE(Fill.isValid()) << A.value("fill").toString().toStdString();
+            ASSERT_TRUE(QRect(0, 0, 256, 256).contains(Rect));
+            for (int y = Rect.top(); y <= Rect.bottom(); ++y)
+                for (int x = Rect.left(); x <= Rect.right(); ++x)
+                    Painted.setPixelColor(x, y, Fill);
+            ++Rects;
+        }
+    }
+    ASSERT_FALSE(Svg.hasError()) << Svg.errorString().toStdString();
+    EXPECT_TRUE(SawRoot);
+    EXPECT_GT(Rects, 0);
+    EXPECT_EQ(Painted, ZyIconImage(256));
 }
 
 } // namespace

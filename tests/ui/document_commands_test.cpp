@@ -583,4 +583,57 @@ TEST_F(DocumentTest, AFailedSaveInTheQuestionAbandonsTheCommand) {
     }
 }
 
+// A file named on the program's command line: loaded as Open loads the chosen file, without a
+// dialog and without the save-changes question.
+TEST_F(DocumentTest, LoadDocumentOpensAFileAsOpenDoes) {
+    WriteDocument("cat.zyd", "Cat");
+    WriteDocument("plain.zyt", "Plain");
+    struct TCase {
+        const char* File;
+        const char* Title;
+        QString FileName; // afterwards
+        const char* Caption;
+    };
+    const TCase Cases[] = {
+        {"cat.zyd", "Cat", PathOf("cat.zyd"), "Du Rovaza - cat.zyd"},
+        {"plain.zyt", "Plain", "<no name>", "Du Rovaza - <no name>"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.File);
+        // A changed puzzle is replaced without a question: nothing else is open at start.
+        Window->SetModified(true);
+        TModalScript Script;
+        Window->LoadDocument(PathOf(Case.File));
+        ASSERT_DONE(Script);
+        EXPECT_EQ(Window->Game().Title(), Case.Title);
+        EXPECT_EQ(Window->Game().Cells(0, 0), csBlack);
+        EXPECT_EQ(Window->Grid()->ColCount(), 4);
+        EXPECT_EQ(Window->FileName(), Case.FileName);
+        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->windowTitle(), Case.Caption);
+    }
+}
+
+TEST_F(DocumentTest, LoadDocumentReportsAnUnreadableFileAndKeepsTheDemo) {
+    WriteBytes("broken.zyd", "This is not a puzzle\r\n");
+    const QByteArray Demo = GameText();
+    const std::pair<const char*, const char*> Cases[] = {
+        {"broken.zyd", "Error opening file broken.zyd\n\"Fileheader\" is missing or incorrect"},
+        {"nothere.zyd", "Error opening file nothere.zyd\nFile not found"},
+    };
+    for (const auto& [File, Message] : Cases) {
+        SCOPED_TRACE(File);
+        TModalScript Script;
+        Script.Box(Press(QMessageBox::Ok));
+        Window->LoadDocument(PathOf(File));
+        ASSERT_DONE(Script);
+        EXPECT_EQ(Script.Seen()[0].Title, "Warning");
+        EXPECT_EQ(Script.Seen()[0].Text, Message);
+        EXPECT_EQ(GameText(), Demo);
+        EXPECT_EQ(Window->FileName(), "<no name>");
+        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->windowTitle(), "Du Rovaza - <no name>");
+    }
+}
+
 } // namespace

@@ -1,0 +1,156 @@
+// The full solver on the sample puzzles of ZY_PUZZLE_DIR (every .zyd there) and on generated
+// ones: random pictures of several sizes and densities, diagonals of dominoes, and a large
+// picture that line logic alone solves. Each benchmark is labelled with the verdict and the
+// difficulty and counts the search nodes, probes and line solves of one run. Every run has a
+// time limit of 20 s, so a run that hits it shows the verdict "stopped".
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
+#include "solver/full_solver.h"
+#include "solver/zy_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double TimeLimit = 20;
+
+TFullSolveResult Solve(const TZyPuzzle& Puzzle) {
+    TFullSolveOptions Options;
+    Options.TimeLimit = TimeLimit;
+    return FullSolve(Puzzle, nullptr, Options);
+}
+
+void Report(benchmark::State& State, const TFullSolveResult& Run) {
+    State.SetLabel(std::string(VerdictName(Run.Verdict)) + " " + DifficultyName(Run.Difficulty));
+    State.counters["nodes"] = static_cast<double>(Run.Nodes);
+    State.counters["probes"] = static_cast<double>(Run.Probes);
+    State.counters["lines"] = static_cast<double>(Run.LineSolves);
+    State.counters["depth"] = Run.Depth;
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    State.counters["peak_MB"] = static_cast<double>(Usage.ru_maxrss) / 1024.0;
+}
+
+void SolvePuzzle(benchmark::State& State, const TZyPuzzle& Puzzle) {
+    TFullSolveResult Run;
+    for (auto _ : State) {
+        Run = Solve(Puzzle);
+        benchmark::DoNotOptimize(Run.Verdict);
+    }
+    Report(State, Run);
+}
+
+std::shared_ptr<TZyDefinition> FromPicture(int Rows, int Cols,
+                                           const std::vector<std::uint8_t>& Picture) {
+    auto Definition = std::make_shared<TZyDefinition>();
+    SetPictureClues(*Definition, Rows, Cols, Picture);
+    return Definition;
+}
+
+// Diagonal stripes of dominoes: cell (r, c) is black when (c - r) mod Period is 0 or 1. Every
+// row and column then reads "2 2 2 ...", which many shifted pictures satisfy as well.
+std::vector<std::uint8_t> DominoPicture(int Size, int Period) {
+    std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Size * Size));
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c)
+            Picture[static_cast<std::size_t>(r * Size + c)] =
+                ((c - r) % Period + Period) % Period < 2;
+    return Picture;
+}
+
+// Random 30 x 30 pictures at half density, one run each: the median and the worst time.
+void BM_Random30Set(benchmark::State& State) {
+    const int Count = static_cast<int>(State.range(0));
+    std::vector<double> Seconds;
+    int Unique = 0, Multiple = 0, Stopped = 0;
+    long long WorstNodes = 0;
+    for (auto _ : State) {
+        Seconds.clear();
+        Unique = Multiple = Stopped = 0;
+        for (int Seed = 1; Seed <= Count; ++Seed) {
+            const auto Definition =
+                FromPicture(30, 30, RandomPicture(30, 30, 50, static_cast<std::uint32_t>(Seed)));
+            const TFullSolveResult Run = Solve(*Definition);
+            Seconds.push_back(Run.Seconds);
+            WorstNodes = std::max(WorstNodes, Run.Nodes);
+            Unique += Run.Verdict == TSolveVerdict::Unique;
+            Multiple += Run.Verdict == TSolveVerdict::Multiple;
+            Stopped += Run.Verdict == TSolveVerdict::Stopped;
+        }
+    }
+    std::sort(Seconds.begin(), Seconds.end());
+    State.counters["median_ms"] = Seconds[Seconds.size() / 2] * 1000;
+    State.counters["worst_ms"] = Seconds.back() * 1000;
+    State.counters["worst_nodes"] = static_cast<double>(WorstNodes);
+    State.counters["unique"] = Unique;
+    State.counters["multiple"] = Multiple;
+    State.counters["stopped"] = Stopped;
+}
+BENCHMARK(BM_Random30Set)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void RegisterAll() {
+    // The sample puzzles, in name order.
+    std::vector<std::filesystem::path> Files;
+    std::error_code Error;
+    for (const auto& Entry : std::filesystem::directory_iterator(ZY_PUZZLE_DIR, Error))
+        if (Entry.path().extension() == ".zyd")
+            Files.push_back(Entry.path());
+    std::sort(Files.begin(), Files.end());
+    for (const auto& File : Files) {
+        auto Game = std::make_shared<TZyGame>();
+        Game->LoadFromFile(File.string());
+        benchmark::RegisterBenchmark(("Puzzle/" + File.stem().string()).c_str(),
+                                     [Game](benchmark::State& State) { SolvePuzzle(State, *Game); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    // Random pictures: size, percentage of black cells, seed.
+    struct TRandom {
+        int Size, Percent;
+    };
+    for (TRandom Case :
+         {TRandom{30, 50}, TRandom{30, 60}, TRandom{60, 50}, TRandom{60, 60}, TRandom{60, 70},
+          TRandom{100, 60}, TRandom{100, 70}, TRandom{200, 60}, TRandom{200, 70}}) {
+        const auto Definition =
+            FromPicture(Case.Size, Case.Size, RandomPicture(Case.Size, Case.Size, Case.Percent, 7));
+        benchmark::RegisterBenchmark(
+            ("Random/" + std::to_string(Case.Size) + "x" + std::to_string(Case.Size) + "/" +
+             std::to_string(Case.Percent) + "%")
+                .c_str(),
+            [Definition](benchmark::State& State) { SolvePuzzle(State, *Definition); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (int Size : {20, 30, 60}) {
+        for (int Period : {3, 4}) {
+            const auto Definition = FromPicture(Size, Size, DominoPicture(Size, Period));
+            benchmark::RegisterBenchmark(
+                ("Domino/" + std::to_string(Size) + "/period" + std::to_string(Period)).c_str(),
+                [Definition](benchmark::State& State) { SolvePuzzle(State, *Definition); })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    // Three quarters black: line logic alone solves a 200 x 200 picture.
+    const auto Lines = FromPicture(200, 200, RandomPicture(200, 200, 75, 20240601));
+    benchmark::RegisterBenchmark("LineSolvable/200x200/75%", [Lines](benchmark::State& State) {
+        SolvePuzzle(State, *Lines);
+    })->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

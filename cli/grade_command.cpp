@@ -1,0 +1,211 @@
+#include "cli/solver_commands.h"
+#include "cli/zy_command.h"
+#include "solver/full_solver.h"
+#include "solver/zy_game.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// What grading one file gave: its line, ready to print.
+struct TGrade {
+    std::string Line;
+    bool Failed = false;
+    bool Done = false;
+};
+
+std::string JsonString(const std::string& Text) {
+    std::string Out = "\"";
+    for (unsigned char c : Text) {
+        switch (c) {
+        case '"':
+            Out += "\\\"";
+            break;
+        case '\\':
+            Out += "\\\\";
+            break;
+        case '\n':
+            Out += "\\n";
+            break;
+        case '\r':
+            Out += "\\r";
+            break;
+        case '\t':
+            Out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char Escape[8];
+                std::snprintf(Escape, sizeof Escape, "\\u%04x", c);
+                Out += Escape;
+            } else {
+                Out += static_cast<char>(c);
+            }
+        }
+    }
+    return Out + "\"";
+}
+
+TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
+    TGrade Result;
+    TZyGame Game;
+    try {
+        Game.LoadFromFile(File);
+    } catch (const std::exception& E) {
+        Result.Failed = true;
+        Result.Line =
+            Json ? "{\"file\":" + JsonString(File) + ",\"error\":" + JsonString(E.what()) + "}"
+                 : File + ": error: " + E.what();
+        return Result;
+    }
+    TFullSolveOptions Options;
+    Options.TimeLimit = TimeLimit;
+    const TFullSolveResult Run = FullSolve(Game, &Game.Board(), Options);
+    const int Rows = Game.StripeCount(skRow);
+    const int Cols = Game.StripeCount(skColumn);
+    char Text[512];
+    if (Json) {
+        std::snprintf(Text, sizeof Text,
+                      ",\"rows\":%d,\"columns\":%d,\"verdict\":\"%s\",\"difficulty\":\"%s\","
+                      "\"seconds\":%.3f,\"lines\":%lld,\"probes\":%lld,\"nodes\":%lld,"
+                      "\"depth\":%d",
+                      Rows, Cols, VerdictName(Run.Verdict), DifficultyName(Run.Difficulty),
+                      Run.Seconds, Run.LineSolves, Run.Probes, Run.Nodes, Run.Depth);
+        Result.Line = "{\"file\":" + JsonString(File) + Text;
+        if (Run.Verdict == TSolveVerdict::Stopped)
+            Result.Line += ",\"reason\":" + JsonString(Run.StopReason);
+        Result.Line += "}";
+    } else {
+        std::snprintf(Text, sizeof Text, ": %d x %d %s %s %.3f s", Rows, Cols,
+                      VerdictName(Run.Verdict), DifficultyName(Run.Difficulty), Run.Seconds);
+        Result.Line = File + Text;
+        if (Run.Verdict == TSolveVerdict::Stopped)
+            Result.Line += " (" + Run.StopReason + ")";
+    }
+    return Result;
+}
+
+// The files to grade: each FILE as given, each DIR's .zyd and .zyt files (its subfolders
+// too) in name order. False, after a message, when an operand does not exist.
+bool CollectFiles(const std::vector<std::string>& Operands, std::vector<std::string>& Files) {
+    namespace fs = std::filesystem;
+    for (const std::string& Operand : Operands) {
+        std::error_code Error;
+        if (!fs::is_directory(Operand, Error)) {
+            Files.push_back(Operand);
+            continue;
+        }
+        std::vector<std::string> Found;
+        for (fs::recursive_directory_iterator It(Operand, Error), End; !Error && It != End;
+             It.increment(Error)) {
+            const fs::path& Path = It->path();
+            if (It->is_regular_file(Error) &&
+                (Path.extension() == ".zyd" || Path.extension() == ".zyt"))
+                Found.push_back(Path.string());
+        }
+        if (Error) {
+            std::cerr << "zy: cannot read folder " << Operand << ": " << Error.message() << '\n';
+            return false;
+        }
+        std::sort(Found.begin(), Found.end());
+        Files.insert(Files.end(), Found.begin(), Found.end());
+    }
+    return true;
+}
+
+void DrawProgress(std::size_t Done, std::size_t Total) {
+    const int Width = 40;
+    const int Filled = Total ? static_cast<int>(Width * Done / Total) : Width;
+    std::string Bar(static_cast<std::size_t>(Filled), '#');
+    Bar.resize(Width, '.');
+    std::cerr << "\r[" << Bar << "] " << Done << "/" << Total << std::flush;
+}
+
+} // namespace
+
+int RunGrade(const TZyArgs& Args) {
+    double TimeLimit = 0;
+    int Exit = 0;
+    if (!ReadTimeLimit(Args, TimeLimit, Exit))
+        return Exit;
+    unsigned Threads = std::max(1u, std::thread::hardware_concurrency());
+    if (Args.Has("jobs")) {
+        const std::string Text = Args.Value("jobs");
+        char* End = nullptr;
+        const long Value = std::strtol(Text.c_str(), &End, 10);
+        if (Text.empty() || *End != '\0' || Value < 1 || Value > 1024) {
+            std::cerr << "zy: -j needs a number of threads from 1 to 1024, not '" << Text << "'\n";
+            return 2;
+        }
+        Threads = static_cast<unsigned>(Value);
+    }
+    const bool Json = Args.Has("json");
+    std::vector<std::string> Files;
+    if (!CollectFiles(Args.Operands, Files))
+        return 1;
+    Threads =
+        std::min<unsigned>(Threads, static_cast<unsigned>(std::max<std::size_t>(1, Files.size())));
+
+    // Workers take the next file; the main thread prints the lines in the files' order as
+    // they become ready.
+    std::vector<TGrade> Grades(Files.size());
+    std::atomic<std::size_t> Next{0};
+    std::mutex Lock;
+    std::condition_variable Ready;
+    std::size_t Finished = 0;
+    std::vector<std::thread> Workers;
+    for (unsigned t = 0; t < Threads; ++t) {
+        Workers.emplace_back([&] {
+            for (std::size_t i; (i = Next.fetch_add(1)) < Files.size();) {
+                TGrade One;
+                try {
+                    One = Grade(Files[i], Json, TimeLimit);
+                } catch (const std::exception& E) {
+                    One.Failed = true;
+                    One.Line = Files[i] + ": error: " + E.what();
+                }
+                std::lock_guard<std::mutex> Guard(Lock);
+                Grades[i] = std::move(One);
+                Grades[i].Done = true;
+                ++Finished;
+                Ready.notify_one();
+            }
+        });
+    }
+    const bool Bar = ::isatty(STDERR_FILENO);
+    bool Failed = false;
+    {
+        std::unique_lock<std::mutex> Guard(Lock);
+        for (std::size_t i = 0; i < Files.size(); ++i) {
+            Ready.wait(Guard, [&] {
+                if (Bar)
+                    DrawProgress(Finished, Files.size());
+                return Grades[i].Done;
+            });
+            if (Bar)
+                std::cerr << "\r\033[K";
+            std::cout << Grades[i].Line << '\n' << std::flush;
+            Failed |= Grades[i].Failed;
+            if (Bar)
+                DrawProgress(Finished, Files.size());
+        }
+    }
+    for (std::thread& Worker : Workers)
+        Worker.join();
+    if (Bar)
+        std::cerr << "\r\033[K" << std::flush;
+    return Failed ? 1 : 0;
+}

@@ -1,0 +1,58 @@
+// The full solver: decides whether a puzzle has no solution, exactly one or several, and how
+// hard it is, with line-solving propagation, probing and depth-first search.
+#pragma once
+
+#include "model/zy_puzzle.h"
+#include "model/zy_types.h"
+#include "solver/solve_control.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class TSolveVerdict {
+    Unique,   // exactly one solution
+    Multiple, // two solutions found (there may be more)
+    None,     // no solution
+    Stopped,  // cancelled or over a limit before the answer was known
+};
+
+// What it took: line logic alone, probing without any guess, or search.
+enum class TSolveDifficulty { Line, Probing, Search };
+
+struct TFullSolveOptions {
+    // The board's painted cells are givens unless FromScratch, or when no board is passed.
+    bool FromScratch = false;
+    double TimeLimit = 0;                                // seconds; 0 for none
+    long long NodeLimit = 0;                             // search nodes; 0 for none
+    const std::atomic<bool>* Cancel = nullptr;           // raised by another thread to stop the run
+    std::function<void(const TSolveProgress&)> Progress; // called from the solving thread
+    double ProgressInterval = 0.1;                       // seconds between progress calls
+};
+
+struct TFullSolveResult {
+    TSolveVerdict Verdict = TSolveVerdict::Stopped;
+    TSolveDifficulty Difficulty = TSolveDifficulty::Line;
+    // Unique: the solution; Multiple: two different solutions; None and Stopped: empty. Each is
+    // a whole board, row by row.
+    std::vector<std::vector<TCellState>> Solutions;
+    // The cells that hold in every solution as far as the run found out (line logic and
+    // probing before any guess), gray elsewhere; for Stopped, what is known.
+    std::vector<TCellState> Known;
+    std::string StopReason; // Stopped: "cancelled", "time limit" or "node limit"
+    long long LineSolves = 0;
+    long long Probes = 0;
+    long long Nodes = 0;
+    int Depth = 0; // the deepest search branch
+    double Seconds = 0;
+};
+
+// Board, when given, has RowCount x ColCount cells row by row (as TZyGame::Board()); a board
+// of another size fails with an EZyError.
+TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board = nullptr,
+                           const TFullSolveOptions& Options = {});
+
+// "unique", "multiple", "none", "stopped"; "line", "probing", "search".
+const char* VerdictName(TSolveVerdict Verdict);
+const char* DifficultyName(TSolveDifficulty Difficulty);

@@ -1,0 +1,109 @@
+#include "solver/line_board.h"
+
+#include "solver/line_solver.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
+
+} // namespace
+
+TLineBoard::TLineBoard(const TZyPuzzle& Puzzle)
+    : FRows(Puzzle.StripeCount(skRow)), FCols(Puzzle.StripeCount(skColumn)) {
+    FCells.assign(static_cast<std::size_t>(FRows) * static_cast<std::size_t>(FCols), GrayCell);
+    FGray = CellCount();
+    FClueStart.push_back(0);
+    for (TStripeKind Kind : {skRow, skColumn}) {
+        for (int Index = 0; Index < Puzzle.StripeCount(Kind); ++Index) {
+            const std::vector<std::int32_t>& List = Puzzle.Stripes(Index, Kind).ClusterList();
+            FClues.insert(FClues.end(), List.begin(), List.end());
+            FClueStart.push_back(FClues.size());
+        }
+    }
+    FQueue.assign(static_cast<std::size_t>(LineCount()), 0);
+    FQueued.assign(static_cast<std::size_t>(LineCount()), 0);
+    const auto Longest = static_cast<std::size_t>(std::max(FRows, FCols));
+    FLine.resize(Longest);
+    FResult.resize(Longest);
+    FTrail.reserve(FCells.size());
+    QueueAll();
+}
+
+void TLineBoard::Paint(int Index, std::uint8_t Value) {
+    FCells[static_cast<std::size_t>(Index)] = Value;
+    --FGray;
+    FTrail.push_back(Index);
+    Queue(Index / FCols);
+    Queue(FRows + Index % FCols);
+}
+
+void TLineBoard::Undo(std::size_t Mark) {
+    while (FTrail.size() > Mark) {
+        FCells[static_cast<std::size_t>(FTrail.back())] = GrayCell;
+        FTrail.pop_back();
+        ++FGray;
+    }
+}
+
+void TLineBoard::Queue(int Line) {
+    auto& Flag = FQueued[static_cast<std::size_t>(Line)];
+    if (Flag)
+        return;
+    Flag = 1;
+    FQueue[(FHead + FQueuedCount) % FQueue.size()] = Line;
+    ++FQueuedCount;
+}
+
+void TLineBoard::QueueAll() {
+    for (int Line = 0; Line < LineCount(); ++Line)
+        Queue(Line);
+}
+
+bool TLineBoard::Propagate() {
+    while (FQueuedCount > 0) {
+        const int Line = FQueue[FHead];
+        FHead = (FHead + 1) % FQueue.size();
+        --FQueuedCount;
+        FQueued[static_cast<std::size_t>(Line)] = 0;
+        if (!SolveQueuedLine(Line)) {
+            while (FQueuedCount > 0) {
+                FQueued[static_cast<std::size_t>(FQueue[FHead])] = 0;
+                FHead = (FHead + 1) % FQueue.size();
+                --FQueuedCount;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TLineBoard::SolveQueuedLine(int Line) {
+    const bool IsRow = Line < FRows;
+    const std::size_t Length = static_cast<std::size_t>(IsRow ? FCols : FRows);
+    const std::size_t Start = IsRow
+                                  ? static_cast<std::size_t>(Line) * static_cast<std::size_t>(FCols)
+                                  : static_cast<std::size_t>(Line - FRows);
+    const std::size_t Stride = IsRow ? 1 : static_cast<std::size_t>(FCols);
+    std::uint8_t* Cells = FLine.data();
+    const std::uint8_t* Board = FCells.data() + Start;
+    for (std::size_t i = 0; i < Length; ++i)
+        Cells[i] = Board[i * Stride];
+    const std::size_t First = FClueStart[static_cast<std::size_t>(Line)];
+    const std::size_t Count = FClueStart[static_cast<std::size_t>(Line) + 1] - First;
+    ++FLineSolves;
+    std::uint8_t* Result = FResult.data();
+    if (!SolveLineSpan(FClues.data() + First, Count, Cells, Length, Result))
+        return false;
+    for (std::size_t i = 0; i < Length; ++i) {
+        if (Result[i] == 1)
+            continue;
+        const int Index = static_cast<int>(Start + i * Stride);
+        FCells[static_cast<std::size_t>(Index)] = Result[i];
+        --FGray;
+        FTrail.push_back(Index);
+        Queue(IsRow ? FRows + static_cast<int>(i) : static_cast<int>(i)); // the crossing line
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+// The working board of the full solver: cells as bytes, the clue lists of every line, a trail
+// of the cells written so that any number of them can be taken back, and line-solving
+// propagation driven by a queue of the lines whose cells changed.
+#pragma once
+
+#include "model/zy_puzzle.h"
+#include "model/zy_types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class TLineBoard {
+public:
+    // The clue lists are copied; every cell starts gray and every line is queued.
+    explicit TLineBoard(const TZyPuzzle& Puzzle);
+
+    int RowCount() const { return FRows; }
+    int ColCount() const { return FCols; }
+    int CellCount() const { return FRows * FCols; }
+    // Lines 0..RowCount-1 are the rows, then come the columns.
+    int LineCount() const { return FRows + FCols; }
+
+    // Cell Index = Row * ColCount + Col, as a TCellState byte.
+    std::uint8_t Cell(int Index) const { return FCells[static_cast<std::size_t>(Index)]; }
+    const std::vector<std::uint8_t>& Cells() const { return FCells; }
+    int GrayCount() const { return FGray; }
+    bool Complete() const { return FGray == 0; }
+
+    // Paints a gray cell (Value csWhite or csBlack), records it on the trail and queues its row
+    // and its column.
+    void Paint(int Index, std::uint8_t Value);
+    // The trail: every Paint since the board was made, in order. Undo(Mark) turns the cells
+    // painted after the trail had Mark entries gray again.
+    std::size_t TrailSize() const { return FTrail.size(); }
+    int TrailCell(std::size_t At) const { return FTrail[At]; }
+    void Undo(std::size_t Mark);
+
+    // Queues one line, or every line.
+    void Queue(int Line);
+    void QueueAll();
+    // Solves queued lines until the queue is empty, painting every cell a line forces (and
+    // queueing the crossing lines). False when some line has no placement that agrees with
+    // its cells; the queue is emptied either way, and the cells painted stay on the trail.
+    bool Propagate();
+
+    // Line solver calls made so far.
+    long long LineSolves() const { return FLineSolves; }
+
+private:
+    bool SolveQueuedLine(int Line);
+
+    int FRows = 0;
+    int FCols = 0;
+    int FGray = 0;
+    std::vector<std::uint8_t> FCells;
+    std::vector<int> FTrail;
+    // Clue lengths of line i: FClues[FClueStart[i] .. FClueStart[i + 1]).
+    std::vector<std::int32_t> FClues;
+    std::vector<std::size_t> FClueStart;
+    // The queue is a ring of LineCount entries; FQueued says which lines are in it.
+    std::vector<int> FQueue;
+    std::size_t FHead = 0;
+    std::size_t FQueuedCount = 0;
+    std::vector<std::uint8_t> FQueued;
+    // Scratch for one line: its cells and the solver's answer.
+    std::vector<std::uint8_t> FLine;
+    std::vector<std::uint8_t> FResult;
+    long long FLineSolves = 0;
+};

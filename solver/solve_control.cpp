@@ -1,0 +1,46 @@
+#include "solver/solve_control.h"
+
+#include <utility>
+
+TSolveControl::TSolveControl(const std::atomic<bool>* Cancel, double TimeLimit, long long NodeLimit,
+                             std::function<void(const TSolveProgress&)> Progress,
+                             double ProgressInterval)
+    : FCancel(Cancel), FStart(TClock::now()), FHasDeadline(TimeLimit > 0), FNodeLimit(NodeLimit),
+      FProgress(std::move(Progress)), FInterval(std::chrono::duration_cast<TClock::duration>(
+                                          std::chrono::duration<double>(ProgressInterval))) {
+    FDeadline = FStart + std::chrono::duration_cast<TClock::duration>(
+                             std::chrono::duration<double>(FHasDeadline ? TimeLimit : 0));
+    FNextProgress = FStart + FInterval;
+}
+
+bool TSolveControl::Stop() {
+    if (!FReason.empty())
+        return true;
+    if (FCancel && FCancel->load(std::memory_order_relaxed)) {
+        FReason = "cancelled";
+        return true;
+    }
+    if (FNodeLimit > 0 && Nodes > FNodeLimit) {
+        FReason = "node limit";
+        return true;
+    }
+    const TClock::time_point Now = TClock::now();
+    if (FHasDeadline && Now >= FDeadline) {
+        FReason = "time limit";
+        return true;
+    }
+    if (FProgress && Now >= FNextProgress) {
+        FNextProgress = Now + FInterval;
+        TSolveProgress Snapshot;
+        Snapshot.Fraction = Fraction;
+        Snapshot.Nodes = Nodes;
+        Snapshot.Probes = Probes;
+        Snapshot.Seconds = std::chrono::duration<double>(Now - FStart).count();
+        FProgress(Snapshot);
+    }
+    return false;
+}
+
+double TSolveControl::Seconds() const {
+    return std::chrono::duration<double>(TClock::now() - FStart).count();
+}

@@ -1,0 +1,386 @@
+// The full solver: verdicts, solutions, difficulty, givens, cancellation and limits, checked
+// against hand-made puzzles, a brute-force count of solutions, Auto complete and the sample
+// puzzles.
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
+#include "model/zy_error.h"
+#include "solver/auto_complete.h"
+#include "solver/full_solver.h"
+#include "solver/zy_game.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A puzzle from clue texts, rows first.
+std::unique_ptr<TZyDefinition> Puzzle(const std::vector<std::string>& Rows,
+                                      const std::vector<std::string>& Cols) {
+    auto Definition = std::make_unique<TZyDefinition>();
+    Definition->SetStripeCount(skRow, static_cast<int>(Rows.size()));
+    Definition->SetStripeCount(skColumn, static_cast<int>(Cols.size()));
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        Definition->Stripes(static_cast<int>(i), skRow).SetText(Rows[i]);
+    for (std::size_t i = 0; i < Cols.size(); ++i)
+        Definition->Stripes(static_cast<int>(i), skColumn).SetText(Cols[i]);
+    return Definition;
+}
+
+// The runs of black cells of Count cells from Start, Stride apart.
+std::vector<std::int32_t> Runs(const std::vector<TCellState>& Board, std::size_t Start,
+                               std::size_t Stride, int Count) {
+    std::vector<std::int32_t> Result;
+    std::int32_t Run = 0;
+    for (int i = 0; i <= Count; ++i) {
+        if (i < Count && Board[Start + static_cast<std::size_t>(i) * Stride] == csBlack) {
+            ++Run;
+        } else if (Run > 0) {
+            Result.push_back(Run);
+            Run = 0;
+        }
+    }
+    return Result;
+}
+
+// Empty when Board is complete and shows every clue list of Puzzle, else what is wrong.
+std::string Mismatch(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board) {
+    const int Rows = Puzzle.StripeCount(skRow);
+    const int Cols = Puzzle.StripeCount(skColumn);
+    if (Board.size() != static_cast<std::size_t>(Rows * Cols))
+        return "wrong size";
+    for (TCellState Cell : Board)
+        if (Cell == csGray)
+            return "gray cell";
+    for (int r = 0; r < Rows; ++r)
+        if (Runs(Board, static_cast<std::size_t>(r * Cols), 1, Cols) !=
+            Puzzle.Stripes(r, skRow).ClusterList())
+            return "row " + std::to_string(r);
+    for (int c = 0; c < Cols; ++c)
+        if (Runs(Board, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols), Rows) !=
+            Puzzle.Stripes(c, skColumn).ClusterList())
+            return "column " + std::to_string(c);
+    return "";
+}
+
+// Counts the solutions of a small puzzle, up to Cap, by trying every placement of every row.
+int CountSolutions(const TZyPuzzle& Puzzle, int Cap) {
+    const int Rows = Puzzle.StripeCount(skRow);
+    const int Cols = Puzzle.StripeCount(skColumn);
+    std::vector<std::vector<unsigned>> RowChoices(static_cast<std::size_t>(Rows));
+    for (int r = 0; r < Rows; ++r) {
+        for (unsigned Bits = 0; Bits < (1u << Cols); ++Bits) {
+            std::vector<TCellState> Line(static_cast<std::size_t>(Cols));
+            for (int c = 0; c < Cols; ++c)
+                Line[static_cast<std::size_t>(c)] = (Bits >> c) & 1 ? csBlack : csWhite;
+            if (Runs(Line, 0, 1, Cols) == Puzzle.Stripes(r, skRow).ClusterList())
+                RowChoices[static_cast<std::size_t>(r)].push_back(Bits);
+        }
+    }
+    std::vector<TCellState> Board(static_cast<std::size_t>(Rows * Cols));
+    int Found = 0;
+    std::function<void(int)> Place = [&](int r) {
+        if (Found >= Cap)
+            return;
+        if (r == Rows) {
+            Found += Mismatch(Puzzle, Board).empty();
+            return;
+        }
+        for (unsigned Bits : RowChoices[static_cast<std::size_t>(r)]) {
+            for (int c = 0; c < Cols; ++c)
+                Board[static_cast<std::size_t>(r * Cols + c)] = (Bits >> c) & 1 ? csBlack : csWhite;
+            Place(r + 1);
+        }
+    };
+    Place(0);
+    return Found;
+}
+
+std::vector<TCellState> ToBoard(const std::vector<std::uint8_t>& Picture) {
+    std::vector<TCellState> Board;
+    for (std::uint8_t Cell : Picture)
+        Board.push_back(Cell ? csBlack : csWhite);
+    return Board;
+}
+
+struct TVerdictCase {
+    const char* Name;
+    std::vector<std::string> Rows, Cols;
+    TSolveVerdict Verdict;
+    TSolveDifficulty Difficulty;
+};
+
+TEST(FullSolver, VerdictsOfSmallPuzzles) {
+    const TVerdictCase Cases[] = {
+        // A plus sign: every line forces its cells.
+        {"plus", {"1", "3", "1"}, {"1", "3", "1"}, TSolveVerdict::Unique, TSolveDifficulty::Line},
+        // #..#
+        // .##.   line logic leaves the top two rows gray; trying a cell settles it.
+        {"guess",
+         {"1 1", "2", "", ""},
+         {"1", "1", "1", "1"},
+         TSolveVerdict::Unique,
+         TSolveDifficulty::Probing},
+        // Either diagonal of a 2 x 2.
+        {"diagonals", {"1", "1"}, {"1", "1"}, TSolveVerdict::Multiple, TSolveDifficulty::Search},
+        // Two black cells asked for by the rows, one by the columns.
+        {"totals", {"2", ""}, {"1", ""}, TSolveVerdict::None, TSolveDifficulty::Line},
+        // Every line fits and the totals agree (4 = 4), yet no picture has them all.
+        {"no picture",
+         {"1 1", "", "1 1"},
+         {"2", "", "2"},
+         TSolveVerdict::None,
+         TSolveDifficulty::Line},
+    };
+    for (const TVerdictCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const auto Owned = Puzzle(Case.Rows, Case.Cols);
+        const TZyDefinition& Definition = *Owned;
+        const TFullSolveResult Run = FullSolve(Definition);
+        EXPECT_EQ(VerdictName(Run.Verdict), std::string(VerdictName(Case.Verdict)));
+        EXPECT_EQ(CountSolutions(Definition, 3), Case.Verdict == TSolveVerdict::Unique     ? 1
+                                                 : Case.Verdict == TSolveVerdict::Multiple ? 2
+                                                                                           : 0)
+            << "the table itself is wrong";
+        if (Case.Verdict != TSolveVerdict::Multiple) {
+            EXPECT_EQ(DifficultyName(Run.Difficulty), std::string(DifficultyName(Case.Difficulty)));
+        }
+        const std::size_t Expected = Case.Verdict == TSolveVerdict::Unique     ? 1
+                                     : Case.Verdict == TSolveVerdict::Multiple ? 2
+                                                                               : 0;
+        ASSERT_EQ(Run.Solutions.size(), Expected);
+        for (const auto& Solution : Run.Solutions)
+            EXPECT_EQ(Mismatch(Definition, Solution), "");
+        if (Expected == 2) {
+            EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+        }
+    }
+}
+
+TEST(FullSolver, GivensAreKeptUnlessFromScratch) {
+    const auto Owned = Puzzle({"1", "1"}, {"1", "1"});
+    const TZyDefinition& Definition = *Owned;
+    std::vector<TCellState> Board(4, csGray);
+    Board[1] = csBlack; // top right: the anti-diagonal
+    TFullSolveResult Run = FullSolve(Definition, &Board);
+    ASSERT_EQ(Run.Verdict, TSolveVerdict::Unique);
+    EXPECT_EQ(Run.Solutions[0], (std::vector<TCellState>{csWhite, csBlack, csBlack, csWhite}));
+    EXPECT_EQ(Run.Difficulty, TSolveDifficulty::Line);
+
+    TFullSolveOptions Scratch;
+    Scratch.FromScratch = true;
+    EXPECT_EQ(FullSolve(Definition, &Board, Scratch).Verdict, TSolveVerdict::Multiple);
+
+    // A given that no solution has.
+    Board[0] = csBlack;
+    Run = FullSolve(Definition, &Board);
+    EXPECT_EQ(Run.Verdict, TSolveVerdict::None);
+    EXPECT_TRUE(Run.Solutions.empty());
+
+    const std::vector<TCellState> Short(3, csGray);
+    EXPECT_THROW(FullSolve(Definition, &Short), EZyError);
+}
+
+// Random small pictures, their clues sometimes spoiled: the verdict must match a brute-force
+// count, every solution must satisfy every clue, a unique solution must be the picture itself,
+// and two solutions must differ.
+TEST(FullSolver, AgreesWithBruteForceOnRandomPuzzles) {
+    std::mt19937 Random(1312);
+    int Seen[3] = {0, 0, 0};
+    for (int Round = 0; Round < 400; ++Round) {
+        const int Rows = 2 + static_cast<int>(Random() % 5);
+        const int Cols = 2 + static_cast<int>(Random() % 5);
+        const auto Cells = RandomPicture(Rows, Cols, 20 + static_cast<int>(Random() % 60),
+                                         static_cast<std::uint32_t>(Random()));
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Rows, Cols, Cells);
+        const bool Spoiled = Round % 4 == 3;
+        if (Spoiled) { // one line's clues from another picture
+            const auto Other = RandomPicture(Rows, Cols, 50, static_cast<std::uint32_t>(Random()));
+            TZyDefinition Second;
+            SetPictureClues(Second, Rows, Cols, Other);
+            const int Line = static_cast<int>(Random() % static_cast<unsigned>(Rows));
+            Definition.Stripes(Line, skRow).Assign(&Second.Stripes(Line, skRow));
+        }
+        SCOPED_TRACE("round " + std::to_string(Round));
+        const int Count = CountSolutions(Definition, 2);
+        const TFullSolveResult Run = FullSolve(Definition);
+        const TSolveVerdict Expected = Count == 0   ? TSolveVerdict::None
+                                       : Count == 1 ? TSolveVerdict::Unique
+                                                    : TSolveVerdict::Multiple;
+        ASSERT_EQ(VerdictName(Run.Verdict), std::string(VerdictName(Expected)));
+        ++Seen[Count];
+        for (const auto& Solution : Run.Solutions)
+            EXPECT_EQ(Mismatch(Definition, Solution), "");
+        if (Run.Verdict == TSolveVerdict::Unique && !Spoiled) {
+            EXPECT_EQ(Run.Solutions[0], ToBoard(Cells));
+        }
+        if (Run.Verdict == TSolveVerdict::Multiple) {
+            EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+        }
+    }
+    // Every verdict must come up often, or the comparison proves little.
+    EXPECT_GT(Seen[0], 20);
+    EXPECT_GT(Seen[1], 20);
+    EXPECT_GT(Seen[2], 20);
+}
+
+// Larger random pictures, where no brute force reaches: whatever comes back must satisfy the
+// clues, "unique" must be the picture, and "none" is impossible since the picture fits.
+TEST(FullSolver, NeverClaimsUniqueForAnotherPicture) {
+    std::mt19937 Random(99);
+    for (int Round = 0; Round < 40; ++Round) {
+        const int Size = 10 + static_cast<int>(Random() % 11);
+        const auto Cells =
+            RandomPicture(Size, Size, 40 + static_cast<int>(Random() % 40), Random());
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Size, Size, Cells);
+        SCOPED_TRACE("round " + std::to_string(Round));
+        const TFullSolveResult Run = FullSolve(Definition);
+        ASSERT_NE(Run.Verdict, TSolveVerdict::None);
+        ASSERT_NE(Run.Verdict, TSolveVerdict::Stopped);
+        for (const auto& Solution : Run.Solutions)
+            EXPECT_EQ(Mismatch(Definition, Solution), "");
+        if (Run.Verdict == TSolveVerdict::Unique) {
+            EXPECT_EQ(Run.Solutions[0], ToBoard(Cells));
+        } else {
+            EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+        }
+    }
+}
+
+// Where Auto complete solves a puzzle, the full solver finds the same board by line logic;
+// where it gets stuck, the full solver needs more, and every cell Auto complete painted holds
+// in the solutions found.
+TEST(FullSolver, AgreesWithAutoComplete) {
+    int Solved = 0;
+    int Stuck = 0;
+    for (std::uint32_t Seed = 1; Seed <= 30; ++Seed) {
+        const int Size = 15 + static_cast<int>(Seed % 10);
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Size, Size,
+                        RandomPicture(Size, Size, 55 + 2 * Seed % 30, Seed));
+        TZyGame Game;
+        Game.Assign(&Definition);
+        AutoComplete(Game);
+        long long Gray = 0;
+        const TBoardVerdict Verdict = JudgeBoard(Game, Gray);
+        const TFullSolveResult Run = FullSolve(Definition);
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        ASSERT_FALSE(Run.Solutions.empty());
+        if (Verdict == TBoardVerdict::Solved) {
+            ++Solved;
+            EXPECT_EQ(Run.Verdict, TSolveVerdict::Unique);
+            EXPECT_EQ(Run.Difficulty, TSolveDifficulty::Line);
+            EXPECT_EQ(Run.Solutions[0], Game.Board());
+        } else {
+            ++Stuck;
+            EXPECT_NE(Run.Difficulty, TSolveDifficulty::Line);
+            for (const auto& Solution : Run.Solutions)
+                for (std::size_t i = 0; i < Solution.size(); ++i) {
+                    if (Game.Board()[i] != csGray) {
+                        ASSERT_EQ(Solution[i], Game.Board()[i]) << "cell " << i;
+                    }
+                }
+        }
+    }
+    EXPECT_GT(Solved, 3);
+    EXPECT_GT(Stuck, 3);
+}
+
+// A puzzle big and ambiguous enough to keep the search busy for a long while.
+std::unique_ptr<TZyDefinition> HardPuzzle() {
+    auto Definition = std::make_unique<TZyDefinition>();
+    SetPictureClues(*Definition, 100, 100, RandomPicture(100, 100, 50, 5));
+    return Definition;
+}
+
+TEST(FullSolver, CancelFromAnotherThreadReturnsPromptly) {
+    const auto Owned = HardPuzzle();
+    const TZyDefinition& Definition = *Owned;
+    std::atomic<bool> Cancel{false};
+    TFullSolveOptions Options;
+    Options.Cancel = &Cancel;
+    std::atomic<int> Calls{0};
+    Options.ProgressInterval = 0;
+    Options.Progress = [&](const TSolveProgress& Progress) {
+        ++Calls;
+        EXPECT_GE(Progress.Fraction, 0.0);
+        EXPECT_LE(Progress.Fraction, 1.0);
+    };
+    auto Running =
+        std::async(std::launch::async, [&] { return FullSolve(Definition, nullptr, Options); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(Running.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "the puzzle was too easy to show anything";
+    const auto Raised = std::chrono::steady_clock::now();
+    Cancel = true;
+    ASSERT_EQ(Running.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const double Delay =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Raised).count();
+    const TFullSolveResult Run = Running.get();
+    EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Run.StopReason, "cancelled");
+    EXPECT_TRUE(Run.Solutions.empty());
+    EXPECT_EQ(Run.Known.size(), 100u * 100u);
+    EXPECT_GT(Calls.load(), 0);
+    EXPECT_LT(Delay, 1.0);
+}
+
+TEST(FullSolver, LimitsStopTheRun) {
+    const auto Owned = HardPuzzle();
+    const TZyDefinition& Definition = *Owned;
+    TFullSolveOptions Options;
+    Options.TimeLimit = 0.2;
+    TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
+    EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Run.StopReason, "time limit");
+    EXPECT_LT(Run.Seconds, 2.0);
+
+    // A puzzle that needs search, stopped after a handful of nodes.
+    TZyDefinition Search;
+    SetPictureClues(Search, 30, 30, RandomPicture(30, 30, 50, 1));
+    TFullSolveOptions Nodes;
+    Nodes.NodeLimit = 3;
+    Run = FullSolve(Search, nullptr, Nodes);
+    EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Run.StopReason, "node limit");
+    EXPECT_LE(Run.Nodes, 4);
+}
+
+// The sample puzzles, when their folder is there: each has exactly one solution, and line
+// logic alone solves exactly those the folder's README says it solves.
+TEST(FullSolver, SamplePuzzles) {
+    const std::filesystem::path Folder = std::string(ZY_SOURCE_DIR) + "/../shared/puzzles";
+    if (!std::filesystem::is_directory(Folder))
+        GTEST_SKIP() << "no sample puzzles at " << Folder;
+    const std::pair<const char*, bool> Expected[] = {
+        {"webpbn-00001-dancer", true}, {"webpbn-00006-cat", true},
+        {"webpbn-00016-knot", true},   {"webpbn-00021-skid", true},
+        {"webpbn-00023-edge", false},  {"webpbn-00027-bucks", false},
+        {"webpbn-00065-mum", false},   {"webpbn-00436-petroglyph", false},
+        {"webpbn-00529-swing", true},  {"webpbn-06574-forever", false},
+    };
+    for (const auto& [Name, ByLines] : Expected) {
+        SCOPED_TRACE(Name);
+        TZyGame Game;
+        Game.LoadFromFile((Folder / (std::string(Name) + ".zyd")).string());
+        TFullSolveOptions Options;
+        Options.TimeLimit = 60;
+        const TFullSolveResult Run = FullSolve(Game, &Game.Board(), Options);
+        ASSERT_EQ(Run.Verdict, TSolveVerdict::Unique);
+        EXPECT_EQ(Mismatch(Game, Run.Solutions[0]), "");
+        EXPECT_EQ(Run.Difficulty == TSolveDifficulty::Line, ByLines);
+    }
+}
+
+} // namespace
