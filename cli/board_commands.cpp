@@ -3,7 +3,6 @@
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
-#include "model/atomic_file.h"
 #include "model/visible_text.h"
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
@@ -11,7 +10,6 @@
 #include <exception>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -71,22 +69,10 @@ int RunSolve(const TZyArgs& Args) {
     const bool Save = Args.Has("output");
     const std::string OutFile = Args.Value("output");
     // With the document going to standard output, the report goes to standard error.
-    const bool ToStdout =
-        Save && (OutFile == "-" || StreamTargetDescriptor(OutFile) == STDOUT_FILENO);
+    const bool ToStdout = Save && DocumentToStandardOutput(OutFile);
     PrintSolveReport(ToStdout ? std::cerr : std::cout, Game, Run.Passes);
-    if (!Save)
-        return 0;
-    // Whatever shares the document's way out receives the report first.
-    if (!FlushStandardOutput())
+    if (Save && !WriteDocument(Game, OutFile))
         return 1;
-    if (OutFile == "-")
-        return WriteStandardOutput(Game.FileText()) ? 0 : 1;
-    try {
-        Game.SaveToFile(OutFile);
-    } catch (const std::exception& E) {
-        std::cerr << "Error saving file " << VisibleText(OutFile) << ": " << E.what() << '\n';
-        return 1;
-    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/atomic_file.h"
 #include "model/byte_source.h"
+#include "model/visible_text.h"
 #include "model/zy_error.h"
 #include "solver/zy_game.h"
 
@@ -54,6 +55,25 @@ bool WriteStandardOutput(const std::string& Bytes) {
         return true;
     } catch (const EInOutError& E) {
         ReportStandardOutputError(E.what());
+        return false;
+    }
+}
+
+bool DocumentToStandardOutput(const std::string& OutFile) {
+    return OutFile == "-" || StreamTargetDescriptor(OutFile) == STDOUT_FILENO;
+}
+
+bool WriteDocument(const TZyGame& Game, const std::string& OutFile) {
+    // Whatever shares the document's way out receives the report first.
+    if (!FlushStandardOutput())
+        return false;
+    if (OutFile == "-")
+        return WriteStandardOutput(Game.FileText());
+    try {
+        Game.SaveToFile(OutFile);
+        return true;
+    } catch (const std::exception& E) {
+        std::cerr << "Error saving file " << VisibleText(OutFile) << ": " << E.what() << '\n';
         return false;
     }
 }
