@@ -4,6 +4,7 @@
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
 #include "model/visible_text.h"
+#include "model/zy_document.h"
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
 
@@ -12,10 +13,6 @@
 #include <string>
 
 namespace {
-
-char CellChar(TCellState State) {
-    return State == csBlack ? '#' : State == csWhite ? '-' : '?';
-}
 
 // The board, the verdict and the passes, as solve prints them.
 void PrintSolveReport(std::ostream& Out, TZyGame& Game, int Passes) {

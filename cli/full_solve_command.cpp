@@ -1,6 +1,7 @@
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
+#include "model/zy_document.h"
 #include "solver/full_solver.h"
 #include "solver/zy_game.h"
 
@@ -19,10 +20,8 @@ void PrintBoard(std::ostream& Out, const std::vector<TCellState>& Board, int Col
     std::string Line;
     for (std::size_t Start = 0; Start < Board.size(); Start += static_cast<std::size_t>(Cols)) {
         Line.clear();
-        for (int c = 0; c < Cols; ++c) {
-            const TCellState Cell = Board[Start + static_cast<std::size_t>(c)];
-            Line += Cell == csBlack ? '#' : Cell == csWhite ? '-' : '?';
-        }
+        for (int c = 0; c < Cols; ++c)
+            Line += CellChar(Board[Start + static_cast<std::size_t>(c)]);
         Out << Line << '\n';
     }
 }

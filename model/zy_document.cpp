@@ -19,17 +19,6 @@ const char* const HeaderLine =
 // MaxStripeCount characters, and clue lines of that many cells a few tens of thousands.
 constexpr std::size_t MaxLineLength = 16 * 1024 * 1024;
 
-char CellChar(TCellState State) {
-    switch (State) {
-    case csBlack:
-        return '#';
-    case csWhite:
-        return '-';
-    default:
-        return '?';
-    }
-}
-
 // Reads the expected lines one after the other.
 class TDocumentReader {
 public:
@@ -60,6 +49,17 @@ private:
 };
 
 } // namespace
+
+char CellChar(TCellState State) {
+    switch (State) {
+    case csBlack:
+        return '#';
+    case csWhite:
+        return '-';
+    default:
+        return '?';
+    }
+}
 
 std::string DocumentText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cells) {
     const int Rows = Puzzle.StripeCount(skRow);

@@ -10,6 +10,10 @@
 
 class TByteSource;
 
+// The character of a cell in a document's lines of cells (and wherever a board is printed):
+// '#' black, '-' white, '?' gray.
+char CellChar(TCellState State);
+
 // The text of a document: the header, the title (a CR or byte 26 in it written as a space, see
 // FileSafeTitle), the counts, every row's and every column's clue list, and one line of cells
 // per row. Cells holds RowCount * ColCount states, row by row.

@@ -1,5 +1,7 @@
 #include "solver/auto_complete.h"
 
+#include "solver/apply_fixes.h"
+
 TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& AfterWrite) {
     TAutoCompleteResult Result;
     bool PassChanged = true;
@@ -9,24 +11,10 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
         for (TStripeKind Kind : {skRow, skColumn}) {
             const int Count = Game.StripeCount(Kind);
             for (int Index = 0; Index < Count; ++Index) {
-                // The writes below never change this array (it is handed over, not shared
-                // with the cache's later results).
-                const TZyFixes Fixes = Game.GetFixes(Index, Kind);
-                if (Fixes.Empty() || FirstFix(Fixes) < 0)
-                    continue;
-                for (int i = 0; i < Fixes.Length(); ++i) {
-                    if (Fixes[i] == 1)
-                        continue;
-                    const auto State = static_cast<TCellState>(Fixes[i]);
-                    if (Kind == skRow)
-                        Game.SetCells(Index, i, State);
-                    else
-                        Game.SetCells(i, Index, State);
-                    ++Result.Writes;
-                    PassChanged = true;
-                    if (AfterWrite)
-                        AfterWrite();
-                }
+                const long long Writes =
+                    ApplyFixes(Game, Index, Kind, TFixesLimit::WholeLine, AfterWrite);
+                Result.Writes += Writes;
+                PassChanged = PassChanged || Writes > 0;
             }
         }
     }

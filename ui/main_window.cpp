@@ -3,8 +3,6 @@
 
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
-#include "ui/board_font.h"
-#include "ui/board_grid.h"
 #include "ui/zy_logo.h"
 
 #include <QMenu>
@@ -18,13 +16,10 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName(QStringLiteral("frmDuRovaza"));
     setWindowIcon(ZyProgramIcon());
 
-    grdGame = new TBoardGrid(this);
+    grdGame = new TBoardView(this);
     grdGame->setObjectName(QStringLiteral("grdGame"));
-    grdGame->OnDrawCell = [this](QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
-        grdGameDrawCell(Canvas, ACol, ARow, Rect);
-    };
-    grdGame->OnMouseDown = [this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                                  int Y) { grdGameMouseDown(Button, Shift, X, Y); };
+    connect(grdGame, &TBoardView::cellPressed, this, &TfrmDuRovaza::grdGameCellPressed);
+    connect(grdGame, &TBoardView::lightPressed, this, &TfrmDuRovaza::grdGameLightPressed);
     setCentralWidget(grdGame);
 
     barStatus = new QStatusBar(this);
@@ -38,9 +33,8 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
 }
 
 TfrmDuRovaza::~TfrmDuRovaza() {
-    // The grid outlives this part of the window; it must not call back any more.
-    grdGame->OnDrawCell = nullptr;
-    grdGame->OnMouseDown = nullptr;
+    // The board outlives this part of the window; it must not show the game any more.
+    grdGame->SetGame(nullptr);
     FGame.reset();
 }
 
@@ -52,21 +46,16 @@ void TfrmDuRovaza::FormCreate() {
         Game->Assign(&Demo);
     }
     FGame = std::move(Game);
+    grdGame->SetGame(FGame.get());
     SetFileName(NoName);
     SetModified(false);
-    LoadBoardFonts();
-    SetBoardFontHeight(12);
-    FFlagErrors = false;
-    FFlagFixes = false;
-    FMinorGrid = true;
-    FMajorGrid = true;
+    SetOptions(TBoardViewOptions{});
     FRevealPerCell = false;
     UpdateLayout(true);
 }
 
-void TfrmDuRovaza::SetBoardFontHeight(int Height) {
-    FBoardFontHeight = Height;
-    grdGame->SetCanvasFont(MakeBoardFont(Height));
+void TfrmDuRovaza::SetOptions(const TBoardViewOptions& Options) {
+    grdGame->SetOptions(Options);
 }
 
 QString TfrmDuRovaza::ExtractFileName(const QString& Path) {

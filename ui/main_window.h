@@ -3,19 +3,18 @@
 
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
-#include "ui/text_cache.h"
+#include "ui/board_view.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class QAction;
 class QMenu;
-class QPainter;
 class QStatusBar;
-class TBoardGrid;
 class TZyFileDialog;
 
 class TfrmDuRovaza : public QMainWindow {
@@ -55,13 +54,13 @@ public:
     // The one game of the run; owned by the window and never replaced.
     TZyGame& Game() { return *FGame; }
 
-    // Board layout.
+    // Board layout: the window around the board view. UpdateLayout measures the clues again
+    // and sets the window's minimum size; with Reset it then gives the board minimal, squared
+    // cells, else it keeps the window's size.
     void UpdateLayout(bool Reset);
     void MinimalCells();
     void SquareCells();
-    int GridToRow(int GridRow) const;
-    int GridToCol(int GridCol) const;
-    bool LightsShown() const { return FFlagErrors || FFlagFixes; }
+    bool LightsShown() const { return Options().LightsShown(); }
 
     // Auto complete: the run behind mnuGameAutoClick, with what it did.
     TAutoCompleteResult AutoCompleteBoard();
@@ -72,18 +71,15 @@ public:
     }
 
     // Read access for the windows and tests that work with this one.
-    TBoardGrid* Grid() const { return grdGame; }
+    TBoardView* Grid() const { return grdGame; }
     QStatusBar* StatusBar() const { return barStatus; }
-    int BoardFontHeight() const { return FBoardFontHeight; }
-    int RowClueWidth() const { return FRowClueWidth; }
-    int MinCellWidth() const { return FMinCellWidth; }
-    int ColClueHeight() const { return FColClueHeight; }
-    int MinCellHeight() const { return FMinCellHeight; }
-    bool FlagErrors() const { return FFlagErrors; }
-    bool FlagFixes() const { return FFlagFixes; }
+    const TBoardViewOptions& Options() const { return grdGame->Options(); }
+    int BoardFontHeight() const { return Options().FontHeight; }
+    bool FlagErrors() const { return Options().FlagErrors; }
+    bool FlagFixes() const { return Options().FlagFixes; }
     bool RevealPerCell() const { return FRevealPerCell; }
-    bool MinorGrid() const { return FMinorGrid; }
-    bool MajorGrid() const { return FMajorGrid; }
+    bool MinorGrid() const { return Options().MinorGrid; }
+    bool MajorGrid() const { return Options().MajorGrid; }
     // Frame sizes: the window's outer size minus its client area (below the menu bar; the
     // status bar is part of the client area), and the grid's outer size minus its client area.
     int WindowFrameWidth();
@@ -91,11 +87,24 @@ public:
     int GridFrameWidth() const;
     int GridFrameHeight() const;
 
-public slots:
-    // Board.
-    void grdGameDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
-    void grdGameMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // The menu tree as a table: each entry a submenu, an item, a check item or a separator,
+    // after its parent ("mnuMain" for the menu bar) and in menu order. Click runs on a click
+    // of an item and as a submenu opens; SenderClick, for items that share a handler, gets
+    // the item.
+    struct TMenuEntry {
+        enum class TType { Menu, Item, CheckItem, Separator };
+        TType Type;
+        const char* Name;
+        const char* Parent;
+        const char* Caption = "";
+        const char* Hint = "";
+        int Tag = 0;
+        void (TfrmDuRovaza::*Click)() = nullptr;
+        void (TfrmDuRovaza::*SenderClick)(QAction*) = nullptr;
+    };
+    static std::span<const TMenuEntry> MenuTable();
 
+    // Menu handlers, run by the items of MenuTable; tests call them directly.
     // File menu.
     void mnuFileNewTemplateClick();
     void mnuFileNewWizardClick();
@@ -143,87 +152,28 @@ private:
     void FormCloseQuery(bool& CanClose);
     void AppHint(const QString& Hint);
     void CreateMenus();
+    QAction* MenuItem(const char* Name) const;
     void CreateDialogs();
     void UpdateCaption();
-    void SetBoardFontHeight(int Height);
+    void SetOptions(const TBoardViewOptions& Options);
     // Lays the window's children out for its current size, so that frame and client sizes
     // are the real ones also before the window is shown.
     void ApplyChildLayout();
     void ResizeWindow(int Width, int Height);
-    void SetGridStructure(int RowCount, int ColCount, int Fixed);
+    // The board's signals.
+    void grdGameCellPressed(int Row, int Col, Qt::MouseButton Button);
+    void grdGameLightPressed(TStripeKind Kind, int Index);
     void RevealLine(int Index, TStripeKind Kind);
-    void PaintTitle(QPainter& Canvas, const QRect& Rect);
-    void PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col);
-    void PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row);
-    void PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, int Col);
-    void PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind);
-    int Light() const { return LightsShown() ? 1 : 0; }
 
-    bool FFlagErrors = false;
-    bool FFlagFixes = false;
     bool FRevealPerCell = false;
-    bool FMinorGrid = true;
-    bool FMajorGrid = true;
-    int FRowClueWidth = 0;
-    int FMinCellWidth = 0;
-    int FColClueHeight = 0;
-    int FMinCellHeight = 0;
     bool FModified = false;
     QString FFileName;
     std::unique_ptr<TZyGame> FGame;
-    int FBoardFontHeight = 12;
-    TTextCache FTexts;
     std::function<long long()> FAutoCompleteClock;
 
     // Components.
-    TBoardGrid* grdGame = nullptr;
+    TBoardView* grdGame = nullptr;
     QStatusBar* barStatus = nullptr;
     TZyFileDialog* dlgOpen = nullptr;
     TZyFileDialog* dlgSave = nullptr;
-
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuFileNew = nullptr;
-    QAction* mnuFileNewTemplate = nullptr;
-    QAction* mnuFileNewWizard = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileSep1 = nullptr;
-    QAction* mnuFileRedesign = nullptr;
-    QAction* mnuFileSep2 = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveas = nullptr;
-    QAction* mnuFileSep3 = nullptr;
-    QAction* mnuFileExit = nullptr;
-
-    QMenu* mnuGame = nullptr;
-    QAction* mnuGameClear = nullptr;
-    QAction* mnuGameSep1 = nullptr;
-    QAction* mnuGameFlagerrors = nullptr;
-    QAction* mnuGameFlagfixes = nullptr;
-    QMenu* mnuGameReveal = nullptr;
-    QAction* mnuGameRevealPercell = nullptr;
-    QAction* mnuGameRevealPerstripe = nullptr;
-    QAction* mnuGameSep2 = nullptr;
-    QAction* mnuGameAuto = nullptr;
-
-    QMenu* mnuView = nullptr;
-    QAction* mnuViewNormal = nullptr;
-    QAction* mnuViewTiny = nullptr;
-    QAction* mnuViewSep1 = nullptr;
-    QMenu* mnuViewCell = nullptr;
-    QAction* mnuViewCellMinimalsquare = nullptr;
-    QAction* mnuViewCellMinimal = nullptr;
-    QAction* mnuViewCellSquare = nullptr;
-    QMenu* mnuViewFont = nullptr;
-    QAction* mnuViewFontSmall = nullptr;
-    QAction* mnuViewFontMedium = nullptr;
-    QAction* mnuViewFontLarge = nullptr;
-    QMenu* mnuViewGrid = nullptr;
-    QAction* mnuViewGridMinor = nullptr;
-    QAction* mnuViewGridMajor = nullptr;
-
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpPuzzle = nullptr;
-    QAction* mnuHelpDurovaza = nullptr;
-    QAction* mnuHelpSep1 = nullptr;
-    QAction* mnuHelpAbout = nullptr;
 };

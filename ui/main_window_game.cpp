@@ -1,8 +1,8 @@
 // Playing: mouse presses on the board, the Game menu and Auto complete.
 #include "ui/main_window.h"
 
+#include "solver/apply_fixes.h"
 #include "ui/auto_complete_run.h"
-#include "ui/board_grid.h"
 #include "ui/message_box.h"
 
 #include <QApplication>
@@ -23,54 +23,34 @@ public:
 
 } // namespace
 
-void TfrmDuRovaza::grdGameMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                                    int Y) {
-    Q_UNUSED(Shift);
-    if (Button != Qt::LeftButton && Button != Qt::RightButton && Button != Qt::MiddleButton)
-        return;
-    int ACol = -1;
-    int ARow = -1;
-    grdGame->MouseToCell(X, Y, ACol, ARow);
-    const int c = GridToCol(ACol);
-    const int r = GridToRow(ARow);
-    if (FFlagFixes && ARow == 1 && ACol > 1) {
-        RevealLine(c, skColumn);
-    } else if (FFlagFixes && ARow > 1 && ACol == 1) {
-        RevealLine(r, skRow);
-    } else if (r >= 0 && c >= 0) {
-        const TCellState State = FGame->Cells(r, c);
-        if (Button == Qt::LeftButton)
-            FGame->SetCells(r, c, State == csGray ? csBlack : csGray);
-        else if (Button == Qt::RightButton)
-            FGame->SetCells(r, c, State == csGray ? csWhite : csGray);
-        SetModified(true);
-        grdGame->Invalidate();
-    }
+void TfrmDuRovaza::grdGameCellPressed(int Row, int Col, Qt::MouseButton Button) {
+    const TCellState State = FGame->Cells(Row, Col);
+    if (Button == Qt::LeftButton)
+        FGame->SetCells(Row, Col, State == csGray ? csBlack : csGray);
+    else if (Button == Qt::RightButton)
+        FGame->SetCells(Row, Col, State == csGray ? csWhite : csGray);
+    SetModified(true);
+    grdGame->Invalidate();
+}
+
+void TfrmDuRovaza::grdGameLightPressed(TStripeKind Kind, int Index) {
+    // Only an olive light does something, and only fix-point lights are olive.
+    if (FlagFixes())
+        RevealLine(Index, Kind);
 }
 
 void TfrmDuRovaza::RevealLine(int Index, TStripeKind Kind) {
-    const TZyFixes Fixes = FGame->GetFixes(Index, Kind);
-    if (Fixes.Empty() || FirstFix(Fixes) < 0)
+    if (ApplyFixes(*FGame, Index, Kind,
+                   FRevealPerCell ? TFixesLimit::FirstCell : TFixesLimit::WholeLine) == 0)
         return;
-    for (int i = 0; i < Fixes.Length(); ++i) {
-        if (Fixes[i] == 1)
-            continue;
-        const auto State = static_cast<TCellState>(Fixes[i]);
-        if (Kind == skColumn)
-            FGame->SetCells(i, Index, State);
-        else
-            FGame->SetCells(Index, i, State);
-        if (FRevealPerCell)
-            break;
-    }
     SetModified(true);
     grdGame->Invalidate();
 }
 
 void TfrmDuRovaza::mnuGameClick() {
-    mnuGameFlagerrors->setChecked(FFlagErrors);
-    mnuGameFlagfixes->setChecked(FFlagFixes);
-    mnuGameReveal->menuAction()->setEnabled(FFlagFixes);
+    MenuItem("mnuGameFlagerrors")->setChecked(FlagErrors());
+    MenuItem("mnuGameFlagfixes")->setChecked(FlagFixes());
+    MenuItem("mnuGameReveal")->setEnabled(FlagFixes());
 }
 
 void TfrmDuRovaza::mnuGameClearClick() {
@@ -82,18 +62,22 @@ void TfrmDuRovaza::mnuGameClearClick() {
 }
 
 void TfrmDuRovaza::mnuGameFlagerrorsClick() {
-    FFlagErrors = !FFlagErrors;
+    TBoardViewOptions Options = grdGame->Options();
+    Options.FlagErrors = !Options.FlagErrors;
+    SetOptions(Options);
     UpdateLayout(false);
 }
 
 void TfrmDuRovaza::mnuGameFlagfixesClick() {
-    FFlagFixes = !FFlagFixes;
+    TBoardViewOptions Options = grdGame->Options();
+    Options.FlagFixes = !Options.FlagFixes;
+    SetOptions(Options);
     UpdateLayout(false);
 }
 
 void TfrmDuRovaza::mnuGameRevealClick() {
-    mnuGameRevealPercell->setChecked(FRevealPerCell);
-    mnuGameRevealPerstripe->setChecked(!FRevealPerCell);
+    MenuItem("mnuGameRevealPercell")->setChecked(FRevealPerCell);
+    MenuItem("mnuGameRevealPerstripe")->setChecked(!FRevealPerCell);
 }
 
 void TfrmDuRovaza::mnuGameRevealPercellClick() {

@@ -2,8 +2,6 @@
 // the View menu.
 #include "ui/main_window.h"
 
-#include "ui/board_grid.h"
-
 #include <QAction>
 #include <QLayout>
 #include <QStatusBar>
@@ -17,14 +15,6 @@ int Tag(const QAction* Item) {
 }
 
 } // namespace
-
-int TfrmDuRovaza::GridToRow(int GridRow) const {
-    return GridRow - 1 - Light();
-}
-
-int TfrmDuRovaza::GridToCol(int GridCol) const {
-    return GridCol - 1 - Light();
-}
 
 void TfrmDuRovaza::ApplyChildLayout() {
     if (QLayout* Children = layout()) {
@@ -51,58 +41,14 @@ int TfrmDuRovaza::GridFrameHeight() const {
     return grdGame->height() - grdGame->ClientHeight();
 }
 
-void TfrmDuRovaza::SetGridStructure(int RowCount, int ColCount, int Fixed) {
-    // The grid must have more rows than fixed rows at every step: lower the fixed count before
-    // the total when the new fixed count is below the current total, else raise the total first.
-    if (Fixed < grdGame->RowCount()) {
-        grdGame->SetFixedRows(Fixed);
-        grdGame->SetRowCount(RowCount);
-    } else {
-        grdGame->SetRowCount(RowCount);
-        grdGame->SetFixedRows(Fixed);
-    }
-    if (Fixed < grdGame->ColCount()) {
-        grdGame->SetFixedCols(Fixed);
-        grdGame->SetColCount(ColCount);
-    } else {
-        grdGame->SetColCount(ColCount);
-        grdGame->SetFixedCols(Fixed);
-    }
-}
-
 void TfrmDuRovaza::UpdateLayout(bool Reset) {
-    const int L = Light();
-    const int Rows = FGame->StripeCount(skRow);
-    const int Cols = FGame->StripeCount(skColumn);
-
-    int Width = 32;
-    for (int r = 0; r < Rows; ++r)
-        Width = std::max(
-            Width, grdGame->TextWidth(QString::fromStdString(FGame->Stripes(r, skRow).Text())));
-    FRowClueWidth = Width + 12;
-
-    Width = grdGame->TextWidth(QStringLiteral("1"));
-    int MostClusters = 0;
-    for (int c = 0; c < Cols; ++c) {
-        const TZyStripe& Stripe = FGame->Stripes(c, skColumn);
-        MostClusters = std::max(MostClusters, Stripe.ClusterCount());
-        for (int k = 0; k < Stripe.ClusterCount(); ++k)
-            Width = std::max(Width, grdGame->TextWidth(QString::number(Stripe.Clusters(k))) + 2);
-    }
-    FMinCellWidth = Width;
-    FColClueHeight = std::max(20, MostClusters * FBoardFontHeight);
-    FMinCellHeight = grdGame->TextHeight(QStringLiteral("0"));
-
-    SetGridStructure(Rows + 1 + L, Cols + 1 + L, 1 + L);
-    FTexts.Clear();
-
-    const int Line = grdGame->GridLineWidth();
-    const int MinWidth = std::max(160, (Cols + L) * (Line + FMinCellWidth) + FRowClueWidth +
-                                           GridFrameWidth() + WindowFrameWidth());
+    grdGame->UpdateMetrics();
+    const int MinWidth =
+        std::max(160, grdGame->MinimalClientWidth() + GridFrameWidth() + WindowFrameWidth());
     // The status bar's height belongs in the sum too: without it the minimum leaves the cell
     // rows that much short, which squeezes a puzzle of one or two rows to nothing.
-    const int MinHeight = (Rows + L) * (Line + FMinCellHeight) + FColClueHeight +
-                          GridFrameHeight() + WindowFrameHeight() + barStatus->sizeHint().height();
+    const int MinHeight = grdGame->MinimalClientHeight() + GridFrameHeight() + WindowFrameHeight() +
+                          barStatus->sizeHint().height();
     setMinimumSize(MinWidth, MinHeight);
 
     if (Reset) {
@@ -126,51 +72,43 @@ void TfrmDuRovaza::MinimalCells() {
 }
 
 void TfrmDuRovaza::SquareCells() {
-    const int L = Light();
+    const int L = grdGame->Light();
     const int Line = grdGame->GridLineWidth();
     const int w = grdGame->DefaultColWidth();
     const int h = grdGame->DefaultRowHeight();
     if (w < h)
-        ResizeWindow((FGame->StripeCount(skColumn) + L) * (h + Line) + FRowClueWidth +
+        ResizeWindow((FGame->StripeCount(skColumn) + L) * (h + Line) + grdGame->RowClueWidth() +
                          GridFrameWidth() + WindowFrameWidth(),
                      height());
     else
-        ResizeWindow(width(), (FGame->StripeCount(skRow) + L) * (w + Line) + FColClueHeight +
-                                  GridFrameHeight() + WindowFrameHeight());
+        ResizeWindow(width(), (FGame->StripeCount(skRow) + L) * (w + Line) +
+                                  grdGame->ColClueHeight() + GridFrameHeight() +
+                                  WindowFrameHeight());
 }
 
 void TfrmDuRovaza::FormResize() {
     if (!FGame)
         return;
     ApplyChildLayout();
-    const int L = Light();
-    const int Rows = FGame->StripeCount(skRow);
-    const int Cols = FGame->StripeCount(skColumn);
-    const int Line = grdGame->GridLineWidth();
-    const int ClientHeight = grdGame->ClientHeight();
-    const int ClientWidth = grdGame->ClientWidth();
-
-    const int H = (ClientHeight - FColClueHeight) / (Rows + L);
-    grdGame->SetDefaultRowHeight(H - Line);
-    grdGame->SetRowHeights(0, ClientHeight - H * (Rows + L));
-
-    const int V = (ClientWidth - FRowClueWidth) / (Cols + L);
-    grdGame->SetDefaultColWidth(V - Line);
-    grdGame->SetColWidths(0, ClientWidth - V * (Cols + L));
+    grdGame->FitCells();
 }
 
 // View menu.
 
 void TfrmDuRovaza::mnuViewNormalClick() {
-    FMinorGrid = true;
-    FMajorGrid = true;
-    SetBoardFontHeight(Tag(mnuViewFontMedium));
+    TBoardViewOptions Options = grdGame->Options();
+    Options.MinorGrid = true;
+    Options.MajorGrid = true;
+    Options.FontHeight = Tag(MenuItem("mnuViewFontMedium"));
+    SetOptions(Options);
     UpdateLayout(true);
 }
 
 void TfrmDuRovaza::mnuViewTinyClick() {
-    FMinorGrid = false;
-    SetBoardFontHeight(Tag(mnuViewFontSmall));
+    TBoardViewOptions Options = grdGame->Options();
+    Options.MinorGrid = false;
+    Options.FontHeight = Tag(MenuItem("mnuViewFontSmall"));
+    SetOptions(Options);
     UpdateLayout(true);
 }
 
@@ -188,27 +126,33 @@ void TfrmDuRovaza::mnuViewCellSquareClick() {
 }
 
 void TfrmDuRovaza::mnuViewFontClick() {
-    for (QAction* Item : {mnuViewFontSmall, mnuViewFontMedium, mnuViewFontLarge})
-        Item->setChecked(FBoardFontHeight == Tag(Item));
+    for (const char* Name : {"mnuViewFontSmall", "mnuViewFontMedium", "mnuViewFontLarge"}) {
+        QAction* Item = MenuItem(Name);
+        Item->setChecked(BoardFontHeight() == Tag(Item));
+    }
 }
 
 void TfrmDuRovaza::mnuViewFontSMLClick(QAction* Sender) {
-    SetBoardFontHeight(Tag(Sender));
+    TBoardViewOptions Options = grdGame->Options();
+    Options.FontHeight = Tag(Sender);
+    SetOptions(Options);
     UpdateLayout(true);
 }
 
 void TfrmDuRovaza::mnuViewGridClick() {
-    mnuViewGridMinor->setChecked(FMinorGrid);
-    mnuViewGridMajor->setEnabled(FMinorGrid);
-    mnuViewGridMajor->setChecked(FMajorGrid);
+    MenuItem("mnuViewGridMinor")->setChecked(MinorGrid());
+    MenuItem("mnuViewGridMajor")->setEnabled(MinorGrid());
+    MenuItem("mnuViewGridMajor")->setChecked(MajorGrid());
 }
 
 void TfrmDuRovaza::mnuViewGridMinorClick() {
-    FMinorGrid = !FMinorGrid;
-    grdGame->Invalidate();
+    TBoardViewOptions Options = grdGame->Options();
+    Options.MinorGrid = !Options.MinorGrid;
+    SetOptions(Options);
 }
 
 void TfrmDuRovaza::mnuViewGridMajorClick() {
-    FMajorGrid = !FMajorGrid;
-    grdGame->Invalidate();
+    TBoardViewOptions Options = grdGame->Options();
+    Options.MajorGrid = !Options.MajorGrid;
+    SetOptions(Options);
 }

@@ -1,4 +1,5 @@
-// The main window's menu tree: items, captions, hints and the handlers they call.
+// The main window's menu tree, built from one table: items, captions, hints, tags and the
+// handlers they call.
 #include "ui/main_window.h"
 
 #include "ui/zy_application.h"
@@ -6,158 +7,149 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <map>
+#include <string>
+
 namespace {
 
-QMenu* AddMenu(QWidget* Parent, const char* Name, const char* Caption, const char* Hint) {
-    auto* Menu = new QMenu(QString::fromUtf8(Caption), Parent);
-    Menu->setObjectName(QString::fromUtf8(Name));
-    Menu->menuAction()->setObjectName(QString::fromUtf8(Name));
-    Menu->menuAction()->setStatusTip(QString::fromUtf8(Hint));
-    if (auto* Bar = qobject_cast<QMenuBar*>(Parent))
-        Bar->addMenu(Menu);
-    else
-        qobject_cast<QMenu*>(Parent)->addMenu(Menu);
-    return Menu;
-}
+using TEntry = TfrmDuRovaza::TMenuEntry;
+using TType = TfrmDuRovaza::TMenuEntry::TType;
+using W = TfrmDuRovaza;
 
-QAction* AddItem(QMenu* Parent, const char* Name, const char* Caption, const char* Hint,
-                 int Tag = 0) {
-    QAction* Item = Parent->addAction(QString::fromUtf8(Caption));
-    Item->setObjectName(QString::fromUtf8(Name));
-    Item->setStatusTip(QString::fromUtf8(Hint));
-    Item->setData(Tag);
-    return Item;
-}
+// In menu order: every entry after its parent, the items of a menu in the order they show.
+const TEntry MenuTable[] = {
+    {TType::Menu, "mnuFile", "mnuMain", "&File", "Open and save puzzles"},
+    {TType::Menu, "mnuFileNew", "mnuFile", "New", "Start a new puzzle"},
+    {TType::Item, "mnuFileNewTemplate", "mnuFileNew", "Based on &template",
+     "Start a new puzzle from a .zyt template file", 0, &W::mnuFileNewTemplateClick},
+    {TType::Item, "mnuFileNewWizard", "mnuFileNew", "Design with &wizard", "Design a new puzzle", 0,
+     &W::mnuFileNewWizardClick},
+    {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
+     &W::mnuFileOpenClick},
+    {TType::Separator, "mnuFileSep1", "mnuFile"},
+    {TType::Item, "mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard",
+     0, &W::mnuFileRedesignClick},
+    {TType::Separator, "mnuFileSep2", "mnuFile"},
+    {TType::Item, "mnuFileSave", "mnuFile", "&Save", "Save the current puzzle", 0,
+     &W::mnuFileSaveClick},
+    {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
+     "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick},
+    {TType::Separator, "mnuFileSep3", "mnuFile"},
+    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
 
-QAction* AddCheckItem(QMenu* Parent, const char* Name, const char* Caption, const char* Hint,
-                      int Tag = 0) {
-    QAction* Item = AddItem(Parent, Name, Caption, Hint, Tag);
-    Item->setCheckable(true);
-    return Item;
-}
+    {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
+     &W::mnuGameClick},
+    {TType::Item, "mnuGameClear", "mnuGame", "&Clear", "Clear all cells of the puzzle", 0,
+     &W::mnuGameClearClick},
+    {TType::Separator, "mnuGameSep1", "mnuGame"},
+    {TType::CheckItem, "mnuGameFlagerrors", "mnuGame", "Flag &errors",
+     "Show red light when a row/column has an error", 0, &W::mnuGameFlagerrorsClick},
+    {TType::CheckItem, "mnuGameFlagfixes", "mnuGame", "Flag &fix points",
+     "Show yellow light when row/column has fixed points", 0, &W::mnuGameFlagfixesClick},
+    {TType::Menu, "mnuGameReveal", "mnuGame", "&Reveal fix points",
+     "Determine how many cells a click on a yellow light reveals", 0, &W::mnuGameRevealClick},
+    {TType::CheckItem, "mnuGameRevealPercell", "mnuGameReveal", "Per &cell",
+     "A click on a yellow light reveals a single fixed point", 0, &W::mnuGameRevealPercellClick},
+    {TType::CheckItem, "mnuGameRevealPerstripe", "mnuGameReveal", "Per &row/column",
+     "A click on a yellow light reveals all fixed points in row/column", 0,
+     &W::mnuGameRevealPerstripeClick},
+    {TType::Separator, "mnuGameSep2", "mnuGame"},
+    {TType::Item, "mnuGameAuto", "mnuGame", "&Auto complete",
+     "Continues completing the puzzle as long as there are fixed points", 0, &W::mnuGameAutoClick},
 
-QAction* AddSeparator(QMenu* Parent, const char* Name) {
-    QAction* Item = Parent->addSeparator();
-    Item->setObjectName(QString::fromUtf8(Name));
-    return Item;
-}
+    {TType::Menu, "mnuView", "mnuMain", "&View", "Determine view parameters"},
+    {TType::Item, "mnuViewNormal", "mnuView", "&Normal",
+     "Normal cell size, font size and grid lines", 0, &W::mnuViewNormalClick},
+    {TType::Item, "mnuViewTiny", "mnuView", "&Tiny", "Tiny cell size, font size and grid lines", 0,
+     &W::mnuViewTinyClick},
+    {TType::Separator, "mnuViewSep1", "mnuView"},
+    {TType::Menu, "mnuViewCell", "mnuView", "&Cell size", "Select cell size"},
+    // Bound on purpose: "Minimal square cells" does what its caption says.
+    {TType::Item, "mnuViewCellMinimalsquare", "mnuViewCell", "Minimal square &cells",
+     "Set cells to smallest squares", 0, &W::mnuViewMinimalSquareClick},
+    {TType::Item, "mnuViewCellMinimal", "mnuViewCell", "&Minimal cells",
+     "Set cells to smallest rectangles", 0, &W::mnuViewCellMinimalClick},
+    {TType::Item, "mnuViewCellSquare", "mnuViewCell", "S&quare cells",
+     "Squarify current rectangles", 0, &W::mnuViewCellSquareClick},
+    {TType::Menu, "mnuViewFont", "mnuView", "&Font size", "Select font size", 0,
+     &W::mnuViewFontClick},
+    {TType::CheckItem, "mnuViewFontSmall", "mnuViewFont", "&Small", "Select small font", 10,
+     nullptr, &W::mnuViewFontSMLClick},
+    {TType::CheckItem, "mnuViewFontMedium", "mnuViewFont", "&Medium", "Select medium font", 12,
+     nullptr, &W::mnuViewFontSMLClick},
+    {TType::CheckItem, "mnuViewFontLarge", "mnuViewFont", "&Large", "Select large font", 15,
+     nullptr, &W::mnuViewFontSMLClick},
+    {TType::Menu, "mnuViewGrid", "mnuView", "&Grid", "Select grid lines", 0, &W::mnuViewGridClick},
+    {TType::CheckItem, "mnuViewGridMinor", "mnuViewGrid", "M&inor grid", "", 0,
+     &W::mnuViewGridMinorClick},
+    {TType::CheckItem, "mnuViewGridMajor", "mnuViewGrid", "M&ajor grid", "", 0,
+     &W::mnuViewGridMajorClick},
+
+    {TType::Menu, "mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza"},
+    {TType::Item, "mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"",
+     0, &W::mnuHelpPuzzleClick},
+    {TType::Item, "mnuHelpDurovaza", "mnuHelp", "ZY &studio", "Help on DU rovaza", 0,
+     &W::mnuHelpDurovazaClick},
+    {TType::Separator, "mnuHelpSep1", "mnuHelp"},
+    {TType::Item, "mnuHelpAbout", "mnuHelp", "&About", "Name, version and author of DU Rovaza", 0,
+     &W::mnuHelpAboutClick},
+};
 
 } // namespace
+
+std::span<const TfrmDuRovaza::TMenuEntry> TfrmDuRovaza::MenuTable() {
+    return ::MenuTable;
+}
 
 void TfrmDuRovaza::CreateMenus() {
     QMenuBar* mnuMain = menuBar();
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    std::map<std::string, QMenu*> Menus;
+    for (const TMenuEntry& Entry : MenuTable()) {
+        const QString Name = QString::fromUtf8(Entry.Name);
+        QMenu* Parent = Menus[Entry.Parent]; // null for the menu bar
+        QAction* Item = nullptr;
+        switch (Entry.Type) {
+        case TMenuEntry::TType::Menu: {
+            auto* Menu = new QMenu(QString::fromUtf8(Entry.Caption),
+                                   Parent ? static_cast<QWidget*>(Parent) : mnuMain);
+            Menu->setObjectName(Name);
+            Item = Menu->menuAction();
+            if (Parent)
+                Parent->addMenu(Menu);
+            else
+                mnuMain->addMenu(Menu);
+            Menus[Entry.Name] = Menu;
+            // The "on opening" handler runs as the menu is about to drop down.
+            if (Entry.Click)
+                connect(Menu, &QMenu::aboutToShow, this,
+                        [this, Click = Entry.Click] { ZyGuarded([&] { (this->*Click)(); }); });
+            break;
+        }
+        case TMenuEntry::TType::Separator:
+            Item = Parent->addSeparator();
+            break;
+        case TMenuEntry::TType::Item:
+        case TMenuEntry::TType::CheckItem:
+            Item = Parent->addAction(QString::fromUtf8(Entry.Caption));
+            Item->setCheckable(Entry.Type == TMenuEntry::TType::CheckItem);
+            Item->setData(Entry.Tag);
+            // Every handler runs guarded: an error it raises is shown in the error box.
+            if (Entry.Click)
+                connect(Item, &QAction::triggered, this,
+                        [this, Click = Entry.Click] { ZyGuarded([&] { (this->*Click)(); }); });
+            if (Entry.SenderClick)
+                connect(Item, &QAction::triggered, this, [this, Item, Click = Entry.SenderClick] {
+                    ZyGuarded([&] { (this->*Click)(Item); });
+                });
+            break;
+        }
+        Item->setObjectName(Name);
+        if (Entry.Type != TMenuEntry::TType::Separator)
+            Item->setStatusTip(QString::fromUtf8(Entry.Hint));
+    }
+}
 
-    mnuFile = AddMenu(mnuMain, "mnuFile", "&File", "Open and save puzzles");
-    mnuFileNew = AddMenu(mnuFile, "mnuFileNew", "New", "Start a new puzzle");
-    mnuFileNewTemplate = AddItem(mnuFileNew, "mnuFileNewTemplate", "Based on &template",
-                                 "Start a new puzzle from a .zyt template file");
-    mnuFileNewWizard =
-        AddItem(mnuFileNew, "mnuFileNewWizard", "Design with &wizard", "Design a new puzzle");
-    mnuFileOpen = AddItem(mnuFile, "mnuFileOpen", "&Open", "Open an existing puzzle");
-    mnuFileSep1 = AddSeparator(mnuFile, "mnuFileSep1");
-    mnuFileRedesign =
-        AddItem(mnuFile, "mnuFileRedesign", "&Redesign", "Redesign current puzzle with wizard");
-    mnuFileSep2 = AddSeparator(mnuFile, "mnuFileSep2");
-    mnuFileSave = AddItem(mnuFile, "mnuFileSave", "&Save", "Save the current puzzle");
-    mnuFileSaveas =
-        AddItem(mnuFile, "mnuFileSaveas", "Save &as", "Save the current puzzle under a new name");
-    mnuFileSep3 = AddSeparator(mnuFile, "mnuFileSep3");
-    mnuFileExit = AddItem(mnuFile, "mnuFileExit", "E&xit", "Exit DU rovaza");
-
-    mnuGame = AddMenu(mnuMain, "mnuGame", "&Game", "Tools for solving the puzzle");
-    mnuGameClear = AddItem(mnuGame, "mnuGameClear", "&Clear", "Clear all cells of the puzzle");
-    mnuGameSep1 = AddSeparator(mnuGame, "mnuGameSep1");
-    mnuGameFlagerrors = AddCheckItem(mnuGame, "mnuGameFlagerrors", "Flag &errors",
-                                     "Show red light when a row/column has an error");
-    mnuGameFlagfixes = AddCheckItem(mnuGame, "mnuGameFlagfixes", "Flag &fix points",
-                                    "Show yellow light when row/column has fixed points");
-    mnuGameReveal = AddMenu(mnuGame, "mnuGameReveal", "&Reveal fix points",
-                            "Determine how many cells a click on a yellow light reveals");
-    mnuGameRevealPercell = AddCheckItem(mnuGameReveal, "mnuGameRevealPercell", "Per &cell",
-                                        "A click on a yellow light reveals a single fixed point");
-    mnuGameRevealPerstripe =
-        AddCheckItem(mnuGameReveal, "mnuGameRevealPerstripe", "Per &row/column",
-                     "A click on a yellow light reveals all fixed points in row/column");
-    mnuGameSep2 = AddSeparator(mnuGame, "mnuGameSep2");
-    mnuGameAuto = AddItem(mnuGame, "mnuGameAuto", "&Auto complete",
-                          "Continues completing the puzzle as long as there are fixed points");
-
-    mnuView = AddMenu(mnuMain, "mnuView", "&View", "Determine view parameters");
-    mnuViewNormal =
-        AddItem(mnuView, "mnuViewNormal", "&Normal", "Normal cell size, font size and grid lines");
-    mnuViewTiny =
-        AddItem(mnuView, "mnuViewTiny", "&Tiny", "Tiny cell size, font size and grid lines");
-    mnuViewSep1 = AddSeparator(mnuView, "mnuViewSep1");
-    mnuViewCell = AddMenu(mnuView, "mnuViewCell", "&Cell size", "Select cell size");
-    mnuViewCellMinimalsquare = AddItem(mnuViewCell, "mnuViewCellMinimalsquare",
-                                       "Minimal square &cells", "Set cells to smallest squares");
-    mnuViewCellMinimal = AddItem(mnuViewCell, "mnuViewCellMinimal", "&Minimal cells",
-                                 "Set cells to smallest rectangles");
-    mnuViewCellSquare =
-        AddItem(mnuViewCell, "mnuViewCellSquare", "S&quare cells", "Squarify current rectangles");
-    mnuViewFont = AddMenu(mnuView, "mnuViewFont", "&Font size", "Select font size");
-    mnuViewFontSmall =
-        AddCheckItem(mnuViewFont, "mnuViewFontSmall", "&Small", "Select small font", 10);
-    mnuViewFontMedium =
-        AddCheckItem(mnuViewFont, "mnuViewFontMedium", "&Medium", "Select medium font", 12);
-    mnuViewFontLarge =
-        AddCheckItem(mnuViewFont, "mnuViewFontLarge", "&Large", "Select large font", 15);
-    mnuViewGrid = AddMenu(mnuView, "mnuViewGrid", "&Grid", "Select grid lines");
-    mnuViewGridMinor = AddCheckItem(mnuViewGrid, "mnuViewGridMinor", "M&inor grid", "");
-    mnuViewGridMajor = AddCheckItem(mnuViewGrid, "mnuViewGridMajor", "M&ajor grid", "");
-
-    mnuHelp = AddMenu(mnuMain, "mnuHelp", "&Help", "Help on \"Japanse puzzels\" and DU rovaza");
-    mnuHelpPuzzle =
-        AddItem(mnuHelp, "mnuHelpPuzzle", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"");
-    mnuHelpDurovaza = AddItem(mnuHelp, "mnuHelpDurovaza", "ZY &studio", "Help on DU rovaza");
-    mnuHelpSep1 = AddSeparator(mnuHelp, "mnuHelpSep1");
-    mnuHelpAbout =
-        AddItem(mnuHelp, "mnuHelpAbout", "&About", "Name, version and author of DU Rovaza");
-
-    // Every handler runs guarded: an error it raises is shown in the error box.
-    const auto Bind = [this](QAction* Item, void (TfrmDuRovaza::*Handler)()) {
-        connect(Item, &QAction::triggered, this,
-                [this, Handler] { ZyGuarded([&] { (this->*Handler)(); }); });
-    };
-    // The "on opening" handlers run as their submenu is about to drop down.
-    const auto BindOpening = [this](QMenu* Menu, void (TfrmDuRovaza::*Handler)()) {
-        connect(Menu, &QMenu::aboutToShow, this,
-                [this, Handler] { ZyGuarded([&] { (this->*Handler)(); }); });
-    };
-
-    Bind(mnuFileNewTemplate, &TfrmDuRovaza::mnuFileNewTemplateClick);
-    Bind(mnuFileNewWizard, &TfrmDuRovaza::mnuFileNewWizardClick);
-    Bind(mnuFileOpen, &TfrmDuRovaza::mnuFileOpenClick);
-    Bind(mnuFileRedesign, &TfrmDuRovaza::mnuFileRedesignClick);
-    Bind(mnuFileSave, &TfrmDuRovaza::mnuFileSaveClick);
-    Bind(mnuFileSaveas, &TfrmDuRovaza::mnuFileSaveasClick);
-    Bind(mnuFileExit, &TfrmDuRovaza::mnuFileExitClick);
-
-    BindOpening(mnuGame, &TfrmDuRovaza::mnuGameClick);
-    Bind(mnuGameClear, &TfrmDuRovaza::mnuGameClearClick);
-    Bind(mnuGameFlagerrors, &TfrmDuRovaza::mnuGameFlagerrorsClick);
-    Bind(mnuGameFlagfixes, &TfrmDuRovaza::mnuGameFlagfixesClick);
-    BindOpening(mnuGameReveal, &TfrmDuRovaza::mnuGameRevealClick);
-    Bind(mnuGameRevealPercell, &TfrmDuRovaza::mnuGameRevealPercellClick);
-    Bind(mnuGameRevealPerstripe, &TfrmDuRovaza::mnuGameRevealPerstripeClick);
-    Bind(mnuGameAuto, &TfrmDuRovaza::mnuGameAutoClick);
-
-    Bind(mnuViewNormal, &TfrmDuRovaza::mnuViewNormalClick);
-    Bind(mnuViewTiny, &TfrmDuRovaza::mnuViewTinyClick);
-    // Bound on purpose: "Minimal square cells" does what its caption says.
-    Bind(mnuViewCellMinimalsquare, &TfrmDuRovaza::mnuViewMinimalSquareClick);
-    Bind(mnuViewCellMinimal, &TfrmDuRovaza::mnuViewCellMinimalClick);
-    Bind(mnuViewCellSquare, &TfrmDuRovaza::mnuViewCellSquareClick);
-    BindOpening(mnuViewFont, &TfrmDuRovaza::mnuViewFontClick);
-    for (QAction* Item : {mnuViewFontSmall, mnuViewFontMedium, mnuViewFontLarge})
-        connect(Item, &QAction::triggered, this,
-                [this, Item] { ZyGuarded([&] { mnuViewFontSMLClick(Item); }); });
-    BindOpening(mnuViewGrid, &TfrmDuRovaza::mnuViewGridClick);
-    Bind(mnuViewGridMinor, &TfrmDuRovaza::mnuViewGridMinorClick);
-    Bind(mnuViewGridMajor, &TfrmDuRovaza::mnuViewGridMajorClick);
-
-    Bind(mnuHelpPuzzle, &TfrmDuRovaza::mnuHelpPuzzleClick);
-    Bind(mnuHelpDurovaza, &TfrmDuRovaza::mnuHelpDurovazaClick);
-    Bind(mnuHelpAbout, &TfrmDuRovaza::mnuHelpAboutClick);
+QAction* TfrmDuRovaza::MenuItem(const char* Name) const {
+    return findChild<QAction*>(QString::fromUtf8(Name));
 }

@@ -1,9 +1,9 @@
 #include "ui/zy_wizard.h"
 
+#include "model/clusters_fit.h"
 #include "model/int_conversion.h"
 #include "model/title_encoding.h"
 #include "model/zy_error.h"
-#include "solver/stripe_iter.h"
 #include "ui/anchor_layout.h"
 #include "ui/dialog_font.h"
 #include "ui/message_box.h"
@@ -497,14 +497,12 @@ QString TfrmZyWizard::FindMisfit() const {
         // A row is as long as there are columns, and the other way round.
         const int CellCount = FDefinition.StripeCount(Kind == skRow ? skColumn : skRow);
         for (int i = 0; i < FDefinition.StripeCount(Kind); ++i) {
-            try {
-                TZyStripeIter Fits(&FDefinition.Stripes(i, Kind), CellCount);
-            } catch (const EZyError& Error) {
+            const TZyStripe& Clues = FDefinition.Stripes(i, Kind);
+            if (!ClustersFit(Clues, CellCount))
                 return QStringLiteral("Error: the clues of %1 %2 do not fit: %3")
                     .arg(QString::fromLatin1(StripeKindNames[Kind]))
                     .arg(i + 1)
-                    .arg(FromStd(Error.what()));
-            }
+                    .arg(FromStd(MisfitMessage(Clues, CellCount)));
         }
     }
     return QString();

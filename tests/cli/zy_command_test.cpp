@@ -1,7 +1,9 @@
 // The zy command as a user runs it: what it prints on which stream, and its exit codes.
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
+#include "model/zy_document.h"
 #include "solver/zy_game.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +24,8 @@ const std::string Examples = std::string(ZY_SOURCE_DIR) + "/examples/";
 const char* const Header =
     "This is a \"Japanse Puzzel\" saved by \"DU Rovaza\" written by Orvandel";
 
-class TTempDir {
-public:
-    TTempDir() {
-        std::string Pattern = "/tmp/zycli.XXXXXX";
-        if (!::mkdtemp(Pattern.data()))
-            throw std::runtime_error("mkdtemp");
-        FPath = Pattern;
-    }
-    ~TTempDir() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FPath, Ignored);
-    }
-    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
-
-private:
-    std::string FPath;
-};
-
-std::string ReadBytes(const std::string& FileName) {
-    std::ifstream In(FileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
+using zytest::ReadBytes;
+using zytest::TTempFolder;
 
 void WriteLines(const std::string& FileName, const std::vector<std::string>& Lines) {
     std::ofstream Out(FileName, std::ios::binary);
@@ -67,7 +49,7 @@ struct TRun {
 // Runs zy with the arguments, capturing both output streams; standard input comes from the
 // file Input.
 TRun Zy(const std::vector<std::string>& Args, const std::string& Input = "/dev/null") {
-    TTempDir Dir;
+    TTempFolder Dir;
     std::string Command = Quote(ZY_BINARY);
     for (const std::string& Arg : Args)
         Command += " " + Quote(Arg);
@@ -116,7 +98,7 @@ TEST(ZyCommand, CheckPrintsSizeAndTitle) {
 
 // Every command reports a failed load with the model's message alone, on stderr, exit 1.
 TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
-    TTempDir Dir;
+    TTempFolder Dir;
     WriteLines(Dir.File("count.zyd"), {Header, "Title=T", "RowCount=15 ", "ColCount=1"});
     WriteLines(Dir.File("fit.zyd"), {Header, "Title=T", "RowCount=1", "ColCount=3", "Row0=4",
                                      "Col0=", "Col1=", "Col2=", "Cells0=???"});
@@ -147,7 +129,7 @@ TEST(ZyCommand, SolveDemo) {
 }
 
 TEST(ZyCommand, SolveWritesALoadableFile) {
-    TTempDir Dir;
+    TTempFolder Dir;
     for (const std::vector<std::string>& Args :
          {std::vector<std::string>{"solve", Examples + "demo.zyd", "-o", Dir.File("a.zyd")},
           std::vector<std::string>{"solve", "-o", Dir.File("b.zyd"), Examples + "demo.zyd"}}) {
@@ -162,9 +144,7 @@ TEST(ZyCommand, SolveWritesALoadableFile) {
         std::string Board;
         for (int r = 0; r < 15; ++r) {
             for (int c = 0; c < 15; ++c)
-                Board += Game.Cells(r, c) == csBlack   ? '#'
-                         : Game.Cells(r, c) == csWhite ? '-'
-                                                       : '?';
+                Board += CellChar(Game.Cells(r, c));
             Board += '\n';
         }
         EXPECT_EQ(Board, DemoSolution) << Name;
@@ -176,7 +156,7 @@ TEST(ZyCommand, SolveWritesALoadableFile) {
 }
 
 TEST(ZyCommand, SolveReportsContradictionAndStuck) {
-    TTempDir Dir;
+    TTempFolder Dir;
     // Rows ask for three black cells, columns for two.
     WriteLines(Dir.File("contra.zyd"), {Header, "Title=C", "RowCount=2", "ColCount=2", "Row0=2",
                                         "Row1=1", "Col0=1", "Col1=1", "Cells0=??", "Cells1=??"});
@@ -193,7 +173,7 @@ TEST(ZyCommand, SolveReportsContradictionAndStuck) {
 }
 
 TEST(ZyCommand, SolveReportsAFailedSave) {
-    TTempDir Dir;
+    TTempFolder Dir;
     std::ofstream(Dir.File("plain")) << "a file, not a folder";
     const TRun Run = Zy({"solve", Examples + "tiny.zyd", "-o", Dir.File("plain/out.zyd")});
     EXPECT_EQ(Run.Exit, 1);
@@ -206,7 +186,7 @@ TEST(ZyCommand, FixesPrintsEveryRowThenEveryColumn) {
     EXPECT_EQ(Run.Out, "row 0: 111\nrow 1: 110\ncolumn 0: 11\ncolumn 1: 11\ncolumn 2: 10\n");
     EXPECT_EQ(Run.Err, "");
 
-    TTempDir Dir;
+    TTempFolder Dir;
     WriteLines(Dir.File("error.zyd"), {Header, "Title=E", "RowCount=1", "ColCount=3", "Row0=2",
                                        "Col0=", "Col1=1", "Col2=", "Cells0=?-?"});
     Run = Zy({"fixes", Dir.File("error.zyd")});
@@ -238,7 +218,7 @@ TEST(ZyCommand, VersionPrintsTheProjectVersion) {
 // getopt_long's forms of the one option of solve: attached, bundled, long, and options after
 // the file; all save the same document.
 TEST(ZyCommand, SolveOptionInEveryForm) {
-    TTempDir Dir;
+    TTempFolder Dir;
     const std::string Demo = Examples + "demo.zyd";
     const std::vector<std::vector<std::string>> Forms = {
         {"solve", "-o" + Dir.File("attached.zyd"), Demo},
@@ -263,7 +243,7 @@ TEST(ZyCommand, SolveOptionInEveryForm) {
 
 // A file named like an option is reached behind "--"; "-" is standard input.
 TEST(ZyCommand, DoubleDashAndStandardInput) {
-    TTempDir Dir;
+    TTempFolder Dir;
     std::filesystem::copy_file(Examples + "tiny.zyd", Dir.File("-o"));
     const std::string Saved = std::filesystem::current_path();
     std::filesystem::current_path(Dir.File(""));
@@ -288,7 +268,7 @@ TEST(ZyCommand, DoubleDashAndStandardInput) {
 // -o - writes the solved document to standard output, a stream another program can load, and
 // moves the board and verdict to standard error.
 TEST(ZyCommand, SolveToStandardOutput) {
-    TTempDir Dir;
+    TTempFolder Dir;
     const TRun Run = Zy({"solve", "-", "-o", "-"}, Examples + "demo.zyd");
     EXPECT_EQ(Run.Exit, 0);
     EXPECT_EQ(Run.Err, DemoSolution + "solved\npasses: 4\n");
@@ -492,7 +472,7 @@ std::vector<std::string> LinesOf(const std::string& Text) {
 }
 
 TEST(ZyCommand, FullSolveVerdictsAndExitCodes) {
-    TTempDir Dir;
+    TTempFolder Dir;
     // #..#
     // .##.   unique, though line logic alone leaves the top rows gray
     WritePuzzle(Dir.File("unique.zyd"), {"1 1", "2", "", ""}, {"1", "1", "1", "1"});
@@ -549,7 +529,7 @@ TEST(ZyCommand, FullSolveVerdictsAndExitCodes) {
 }
 
 TEST(ZyCommand, FullSolveSavesTheSolution) {
-    TTempDir Dir;
+    TTempFolder Dir;
     WritePuzzle(Dir.File("unique.zyd"), {"1 1", "2", "", ""}, {"1", "1", "1", "1"});
     const TRun Run = Zy({"solve", "--full", "-o", Dir.File("out.zyd"), Dir.File("unique.zyd")});
     EXPECT_EQ(Run.Exit, 0);
@@ -573,7 +553,7 @@ TEST(ZyCommand, FullSolveSavesTheSolution) {
 }
 
 TEST(ZyCommand, GradeListsEveryPuzzleInOrder) {
-    TTempDir Dir;
+    TTempFolder Dir;
     std::filesystem::create_directory(Dir.File("set"));
     std::filesystem::create_directory(Dir.File("set/deeper"));
     WritePuzzle(Dir.File("set/a.zyd"), {"1 1", "2", "", ""}, {"1", "1", "1", "1"});

@@ -16,7 +16,7 @@
 
 using zytest::MessageOf;
 using zytest::ReadBytes;
-using zytest::TTempDir;
+using zytest::TTempFolder;
 using zytest::WriteBytes;
 
 namespace {
@@ -30,7 +30,7 @@ protected:
     // The hook is process-wide: never let it outlive a test.
     void TearDown() override { SetSaveFaultHook({}); }
 
-    TTempDir Dir;
+    TTempFolder Dir;
     TZyGame Game;
     std::string Target;
 };
@@ -44,7 +44,7 @@ TEST_F(AtomicSave, SuccessfulSaveRunsEveryStepAndLeavesOnlyTheTarget) {
     WriteBytes(Target, "old contents");
     Game.SaveToFile(Target);
     EXPECT_EQ(ReadBytes(Target), Game.FileText());
-    EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"puzzle.zyd"});
+    EXPECT_EQ(Dir.Names(), std::vector<std::string>{"puzzle.zyd"});
     ASSERT_GE(Steps.size(), 4u);
     EXPECT_EQ(Steps.front(), TSaveStep::Create);
     EXPECT_EQ(Steps[1], TSaveStep::Write);
@@ -74,21 +74,21 @@ TEST_F(AtomicSave, InjectedFailureKeepsPreviousFileAndLeavesNoTemporary) {
             << static_cast<int>(Case.Step) << "/" << Case.Errno;
         SetSaveFaultHook({});
         EXPECT_EQ(ReadBytes(Target), "previous version");
-        EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"puzzle.zyd"});
+        EXPECT_EQ(Dir.Names(), std::vector<std::string>{"puzzle.zyd"});
     }
 }
 
 TEST_F(AtomicSave, FailedSaveOfANewFileLeavesNothing) {
     SetSaveFaultHook([](TSaveStep Step) { return Step == TSaveStep::Rename ? ENOSPC : 0; });
     EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Target); }), "Disk full");
-    EXPECT_TRUE(Dir.Entries().empty());
+    EXPECT_TRUE(Dir.Names().empty());
 }
 
 TEST_F(AtomicSave, TargetThatIsAFolderIsRefused) {
     ASSERT_EQ(::mkdir(Target.c_str(), 0755), 0);
     WriteBytes(Target + "/inside", "kept");
     EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Target); }), "File access denied");
-    EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"puzzle.zyd"});
+    EXPECT_EQ(Dir.Names(), std::vector<std::string>{"puzzle.zyd"});
     EXPECT_EQ(ReadBytes(Target + "/inside"), "kept");
 }
 
@@ -115,7 +115,7 @@ TEST_F(AtomicSave, TargetsThatCannotBeWritten) {
     EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Dir.Path() + "/"); }),
               "Invalid filename");
 
-    EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"pipe", "plain", "puzzle.zyd"}));
+    EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"pipe", "plain", "puzzle.zyd"}));
 }
 
 TEST_F(AtomicSave, ReplacedFileKeepsItsPermissions) {

@@ -1,6 +1,7 @@
 // Auto complete: passes over rows and then columns until a pass paints nothing.
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
+#include "solver/apply_fixes.h"
 #include "solver/auto_complete.h"
 #include "tests/core/core_test_support.h"
 
@@ -107,6 +108,64 @@ TEST(AutoComplete, FullyPaintedWrongBoardIsAContradiction) {
     long long Gray = -1;
     EXPECT_EQ(JudgeBoard(Game, Gray), TBoardVerdict::Contradiction);
     EXPECT_EQ(Gray, 0);
+}
+
+// One line's fix points painted: the rule shared by Auto complete and a press on a light. On
+// the demo row 0 ("13" of 15) forces cells 2..12 black, column 6 ("15") every cell.
+TEST(ApplyFixes, PaintsTheForcedCellsOfOneLineOrTheFirstOfThem) {
+    struct TCase {
+        TStripeKind Kind;
+        int Index;
+        TFixesLimit Limit;
+        long long Writes;
+        std::string FirstRow; // row 0 afterwards
+    };
+    const TCase Cases[] = {
+        {skRow, 0, TFixesLimit::WholeLine, 11, "??###########??"},
+        {skRow, 0, TFixesLimit::FirstCell, 1, "??#????????????"},
+        {skColumn, 6, TFixesLimit::WholeLine, 15, "??????#????????"},
+        {skColumn, 6, TFixesLimit::FirstCell, 1, "??????#????????"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << (Case.Kind == skRow ? "row " : "column ") << Case.Index
+                                        << (Case.Limit == TFixesLimit::FirstCell ? " first" : ""));
+        TZyGame Game;
+        MakeDemo(Game);
+        long long Ticks = 0;
+        EXPECT_EQ(ApplyFixes(Game, Case.Index, Case.Kind, Case.Limit, Guard(Game, &Ticks)),
+                  Case.Writes);
+        EXPECT_EQ(Ticks, Case.Writes) << "one call after every single write";
+        EXPECT_EQ(BoardText(Game).substr(0, 15), Case.FirstRow);
+        long long Black = 0;
+        for (TCellState Cell : Game.Board())
+            Black += Cell == csBlack;
+        EXPECT_EQ(Black, Case.Writes) << "no cell outside the line";
+    }
+    // Column 6 from the top: the first forced cell is in row 0, the second in row 1.
+    TZyGame Game;
+    MakeDemo(Game);
+    ApplyFixes(Game, 6, skColumn, TFixesLimit::FirstCell);
+    ApplyFixes(Game, 6, skColumn, TFixesLimit::FirstCell);
+    EXPECT_EQ(Game.Cells(1, 6), csBlack);
+    EXPECT_EQ(Game.Cells(2, 6), csGray);
+}
+
+TEST(ApplyFixes, LeavesALineAloneThatContradictsOrForcesNothing) {
+    TZyGame Game;
+    MakeDemo(Game);
+    // Row 3 ("3 3") with a run of four has no agreeing placement.
+    for (int c = 5; c < 9; ++c)
+        Game.SetCells(3, c, csBlack);
+    // Row 4 ("3 3") of 15 cells forces nothing on an empty line.
+    const std::string Before = BoardText(Game);
+    for (int Row : {3, 4})
+        for (TFixesLimit Limit : {TFixesLimit::WholeLine, TFixesLimit::FirstCell})
+            EXPECT_EQ(ApplyFixes(Game, Row, skRow, Limit, Guard(Game)), 0) << Row;
+    EXPECT_EQ(BoardText(Game), Before);
+    // A line painted completely forces nothing more either (column 6 crosses the run of four
+    // in row 3: one of its cells is black already).
+    ASSERT_EQ(ApplyFixes(Game, 6, skColumn), 14);
+    EXPECT_EQ(ApplyFixes(Game, 6, skColumn), 0);
 }
 
 } // namespace

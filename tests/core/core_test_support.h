@@ -1,24 +1,19 @@
-// Helpers shared by the model and solver tests: catching a message, temporary folders, files.
+// Helpers shared by the model and solver tests: catching a message, documents in memory, boards
+// as text. Temporary folders and whole files: tests/support/temp_folder.h.
 #pragma once
 
 #include "model/byte_source.h"
+#include "model/zy_document.h"
 #include "solver/zy_game.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
-#include <vector>
-
-#include <stdlib.h>
 
 namespace zytest {
 
@@ -42,52 +37,6 @@ template <typename E, typename F> std::string MessageOf(F&& Action) {
     return "<no exception>";
 }
 
-// A fresh folder, removed with everything in it when the object goes.
-class TTempDir {
-public:
-    TTempDir() {
-        const char* Base = std::getenv("TMPDIR");
-        std::string Pattern = std::string(Base && *Base ? Base : "/tmp") + "/zytest.XXXXXX";
-        if (::mkdtemp(Pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder");
-        FPath = Pattern;
-    }
-    ~TTempDir() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FPath, Ignored);
-    }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-
-    const std::string& Path() const { return FPath; }
-    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
-    // The names of everything in the folder, sorted.
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> Names;
-        for (const auto& Entry : std::filesystem::directory_iterator(FPath))
-            Names.push_back(Entry.path().filename().string());
-        std::sort(Names.begin(), Names.end());
-        return Names;
-    }
-
-private:
-    std::string FPath;
-};
-
-inline std::string ReadBytes(const std::string& FileName) {
-    std::ifstream In(FileName, std::ios::binary);
-    if (!In)
-        throw std::runtime_error("cannot read " + FileName);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& FileName, const std::string& Bytes) {
-    std::ofstream Out(FileName, std::ios::binary | std::ios::trunc);
-    Out << Bytes;
-    if (!Out)
-        throw std::runtime_error("cannot write " + FileName);
-}
-
 // Loads a game from document text held in memory.
 inline void LoadText(TZyGame& Game, const std::string& Bytes) {
     TMemorySource Source(Bytes);
@@ -107,8 +56,7 @@ inline std::string BoardText(const TZyGame& Game) {
     std::string Text;
     for (int r = 0; r < Game.StripeCount(skRow); ++r) {
         for (int c = 0; c < Game.StripeCount(skColumn); ++c) {
-            const TCellState S = Game.Cells(r, c);
-            Text += S == csBlack ? '#' : S == csWhite ? '-' : '?';
+            Text += CellChar(Game.Cells(r, c));
         }
         Text += '\n';
     }

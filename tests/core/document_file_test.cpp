@@ -17,7 +17,7 @@ using zytest::CrLfLines;
 using zytest::LoadText;
 using zytest::MessageOf;
 using zytest::ReadBytes;
-using zytest::TTempDir;
+using zytest::TTempFolder;
 using zytest::WriteBytes;
 
 namespace {
@@ -88,7 +88,7 @@ TEST(DocumentFile, WorkedExampleSavesBackByteForByte) {
     ASSERT_EQ(Original, Join(TinyLines())) << "the example file itself is the worked example";
     TZyGame Game;
     Game.LoadFromFile(TinyPath);
-    TTempDir Dir;
+    TTempFolder Dir;
     Game.SaveToFile(Dir.File("tiny.zyd"));
     EXPECT_EQ(ReadBytes(Dir.File("tiny.zyd")), Original);
     EXPECT_EQ(Game.FileText(), Original);
@@ -122,7 +122,7 @@ TEST(DocumentFile, SaveAndLoadRoundTrip) {
     Game.SetCells(0, 0, csBlack);
     Game.SetCells(14, 14, csWhite);
     Game.SetCells(7, 3, csBlack);
-    TTempDir Dir;
+    TTempFolder Dir;
     Game.SaveToFile(Dir.File("demo.zyt"));
     TZyGame Loaded;
     Loaded.LoadFromFile(Dir.File("demo.zyt"));
@@ -292,7 +292,7 @@ TEST(DocumentFile, ConversionAndCountErrorsHaveTheirOwnTypes) {
 }
 
 TEST(DocumentFile, LoadFromFileReadsTheSameWayAsFromMemory) {
-    TTempDir Dir;
+    TTempFolder Dir;
     WriteBytes(Dir.File("cr.zyd"), Join(TinyLines(), "\r"));
     WriteBytes(Dir.File("lf.zyd"), Join(TinyLines(), "\n"));
     TZyGame Game;
@@ -306,7 +306,7 @@ TEST(DocumentFile, LoadFromFileReadsTheSameWayAsFromMemory) {
 
 TEST(DocumentFile, ClaimedHugeCountsFailBeforeAllocating) {
     // The limit check comes when the count is set, long before any clue or cell line.
-    TTempDir Dir;
+    TTempFolder Dir;
     WriteBytes(Dir.File("huge.zyd"),
                CrLfLines({Header, "Title=Huge", "RowCount=2000000000", "ColCount=2000000000"}));
     TZyGame Game;

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 using zytest::MessageOf;
-using zytest::TTempDir;
+using zytest::TTempFolder;
 using zytest::WriteBytes;
 
 namespace {
@@ -62,7 +62,7 @@ TEST(InOutError, CodeFromErrno) {
 
 // Opening for reading: the load reports the platform's error and leaves the game alone.
 TEST(InOutError, LoadFromFileFailures) {
-    TTempDir Dir;
+    TTempFolder Dir;
     WriteBytes(Dir.File("plain.txt"), "not a folder");
     const std::vector<std::pair<std::string, const char*>> Cases = {
         {Dir.File("missing.zyd"), "File not found"},

@@ -8,7 +8,7 @@
 
 using zytest::LoadText;
 using zytest::ReadBytes;
-using zytest::TTempDir;
+using zytest::TTempFolder;
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(TitleEncoding, EveryTitleRoundTripsThroughTheFile) {
         "\xF0\x9F\x98\x80 smile",                // outside the basic plane
         "a=b \"quoted\"",
     };
-    TTempDir Dir;
+    TTempFolder Dir;
     for (const std::string& Title : Titles) {
         TZyGame Game;
         Game.LoadFromFile(std::string(ZY_SOURCE_DIR) + "/examples/tiny.zyd");
@@ -100,7 +100,7 @@ TEST(TitleEncoding, TitlesThatWouldCutTheFileShortAreWrittenWithSpaces) {
         {"Caf\xC3\xA9\r", "Caf\xC3\xA9 "}, // still written in Windows-1252
         {"\xE6\x97\xA5\x1a\xE6\x9C\xAC", "\xE6\x97\xA5 \xE6\x9C\xAC"}, // still UTF-8
     };
-    TTempDir Dir;
+    TTempFolder Dir;
     for (const auto& [Title, Written] : Cases) {
         EXPECT_EQ(FileSafeTitle(Title), Written) << testing::PrintToString(Title);
         TZyGame Game;

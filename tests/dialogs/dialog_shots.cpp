@@ -1,6 +1,7 @@
-// Writes pictures of the wizard's pages, the help window, the about box and the artwork into a
-// folder, to look at them: dialog_shots <folder>. Not a test; run it under
+// Writes pictures of the main window, the wizard's pages, the help window, the about box and the
+// artwork into a folder, to look at them: dialog_shots <folder>. Not a test; run it under
 // QT_QPA_PLATFORM=offscreen or Xvfb.
+#include "ui/main_window.h"
 #include "ui/zy_about.h"
 #include "ui/zy_help.h"
 #include "ui/zy_logo.h"
@@ -99,5 +100,16 @@ int main(int argc, char** argv) {
     TfrmZyAbout About;
     About.show();
     Shot(About, Out.filePath("about"));
+    About.hide();
+
+    // The demo half solved by hand, with both kinds of lights.
+    TfrmDuRovaza Main;
+    Main.mnuGameFlagerrorsClick();
+    Main.mnuGameFlagfixesClick();
+    for (int c = 0; c < 15; ++c)
+        Main.Game().SetCells(6, c, c < 6 ? csBlack : csWhite);
+    Main.Game().SetCells(2, 3, csBlack);
+    Main.show();
+    Shot(Main, Out.filePath("main_window"));
     return 0;
 }

@@ -8,7 +8,7 @@
 #include "tests/hardening/allocation_probe.h"
 #include "tests/hardening/file_outcome.h"
 #include "tests/hardening/guarded_game.h"
-#include "tests/hardening/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,10 @@
 #include <vector>
 
 namespace {
+
+using zytest::ReadBytes;
+using zytest::TTempFolder;
+using zytest::WriteBytes;
 
 constexpr std::size_t Megabyte = 1 << 20;
 constexpr std::size_t LineLimit = 16 * Megabyte;
@@ -46,7 +50,7 @@ class BadContentTest : public GuardedGameTest {
 protected:
     // Loads Bytes through a file, as the program does.
     TFileOutcome LoadText(const std::string& Bytes) {
-        const std::string Name = Folder / "input.zyd";
+        const std::string Name = Folder.File("input.zyd");
         WriteBytes(Name, Bytes);
         return LoadOutcome(Game, Name);
     }

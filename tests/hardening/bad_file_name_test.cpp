@@ -3,7 +3,7 @@
 // the game that was loading stays untouched.
 #include "tests/hardening/file_outcome.h"
 #include "tests/hardening/guarded_game.h"
-#include "tests/hardening/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,10 @@
 #include <unistd.h>
 
 namespace {
+
+using zytest::ReadBytes;
+using zytest::TTempFolder;
+using zytest::WriteBytes;
 
 const TFileOutcome HeaderMessage = ModelError("\"Fileheader\" is missing or incorrect");
 
@@ -56,32 +60,32 @@ TEST_F(BadFileNameTest, DevicesFoldersAndMissingFiles) {
         {"a folder", [](TTempFolder& F) { return F.Path(); }, InOutError(5, "File access denied")},
         {"a file that vanished before the load",
          [&](TTempFolder& F) {
-             const std::string Name = F / "gone.zyd";
+             const std::string Name = F.File("gone.zyd");
              WriteBytes(Name, ReadBytes(Tiny));
              std::remove(Name.c_str());
              return Name;
          },
          InOutError(2, "File not found")},
         {"a name in a folder that does not exist",
-         [](TTempFolder& F) { return F / "missing/puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("missing/puzzle.zyd"); },
          InOutError(3, "Invalid filename")},
         {"a name whose folder is a file",
          [&](TTempFolder& F) {
-             WriteBytes(F / "file", "x");
-             return F / "file/puzzle.zyd";
+             WriteBytes(F.File("file"), "x");
+             return F.File("file/puzzle.zyd");
          },
          InOutError(3, "Invalid filename")},
         {"an empty name", [](TTempFolder&) { return ""; }, InOutError(2, "File not found")},
         {"a link to nowhere",
          [](TTempFolder& F) {
-             EXPECT_EQ(::symlink("nowhere.zyd", (F / "link.zyd").c_str()), 0);
-             return F / "link.zyd";
+             EXPECT_EQ(::symlink("nowhere.zyd", (F.File("link.zyd")).c_str()), 0);
+             return F.File("link.zyd");
          },
          InOutError(2, "File not found")},
         {"a link to a document",
          [&](TTempFolder& F) {
-             EXPECT_EQ(::symlink(Tiny.c_str(), (F / "tiny-link.zyd").c_str()), 0);
-             return F / "tiny-link.zyd";
+             EXPECT_EQ(::symlink(Tiny.c_str(), (F.File("tiny-link.zyd")).c_str()), 0);
+             return F.File("tiny-link.zyd");
          },
          Succeeded()},
     };
@@ -101,7 +105,7 @@ TEST_F(BadFileNameTest, DevicesFoldersAndMissingFiles) {
 TEST_F(BadFileNameTest, FifoWithoutAWriterDoesNotHang) {
     // Opening a FIFO for reading waits for a writer unless it is opened non-blocking; reading
     // then waits for one as long as the silence limit allows.
-    const std::string Fifo = Folder / "fifo.zyd";
+    const std::string Fifo = Folder.File("fifo.zyd");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     const TFileOutcome Outcome = LoadWithoutHanging(Fifo, [&] {
         const int Writer = ::open(Fifo.c_str(), O_WRONLY | O_NONBLOCK);
@@ -115,7 +119,7 @@ TEST_F(BadFileNameTest, FifoWithoutAWriterDoesNotHang) {
 TEST_F(BadFileNameTest, FifoWithASilentWriterDoesNotHang) {
     // The writer is there but sends nothing: reading gives up after the limit, and never takes
     // the silence for the end of the text.
-    const std::string Fifo = Folder / "fifo.zyd";
+    const std::string Fifo = Folder.File("fifo.zyd");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     int Writer = ::open(Fifo.c_str(), O_RDWR); // keeps a writer present, never writes
     ASSERT_GE(Writer, 0);
@@ -132,7 +136,7 @@ TEST_F(BadFileNameTest, FifoWithASilentWriterDoesNotHang) {
 TEST_F(BadFileNameTest, FifoHoldingAWholeDocumentLoadsIt) {
     // A complete document is read without waiting for the writer to close: the reader stops
     // after the last line of cells.
-    const std::string Fifo = Folder / "fifo.zyd";
+    const std::string Fifo = Folder.File("fifo.zyd");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     const int Writer = ::open(Fifo.c_str(), O_RDWR);
     ASSERT_GE(Writer, 0);

@@ -6,7 +6,7 @@
 #include "model/zy_definition.h"
 #include "solver/zy_game.h"
 #include "tests/hardening/file_outcome.h"
-#include "tests/hardening/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,10 @@
 #include <vector>
 
 namespace {
+
+using zytest::ReadBytes;
+using zytest::TTempFolder;
+using zytest::WriteBytes;
 
 using TNames = std::vector<std::string>;
 
@@ -40,7 +44,7 @@ bool IsLink(const std::string& FileName) {
 struct TScene {
     explicit TScene(const std::string& Previous) { WriteBytes(Target, Previous); }
     TTempFolder Folder;
-    const std::string Target = Folder / "puzzle.zyd";
+    const std::string Target = Folder.File("puzzle.zyd");
 };
 
 class FailingSaveTest : public ::testing::Test {
@@ -87,19 +91,19 @@ TEST_F(FailingSaveTest, FailuresKeepThePreviousFile) {
         TNames Others; // what the preparation added to the folder
     } Cases[] = {
         {"a folder that does not exist",
-         [](TTempFolder& F) { return F / "missing/puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("missing/puzzle.zyd"); },
          std::nullopt,
          InOutError(3, "Invalid filename"),
          {}},
         {"a folder that is a file",
-         [](TTempFolder& F) { return F / "puzzle.zyd/puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("puzzle.zyd/puzzle.zyd"); },
          std::nullopt,
          InOutError(3, "Invalid filename"),
          {}},
         {"onto a folder",
          [](TTempFolder& F) {
-             EXPECT_EQ(::mkdir((F / "folder.zyd").c_str(), 0755), 0);
-             return F / "folder.zyd";
+             EXPECT_EQ(::mkdir((F.File("folder.zyd")).c_str(), 0755), 0);
+             return F.File("folder.zyd");
          },
          std::nullopt,
          InOutError(5, "File access denied"),
@@ -107,17 +111,17 @@ TEST_F(FailingSaveTest, FailuresKeepThePreviousFile) {
         // Permission bits do not stop an administrator; the saver refuses the file itself.
         {"onto a read-only file",
          [](TTempFolder& F) {
-             EXPECT_EQ(::chmod((F / "puzzle.zyd").c_str(), 0444), 0);
-             return F / "puzzle.zyd";
+             EXPECT_EQ(::chmod((F.File("puzzle.zyd")).c_str(), 0444), 0);
+             return F.File("puzzle.zyd");
          },
          std::nullopt,
          InOutError(5, "File access denied"),
          {}},
         {"onto a read-only file through a link",
          [](TTempFolder& F) {
-             EXPECT_EQ(::chmod((F / "puzzle.zyd").c_str(), 0444), 0);
-             EXPECT_EQ(::symlink("puzzle.zyd", (F / "link.zyd").c_str()), 0);
-             return F / "link.zyd";
+             EXPECT_EQ(::chmod((F.File("puzzle.zyd")).c_str(), 0444), 0);
+             EXPECT_EQ(::symlink("puzzle.zyd", (F.File("link.zyd")).c_str()), 0);
+             return F.File("link.zyd");
          },
          std::nullopt,
          InOutError(5, "File access denied"),
@@ -129,47 +133,47 @@ TEST_F(FailingSaveTest, FailuresKeepThePreviousFile) {
          {}},
         {"a link that points to itself",
          [](TTempFolder& F) {
-             EXPECT_EQ(::symlink("loop.zyd", (F / "loop.zyd").c_str()), 0);
-             return F / "loop.zyd";
+             EXPECT_EQ(::symlink("loop.zyd", (F.File("loop.zyd")).c_str()), 0);
+             return F.File("loop.zyd");
          },
          std::nullopt,
          InOutError(3, "Invalid filename"),
          {"loop.zyd"}},
         // What the system cannot be made to do here is injected at the step it would fail.
         {"a read-only folder",
-         [](TTempFolder& F) { return F / "puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("puzzle.zyd"); },
          TFault{TSaveStep::Create, EACCES},
          InOutError(5, "File access denied"),
          {}},
         {"a read-only file system",
-         [](TTempFolder& F) { return F / "puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("puzzle.zyd"); },
          TFault{TSaveStep::Create, EROFS},
          InOutError(5, "File access denied"),
          {}},
         {"a full disk while writing",
-         [](TTempFolder& F) { return F / "puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("puzzle.zyd"); },
          TFault{TSaveStep::Write, ENOSPC},
          InOutError(101, "Disk full"),
          {}},
         {"a full quota while writing",
-         [](TTempFolder& F) { return F / "puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("puzzle.zyd"); },
          TFault{TSaveStep::Write, EDQUOT},
          InOutError(101, "Disk full"),
          {}},
         {"a full disk when flushing",
-         [](TTempFolder& F) { return F / "puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("puzzle.zyd"); },
          TFault{TSaveStep::Sync, ENOSPC},
          InOutError(101, "Disk full"),
          {}},
         {"a disk error between writing and renaming",
-         [](TTempFolder& F) { return F / "puzzle.zyd"; },
+         [](TTempFolder& F) { return F.File("puzzle.zyd"); },
          TFault{TSaveStep::Rename, EIO},
          InOutError(1005, "I/O error 1005"),
          {}},
         {"a full disk, saving through a link",
          [](TTempFolder& F) {
-             EXPECT_EQ(::symlink("puzzle.zyd", (F / "link.zyd").c_str()), 0);
-             return F / "link.zyd";
+             EXPECT_EQ(::symlink("puzzle.zyd", (F.File("link.zyd")).c_str()), 0);
+             return F.File("link.zyd");
          },
          TFault{TSaveStep::Write, ENOSPC},
          InOutError(101, "Disk full"),
@@ -215,7 +219,7 @@ TEST_F(FailingSaveTest, CrashBetweenWriteAndRenameKeepsThePreviousFile) {
         << Names[0];
     EXPECT_EQ(Names[0].find("-" + std::to_string(::getpid()) + "."), std::string::npos)
         << "named for this process, not the one that saved";
-    EXPECT_TRUE(ReadBytes(Scene.Folder / Names[0]) == NewText);
+    EXPECT_TRUE(ReadBytes(Scene.Folder.File(Names[0])) == NewText);
 }
 
 TEST_F(FailingSaveTest, SavesKeepLinksAndPermissions) {
@@ -228,56 +232,56 @@ TEST_F(FailingSaveTest, SavesKeepLinksAndPermissions) {
     } Cases[] = {
         {"through a link",
          [](TTempFolder& F) {
-             EXPECT_EQ(::symlink("puzzle.zyd", (F / "link.zyd").c_str()), 0);
-             return F / "link.zyd";
+             EXPECT_EQ(::symlink("puzzle.zyd", (F.File("link.zyd")).c_str()), 0);
+             return F.File("link.zyd");
          },
          {"link.zyd"},
          "puzzle.zyd",
          0644},
         {"through a chain of links, one of them absolute",
          [](TTempFolder& F) {
-             EXPECT_EQ(::symlink((F / "puzzle.zyd").c_str(), (F / "inner.zyd").c_str()), 0);
-             EXPECT_EQ(::symlink("inner.zyd", (F / "outer.zyd").c_str()), 0);
-             return F / "outer.zyd";
+             EXPECT_EQ(::symlink((F.File("puzzle.zyd")).c_str(), (F.File("inner.zyd")).c_str()), 0);
+             EXPECT_EQ(::symlink("inner.zyd", (F.File("outer.zyd")).c_str()), 0);
+             return F.File("outer.zyd");
          },
          {"inner.zyd", "outer.zyd"},
          "puzzle.zyd",
          0644},
         {"through a link to a file that does not exist yet",
          [](TTempFolder& F) {
-             EXPECT_EQ(::symlink("new.zyd", (F / "link.zyd").c_str()), 0);
-             return F / "link.zyd";
+             EXPECT_EQ(::symlink("new.zyd", (F.File("link.zyd")).c_str()), 0);
+             return F.File("link.zyd");
          },
          {"link.zyd"},
          "new.zyd",
          0644},
         {"onto a private file",
          [](TTempFolder& F) {
-             EXPECT_EQ(::chmod((F / "puzzle.zyd").c_str(), 0600), 0);
-             return F / "puzzle.zyd";
+             EXPECT_EQ(::chmod((F.File("puzzle.zyd")).c_str(), 0600), 0);
+             return F.File("puzzle.zyd");
          },
          {},
          "puzzle.zyd",
          0600},
         {"onto a file shared with the group",
          [](TTempFolder& F) {
-             EXPECT_EQ(::chmod((F / "puzzle.zyd").c_str(), 0664), 0);
-             return F / "puzzle.zyd";
+             EXPECT_EQ(::chmod((F.File("puzzle.zyd")).c_str(), 0664), 0);
+             return F.File("puzzle.zyd");
          },
          {},
          "puzzle.zyd",
          0664},
         {"onto an executable file through a link",
          [](TTempFolder& F) {
-             EXPECT_EQ(::chmod((F / "puzzle.zyd").c_str(), 0751), 0);
-             EXPECT_EQ(::symlink("puzzle.zyd", (F / "link.zyd").c_str()), 0);
-             return F / "link.zyd";
+             EXPECT_EQ(::chmod((F.File("puzzle.zyd")).c_str(), 0751), 0);
+             EXPECT_EQ(::symlink("puzzle.zyd", (F.File("link.zyd")).c_str()), 0);
+             return F.File("link.zyd");
          },
          {"link.zyd"},
          "puzzle.zyd",
          0751},
         {"a new file with the longest name the folder allows",
-         [](TTempFolder& F) { return F / std::string(251, 'n') + ".zyd"; },
+         [](TTempFolder& F) { return F.File(std::string(251, 'n')) + ".zyd"; },
          {},
          std::string(251, 'n') + ".zyd",
          0644},
@@ -289,12 +293,12 @@ TEST_F(FailingSaveTest, SavesKeepLinksAndPermissions) {
         ASSERT_EQ(::chmod(Scene.Target.c_str(), 0644), 0);
         const std::string FileName = Case.Prepare(Scene.Folder);
         EXPECT_EQ(SaveOutcome(Game, FileName), Succeeded());
-        const std::string Written = Scene.Folder / Case.Written;
+        const std::string Written = Scene.Folder.File(Case.Written);
         EXPECT_FALSE(IsLink(Written));
         EXPECT_TRUE(ReadBytes(Written) == NewText) << "the new text is not in " << Case.Written;
         EXPECT_EQ(ModeOf(Written), Case.Mode);
         for (const std::string& Link : Case.Links)
-            EXPECT_TRUE(IsLink(Scene.Folder / Link)) << Link << " is no longer a link";
+            EXPECT_TRUE(IsLink(Scene.Folder.File(Link))) << Link << " is no longer a link";
         // Nothing else appeared: no temporary file is left behind.
         TNames Expected = Case.Links;
         Expected.push_back(Case.Written);

@@ -1,7 +1,11 @@
-// Board painting, read back from the grid's pixels.
+// Board painting, read back from the pixels of a board view on its own.
 #include "tests/ui/ui_test_support.h"
 #include "ui/board_colors.h"
+#include "ui/board_view.h"
 #include "ui/title_layout.h"
+
+#include "model/demo_puzzle.h"
+#include "model/zy_definition.h"
 
 #include <QPainter>
 
@@ -11,10 +15,32 @@ namespace {
 
 class BoardPaint : public ::testing::Test {
 protected:
-    void SetUp() override { Window = ShowMainWindow(); }
+    void SetUp() override {
+        TZyDefinition Demo;
+        BuildDemoPuzzle(Demo);
+        FGame.Assign(&Demo);
+        View.SetGame(&FGame);
+        Relayout();
+    }
+    // Changes the view options and lays the board out again with cells of 20 x 18 pixels.
+    void Change(const std::function<void(TBoardViewOptions&)>& Edit) {
+        TBoardViewOptions Options = View.Options();
+        Edit(Options);
+        View.SetOptions(Options);
+        Relayout();
+    }
+    void Relayout() {
+        View.UpdateMetrics();
+        const int Lines = 15 + View.Light();
+        const QMargins Frame = View.contentsMargins();
+        View.resize(View.RowClueWidth() + Lines * 20 + Frame.left() + Frame.right(),
+                    View.ColClueHeight() + Lines * 18 + Frame.top() + Frame.bottom());
+        View.FitCells();
+    }
 
-    TBoardGrid& Grid() const { return *Window->Grid(); }
-    int L() const { return Window->LightsShown() ? 1 : 0; }
+    TZyGame& Game() { return FGame; }
+    TBoardView& Grid() const { return View; }
+    int L() const { return View.Light(); }
     QRect BoardCell(int r, int c) const { return CellInWidget(Grid(), c + 1 + L(), r + 1 + L()); }
     QPoint Centre(const QRect& Box) const {
         return QPoint(Box.left() + Box.width() / 2, Box.top() + Box.height() / 2);
@@ -32,7 +58,8 @@ protected:
         return BoardColors::Gray;
     }
 
-    std::unique_ptr<TfrmDuRovaza> Window;
+    TZyGame FGame;
+    mutable TBoardView View; // grabbing paints
 };
 
 TEST(LightOutlineRule, IsThePackedColourTimesThreeHalves) {
@@ -44,9 +71,8 @@ TEST(LightOutlineRule, IsThePackedColourTimesThreeHalves) {
 }
 
 TEST_F(BoardPaint, CellsShowTheirState) {
-    TZyGame& Game = Window->Game();
-    Game.SetCells(1, 1, csBlack);
-    Game.SetCells(1, 2, csWhite);
+    Game().SetCells(1, 1, csBlack);
+    Game().SetCells(1, 2, csWhite);
     const QImage Image = GrabGrid(Grid());
     EXPECT_EQ(PixelAt(Image, Centre(BoardCell(1, 1))), BoardColors::Black);
     EXPECT_EQ(PixelAt(Image, Centre(BoardCell(1, 2))), BoardColors::White);
@@ -82,7 +108,7 @@ TEST_F(BoardPaint, ThinAndThickGridLines) {
 }
 
 TEST_F(BoardPaint, NoLinesWithoutTheMinorGrid) {
-    Window->mnuViewGridMinorClick();
+    Change([](TBoardViewOptions& O) { O.MinorGrid = false; });
     const QImage Image = GrabGrid(Grid());
     for (int i : {0, 1, 5}) {
         const QRect Cell = BoardCell(i, i);
@@ -91,8 +117,10 @@ TEST_F(BoardPaint, NoLinesWithoutTheMinorGrid) {
         EXPECT_EQ(PixelAt(Image, QPoint(Cell.left() + 5, Cell.top())), BoardColors::Gray) << i;
     }
     // Thick lines only: no thin ones.
-    Window->mnuViewGridMinorClick();
-    Window->mnuViewGridMajorClick();
+    Change([](TBoardViewOptions& O) {
+        O.MinorGrid = true;
+        O.MajorGrid = false;
+    });
     const QImage Thin = GrabGrid(Grid());
     const QRect Fifth = BoardCell(1, 5);
     EXPECT_EQ(PixelAt(Thin, QPoint(Fifth.left(), Fifth.top() + 5)), BoardColors::Silver);
@@ -107,7 +135,7 @@ void MakeRowsOfEveryColour(TZyGame& Game) {
 }
 
 TEST_F(BoardPaint, LightsWithEveryFlagCombination) {
-    MakeRowsOfEveryColour(Window->Game());
+    MakeRowsOfEveryColour(Game());
     struct TCase {
         bool Errors, Fixes;
         QColor Row0, Row3, Row4;
@@ -119,10 +147,10 @@ TEST_F(BoardPaint, LightsWithEveryFlagCombination) {
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(testing::Message() << Case.Errors << Case.Fixes);
-        if (Window->FlagErrors() != Case.Errors)
-            Window->mnuGameFlagerrorsClick();
-        if (Window->FlagFixes() != Case.Fixes)
-            Window->mnuGameFlagfixesClick();
+        Change([&](TBoardViewOptions& O) {
+            O.FlagErrors = Case.Errors;
+            O.FlagFixes = Case.Fixes;
+        });
         const QImage Image = GrabGrid(Grid());
         EXPECT_EQ(Light(Image, 1, 2), Case.Row0);
         EXPECT_EQ(Light(Image, 1, 5), Case.Row3);
@@ -139,14 +167,13 @@ TEST_F(BoardPaint, LightsWithEveryFlagCombination) {
 }
 
 TEST_F(BoardPaint, LightsFollowWrites) {
-    Window->mnuGameFlagerrorsClick();
-    Window->mnuGameFlagfixesClick();
+    Change([](TBoardViewOptions& O) { O.FlagErrors = O.FlagFixes = true; });
     EXPECT_EQ(Light(GrabGrid(Grid()), 1, 4), BoardColors::Olive); // row 2 "15"
     for (int c = 0; c < 15; ++c)
-        Window->Game().SetCells(2, c, csBlack);
+        Game().SetCells(2, c, csBlack);
     // A line painted completely and correctly is green.
     EXPECT_EQ(Light(GrabGrid(Grid()), 1, 4), BoardColors::Green);
-    Window->Game().SetCells(2, 0, csWhite);
+    Game().SetCells(2, 0, csWhite);
     EXPECT_EQ(Light(GrabGrid(Grid()), 1, 4), BoardColors::Maroon);
 }
 
@@ -166,8 +193,7 @@ protected:
 
 TEST_F(ClueText, ColumnCluesStackUpFromTheBottom) {
     for (int Height : {12, 15}) {
-        if (Height != Window->BoardFontHeight())
-            Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontLarge"));
+        Change([Height](TBoardViewOptions& O) { O.FontHeight = Height; });
         const QRect Box = CellInWidget(Grid(), 1, 0); // column 0: "3 4"
         const QFontMetrics Metrics(Grid().CanvasFont());
         const QImage Expected = Reference(Box, [&](QPainter& Canvas, int W, int H) {
@@ -199,8 +225,8 @@ TEST_F(ClueText, TitleIsRightAlignedFromTheTop) {
     });
     EXPECT_EQ(GrabGrid(Grid()).copy(Box), Expected);
 
-    Window->Game().SetTitle("");
-    Window->Grid()->Invalidate();
+    Game().SetTitle("");
+    Grid().Invalidate();
     const QImage Empty = GrabGrid(Grid()).copy(Box);
     EXPECT_EQ(Empty, Reference(Box, [](QPainter&, int, int) {}));
 }
@@ -240,12 +266,12 @@ TEST(TitleLayout, BreaksAtBlanksAndEllipsizesLongWords) {
 }
 
 TEST_F(ClueText, LongTitlesAreCutOffAtTheCellEdges) {
-    Window->Game().SetTitle("A rather long title that needs many lines to be shown in full");
+    Game().SetTitle("A rather long title that needs many lines to be shown in full");
     const QRect Box = CellInWidget(Grid(), 0, 0);
     // Outside the title cell nothing of the text shows: the column clue cell next to it
     // looks as before, and the row clue cell below it too.
     const QImage Before = GrabGrid(Grid());
-    Window->Game().SetTitle("Demo");
+    Game().SetTitle("Demo");
     const QImage After = GrabGrid(Grid());
     EXPECT_EQ(Before.copy(CellInWidget(Grid(), 1, 0)), After.copy(CellInWidget(Grid(), 1, 0)));
     EXPECT_EQ(Before.copy(CellInWidget(Grid(), 0, 1)), After.copy(CellInWidget(Grid(), 0, 1)));

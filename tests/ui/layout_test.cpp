@@ -14,7 +14,7 @@ class BoardLayout : public ::testing::Test {
 protected:
     void SetUp() override { Window = ShowMainWindow(); }
 
-    TBoardGrid& Grid() const { return *Window->Grid(); }
+    TBoardView& Grid() const { return *Window->Grid(); }
     int Rows() const { return Window->Game().StripeCount(skRow); }
     int Cols() const { return Window->Game().StripeCount(skColumn); }
     int MenuHeight() const { return Window->menuBar()->height(); }
@@ -37,20 +37,20 @@ protected:
 
 TEST_F(BoardLayout, DemoFiguresAtEveryFontHeight) {
     // At most two clusters in a column: 2 x 12 = 24; at height 10 the floor of 20 wins.
-    EXPECT_EQ(Window->ColClueHeight(), 24);
+    EXPECT_EQ(Grid().ColClueHeight(), 24);
     // Every row clue of the demo is narrower than 32 pixels.
-    EXPECT_EQ(Window->RowClueWidth(), 44);
-    EXPECT_EQ(Window->MinCellWidth(), Grid().TextWidth("15") + 2);
-    EXPECT_EQ(Window->MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
+    EXPECT_EQ(Grid().RowClueWidth(), 44);
+    EXPECT_EQ(Grid().MinCellWidth(), Grid().TextWidth("15") + 2);
+    EXPECT_EQ(Grid().MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
 
     Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontSmall"));
     EXPECT_EQ(Window->BoardFontHeight(), 10);
-    EXPECT_EQ(Window->ColClueHeight(), 20);
-    EXPECT_EQ(Window->RowClueWidth(), 44);
+    EXPECT_EQ(Grid().ColClueHeight(), 20);
+    EXPECT_EQ(Grid().RowClueWidth(), 44);
 
     Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontLarge"));
-    EXPECT_EQ(Window->ColClueHeight(), 30);
-    EXPECT_EQ(Window->MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
+    EXPECT_EQ(Grid().ColClueHeight(), 30);
+    EXPECT_EQ(Grid().MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
 }
 
 TEST_F(BoardLayout, FramesAreTheRealOnes) {
@@ -64,8 +64,8 @@ TEST_F(BoardLayout, FramesAreTheRealOnes) {
 
 TEST_F(BoardLayout, MinimumSizeMakesRoomForTheStatusBar) {
     EXPECT_EQ(Window->minimumWidth(),
-              15 * Window->MinCellWidth() + Window->RowClueWidth() + Window->GridFrameWidth());
-    EXPECT_EQ(Window->minimumHeight(), 15 * Window->MinCellHeight() + Window->ColClueHeight() +
+              15 * Grid().MinCellWidth() + Grid().RowClueWidth() + Window->GridFrameWidth());
+    EXPECT_EQ(Window->minimumHeight(), 15 * Grid().MinCellHeight() + Grid().ColClueHeight() +
                                            Window->GridFrameHeight() + MenuHeight() +
                                            StatusHeight());
 }
@@ -82,7 +82,7 @@ TEST_F(BoardLayout, OneAndTwoRowPuzzlesKeepReadableRows) {
             Definition.Stripes(c, skColumn).SetText("1");
         Window->Game().Assign(&Definition);
         Window->UpdateLayout(true);
-        EXPECT_GE(Grid().DefaultRowHeight(), Window->MinCellHeight()) << RowCount << " rows";
+        EXPECT_GE(Grid().DefaultRowHeight(), Grid().MinCellHeight()) << RowCount << " rows";
         ExpectCellsFillTheClient();
     }
 }
@@ -90,7 +90,7 @@ TEST_F(BoardLayout, OneAndTwoRowPuzzlesKeepReadableRows) {
 TEST_F(BoardLayout, StartsWithMinimalThenSquaredCells) {
     // Minimal width, so the columns are as narrow as allowed...
     EXPECT_EQ(Window->width(), Window->minimumWidth());
-    EXPECT_EQ(Grid().DefaultColWidth(), Window->MinCellWidth());
+    EXPECT_EQ(Grid().DefaultColWidth(), Grid().MinCellWidth());
     // ...and the height squared to them, short by the status bar spread over the rows.
     const int Shortfall = (StatusHeight() + Rows() - 1) / Rows();
     EXPECT_EQ(Grid().DefaultRowHeight(), Grid().DefaultColWidth() - Shortfall);
@@ -118,7 +118,7 @@ TEST_F(BoardLayout, MinimalCellsShrinksToTheMinimum) {
     Window->resize(Window->width() + 100, Window->height() + 50);
     Window->mnuViewMinimalSquareClick();
     EXPECT_EQ(Window->width(), Window->minimumWidth());
-    EXPECT_EQ(Grid().DefaultColWidth(), Window->MinCellWidth());
+    EXPECT_EQ(Grid().DefaultColWidth(), Grid().MinCellWidth());
     EXPECT_GE(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
 
     // The menu item does the same.
@@ -129,14 +129,14 @@ TEST_F(BoardLayout, MinimalCellsShrinksToTheMinimum) {
 
 TEST_F(BoardLayout, ExtraSpaceThatDoesNotDivideGoesToTheClues) {
     Window->resize(Window->width() + 37, Window->height() + 23);
-    const int V = (Grid().ClientWidth() - Window->RowClueWidth()) / Cols();
-    const int H = (Grid().ClientHeight() - Window->ColClueHeight()) / Rows();
+    const int V = (Grid().ClientWidth() - Grid().RowClueWidth()) / Cols();
+    const int H = (Grid().ClientHeight() - Grid().ColClueHeight()) / Rows();
     EXPECT_EQ(Grid().DefaultColWidth(), V);
     EXPECT_EQ(Grid().DefaultRowHeight(), H);
     EXPECT_EQ(Grid().ColWidths(0), Grid().ClientWidth() - V * Cols());
     EXPECT_EQ(Grid().RowHeights(0), Grid().ClientHeight() - H * Rows());
-    EXPECT_GE(Grid().ColWidths(0), Window->RowClueWidth());
-    EXPECT_GE(Grid().RowHeights(0), Window->ColClueHeight());
+    EXPECT_GE(Grid().ColWidths(0), Grid().RowClueWidth());
+    EXPECT_GE(Grid().RowHeights(0), Grid().ColClueHeight());
     for (int c = 1; c < Grid().ColCount(); ++c)
         ASSERT_EQ(Grid().ColWidths(c), V);
     ExpectCellsFillTheClient();
@@ -145,7 +145,7 @@ TEST_F(BoardLayout, ExtraSpaceThatDoesNotDivideGoesToTheClues) {
 TEST_F(BoardLayout, TheWindowCannotGetSmallerThanItsMinimum) {
     Window->resize(50, 50);
     EXPECT_EQ(Window->size(), Window->minimumSize());
-    EXPECT_GE(Grid().DefaultColWidth(), Window->MinCellWidth());
+    EXPECT_GE(Grid().DefaultColWidth(), Grid().MinCellWidth());
 }
 
 TEST_F(BoardLayout, LightsAddARowAndAColumnAndKeepTheSizeWherePossible) {
@@ -156,10 +156,10 @@ TEST_F(BoardLayout, LightsAddARowAndAColumnAndKeepTheSizeWherePossible) {
     EXPECT_EQ(Grid().ColCount(), 17);
     EXPECT_EQ(Grid().FixedRows(), 2);
     EXPECT_EQ(Grid().FixedCols(), 2);
-    EXPECT_EQ(Window->GridToRow(2), 0);
-    EXPECT_EQ(Window->GridToCol(1), -1);
-    EXPECT_EQ(Window->minimumWidth(), MinimumBefore.width() + Window->MinCellWidth());
-    EXPECT_EQ(Window->minimumHeight(), MinimumBefore.height() + Window->MinCellHeight());
+    EXPECT_EQ(Grid().GridToRow(2), 0);
+    EXPECT_EQ(Grid().GridToCol(1), -1);
+    EXPECT_EQ(Window->minimumWidth(), MinimumBefore.width() + Grid().MinCellWidth());
+    EXPECT_EQ(Window->minimumHeight(), MinimumBefore.height() + Grid().MinCellHeight());
     // The width was at its minimum and grows with it; the squared height had room to spare.
     EXPECT_EQ(Window->width(), Window->minimumWidth());
     EXPECT_EQ(Window->height(), Before.height());
@@ -180,7 +180,7 @@ TEST_F(BoardLayout, LightsAddARowAndAColumnAndKeepTheSizeWherePossible) {
     EXPECT_EQ(Grid().FixedRows(), 1);
     EXPECT_EQ(Window->minimumSize(), MinimumBefore);
     EXPECT_EQ(Window->size(), WithLights);
-    EXPECT_EQ(Window->GridToRow(1), 0);
+    EXPECT_EQ(Grid().GridToRow(1), 0);
 }
 
 TEST_F(BoardLayout, NarrowPuzzleGetsTheMinimumWidthFloor) {
@@ -202,8 +202,8 @@ TEST_F(BoardLayout, WideClueColumnsAndTallClueRows) {
     LoadPuzzle(*Window, Wide);
     const int Widest = Grid().TextWidth("1 1 1 1 1 1 1 1 1 1 1 1");
     ASSERT_GT(Widest, 32);
-    EXPECT_EQ(Window->RowClueWidth(), Widest + 12);
-    EXPECT_EQ(Window->ColClueHeight(), 24);
+    EXPECT_EQ(Grid().RowClueWidth(), Widest + 12);
+    EXPECT_EQ(Grid().ColClueHeight(), 24);
 }
 
 TEST_F(BoardLayout, OneRowAndOneColumnPuzzlesKeepTheGridValid) {

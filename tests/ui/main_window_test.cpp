@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,59 +92,119 @@ TEST(MainWindowClose, IsAllowed) {
     EXPECT_FALSE(Window->isVisible());
 }
 
+// The menu tree as designed, in menu order: name, parent ("mnuMain" for the menu bar),
+// caption, hint, tag and the handler (a click on an item, the opening of a submenu).
+using W = TfrmDuRovaza;
+using TType = TfrmDuRovaza::TMenuEntry::TType;
+
 struct TMenuItemCase {
+    TType Type;
     const char* Name;
-    const char* Parent; // "mnuMain" for the menu bar
+    const char* Parent;
     const char* Caption;
     const char* Hint;
     int Tag;
+    void (W::*Click)();
+    void (W::*SenderClick)(QAction*);
 };
 
 const TMenuItemCase MenuItems[] = {
-    {"mnuFile", "mnuMain", "&File", "Open and save puzzles", 0},
-    {"mnuFileNew", "mnuFile", "New", "Start a new puzzle", 0},
-    {"mnuFileNewTemplate", "mnuFileNew", "Based on &template",
-     "Start a new puzzle from a .zyt template file", 0},
-    {"mnuFileNewWizard", "mnuFileNew", "Design with &wizard", "Design a new puzzle", 0},
-    {"mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0},
-    {"mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard", 0},
-    {"mnuFileSave", "mnuFile", "&Save", "Save the current puzzle", 0},
-    {"mnuFileSaveas", "mnuFile", "Save &as", "Save the current puzzle under a new name", 0},
-    {"mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0},
-    {"mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0},
-    {"mnuGameClear", "mnuGame", "&Clear", "Clear all cells of the puzzle", 0},
-    {"mnuGameFlagerrors", "mnuGame", "Flag &errors",
-     "Show red light when a row/column has an error", 0},
-    {"mnuGameFlagfixes", "mnuGame", "Flag &fix points",
-     "Show yellow light when row/column has fixed points", 0},
-    {"mnuGameReveal", "mnuGame", "&Reveal fix points",
-     "Determine how many cells a click on a yellow light reveals", 0},
-    {"mnuGameRevealPercell", "mnuGameReveal", "Per &cell",
-     "A click on a yellow light reveals a single fixed point", 0},
-    {"mnuGameRevealPerstripe", "mnuGameReveal", "Per &row/column",
-     "A click on a yellow light reveals all fixed points in row/column", 0},
-    {"mnuGameAuto", "mnuGame", "&Auto complete",
-     "Continues completing the puzzle as long as there are fixed points", 0},
-    {"mnuView", "mnuMain", "&View", "Determine view parameters", 0},
-    {"mnuViewNormal", "mnuView", "&Normal", "Normal cell size, font size and grid lines", 0},
-    {"mnuViewTiny", "mnuView", "&Tiny", "Tiny cell size, font size and grid lines", 0},
-    {"mnuViewCell", "mnuView", "&Cell size", "Select cell size", 0},
-    {"mnuViewCellMinimalsquare", "mnuViewCell", "Minimal square &cells",
-     "Set cells to smallest squares", 0},
-    {"mnuViewCellMinimal", "mnuViewCell", "&Minimal cells", "Set cells to smallest rectangles", 0},
-    {"mnuViewCellSquare", "mnuViewCell", "S&quare cells", "Squarify current rectangles", 0},
-    {"mnuViewFont", "mnuView", "&Font size", "Select font size", 0},
-    {"mnuViewFontSmall", "mnuViewFont", "&Small", "Select small font", 10},
-    {"mnuViewFontMedium", "mnuViewFont", "&Medium", "Select medium font", 12},
-    {"mnuViewFontLarge", "mnuViewFont", "&Large", "Select large font", 15},
-    {"mnuViewGrid", "mnuView", "&Grid", "Select grid lines", 0},
-    {"mnuViewGridMinor", "mnuViewGrid", "M&inor grid", "", 0},
-    {"mnuViewGridMajor", "mnuViewGrid", "M&ajor grid", "", 0},
-    {"mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza", 0},
-    {"mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"", 0},
-    {"mnuHelpDurovaza", "mnuHelp", "ZY &studio", "Help on DU rovaza", 0},
-    {"mnuHelpAbout", "mnuHelp", "&About", "Name, version and author of DU Rovaza", 0},
+    {TType::Menu, "mnuFile", "mnuMain", "&File", "Open and save puzzles", 0, nullptr, nullptr},
+    {TType::Menu, "mnuFileNew", "mnuFile", "New", "Start a new puzzle", 0, nullptr, nullptr},
+    {TType::Item, "mnuFileNewTemplate", "mnuFileNew", "Based on &template",
+     "Start a new puzzle from a .zyt template file", 0, &W::mnuFileNewTemplateClick, nullptr},
+    {TType::Item, "mnuFileNewWizard", "mnuFileNew", "Design with &wizard", "Design a new puzzle", 0,
+     &W::mnuFileNewWizardClick, nullptr},
+    {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
+     &W::mnuFileOpenClick, nullptr},
+    {TType::Separator, "mnuFileSep1", "mnuFile", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard",
+     0, &W::mnuFileRedesignClick, nullptr},
+    {TType::Separator, "mnuFileSep2", "mnuFile", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuFileSave", "mnuFile", "&Save", "Save the current puzzle", 0,
+     &W::mnuFileSaveClick, nullptr},
+    {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
+     "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick, nullptr},
+    {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick,
+     nullptr},
+    {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
+     &W::mnuGameClick, nullptr},
+    {TType::Item, "mnuGameClear", "mnuGame", "&Clear", "Clear all cells of the puzzle", 0,
+     &W::mnuGameClearClick, nullptr},
+    {TType::Separator, "mnuGameSep1", "mnuGame", "", "", 0, nullptr, nullptr},
+    {TType::CheckItem, "mnuGameFlagerrors", "mnuGame", "Flag &errors",
+     "Show red light when a row/column has an error", 0, &W::mnuGameFlagerrorsClick, nullptr},
+    {TType::CheckItem, "mnuGameFlagfixes", "mnuGame", "Flag &fix points",
+     "Show yellow light when row/column has fixed points", 0, &W::mnuGameFlagfixesClick, nullptr},
+    {TType::Menu, "mnuGameReveal", "mnuGame", "&Reveal fix points",
+     "Determine how many cells a click on a yellow light reveals", 0, &W::mnuGameRevealClick,
+     nullptr},
+    {TType::CheckItem, "mnuGameRevealPercell", "mnuGameReveal", "Per &cell",
+     "A click on a yellow light reveals a single fixed point", 0, &W::mnuGameRevealPercellClick,
+     nullptr},
+    {TType::CheckItem, "mnuGameRevealPerstripe", "mnuGameReveal", "Per &row/column",
+     "A click on a yellow light reveals all fixed points in row/column", 0,
+     &W::mnuGameRevealPerstripeClick, nullptr},
+    {TType::Separator, "mnuGameSep2", "mnuGame", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuGameAuto", "mnuGame", "&Auto complete",
+     "Continues completing the puzzle as long as there are fixed points", 0, &W::mnuGameAutoClick,
+     nullptr},
+    {TType::Menu, "mnuView", "mnuMain", "&View", "Determine view parameters", 0, nullptr, nullptr},
+    {TType::Item, "mnuViewNormal", "mnuView", "&Normal",
+     "Normal cell size, font size and grid lines", 0, &W::mnuViewNormalClick, nullptr},
+    {TType::Item, "mnuViewTiny", "mnuView", "&Tiny", "Tiny cell size, font size and grid lines", 0,
+     &W::mnuViewTinyClick, nullptr},
+    {TType::Separator, "mnuViewSep1", "mnuView", "", "", 0, nullptr, nullptr},
+    {TType::Menu, "mnuViewCell", "mnuView", "&Cell size", "Select cell size", 0, nullptr, nullptr},
+    {TType::Item, "mnuViewCellMinimalsquare", "mnuViewCell", "Minimal square &cells",
+     "Set cells to smallest squares", 0, &W::mnuViewMinimalSquareClick, nullptr},
+    {TType::Item, "mnuViewCellMinimal", "mnuViewCell", "&Minimal cells",
+     "Set cells to smallest rectangles", 0, &W::mnuViewCellMinimalClick, nullptr},
+    {TType::Item, "mnuViewCellSquare", "mnuViewCell", "S&quare cells",
+     "Squarify current rectangles", 0, &W::mnuViewCellSquareClick, nullptr},
+    {TType::Menu, "mnuViewFont", "mnuView", "&Font size", "Select font size", 0,
+     &W::mnuViewFontClick, nullptr},
+    {TType::CheckItem, "mnuViewFontSmall", "mnuViewFont", "&Small", "Select small font", 10,
+     nullptr, &W::mnuViewFontSMLClick},
+    {TType::CheckItem, "mnuViewFontMedium", "mnuViewFont", "&Medium", "Select medium font", 12,
+     nullptr, &W::mnuViewFontSMLClick},
+    {TType::CheckItem, "mnuViewFontLarge", "mnuViewFont", "&Large", "Select large font", 15,
+     nullptr, &W::mnuViewFontSMLClick},
+    {TType::Menu, "mnuViewGrid", "mnuView", "&Grid", "Select grid lines", 0, &W::mnuViewGridClick,
+     nullptr},
+    {TType::CheckItem, "mnuViewGridMinor", "mnuViewGrid", "M&inor grid", "", 0,
+     &W::mnuViewGridMinorClick, nullptr},
+    {TType::CheckItem, "mnuViewGridMajor", "mnuViewGrid", "M&ajor grid", "", 0,
+     &W::mnuViewGridMajorClick, nullptr},
+    {TType::Menu, "mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza", 0,
+     nullptr, nullptr},
+    {TType::Item, "mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"",
+     0, &W::mnuHelpPuzzleClick, nullptr},
+    {TType::Item, "mnuHelpDurovaza", "mnuHelp", "ZY &studio", "Help on DU rovaza", 0,
+     &W::mnuHelpDurovazaClick, nullptr},
+    {TType::Separator, "mnuHelpSep1", "mnuHelp", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuHelpAbout", "mnuHelp", "&About", "Name, version and author of DU Rovaza", 0,
+     &W::mnuHelpAboutClick, nullptr},
 };
+
+TEST(MainWindowMenus, TheTableHoldsTheDesignedTree) {
+    const auto Table = TfrmDuRovaza::MenuTable();
+    ASSERT_EQ(Table.size(), std::size(MenuItems));
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        const TfrmDuRovaza::TMenuEntry& Entry = Table[i];
+        const TMenuItemCase& Case = MenuItems[i];
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(Entry.Type, Case.Type);
+        EXPECT_STREQ(Entry.Name, Case.Name);
+        EXPECT_STREQ(Entry.Parent, Case.Parent);
+        EXPECT_STREQ(Entry.Caption, Case.Caption);
+        EXPECT_STREQ(Entry.Hint, Case.Hint);
+        EXPECT_EQ(Entry.Tag, Case.Tag);
+        EXPECT_TRUE(Entry.Click == Case.Click);
+        EXPECT_TRUE(Entry.SenderClick == Case.SenderClick);
+    }
+}
 
 // The widget an item sits in: the menu bar or a submenu.
 QWidget* Container(TfrmDuRovaza& Window, const char* Parent) {
@@ -150,47 +213,35 @@ QWidget* Container(TfrmDuRovaza& Window, const char* Parent) {
     return Window.findChild<QMenu*>(Parent);
 }
 
-TEST(MainWindowMenus, EveryItemHasItsCaptionHintTagAndPlace) {
+TEST(MainWindowMenus, TheWindowBuildsTheTable) {
     TfrmDuRovaza Window;
-    for (const TMenuItemCase& Case : MenuItems) {
-        SCOPED_TRACE(Case.Name);
-        auto* Item = Window.findChild<QAction*>(Case.Name);
+    std::map<std::string, QStringList> Order; // the names in each container, by the table
+    for (const TfrmDuRovaza::TMenuEntry& Entry : TfrmDuRovaza::MenuTable()) {
+        SCOPED_TRACE(Entry.Name);
+        auto* Item = Window.findChild<QAction*>(Entry.Name);
         ASSERT_NE(Item, nullptr);
-        EXPECT_EQ(Item->text(), Case.Caption);
-        EXPECT_EQ(Item->statusTip(), Case.Hint);
-        EXPECT_EQ(Item->data().toInt(), Case.Tag);
+        Order[Entry.Parent] << Entry.Name;
+        EXPECT_EQ(Item->isSeparator(), Entry.Type == TType::Separator);
+        EXPECT_EQ(Item->menu() != nullptr, Entry.Type == TType::Menu);
+        EXPECT_EQ(Item->isCheckable(), Entry.Type == TType::CheckItem);
+        if (Entry.Type != TType::Separator) {
+            EXPECT_EQ(Item->text(), Entry.Caption);
+            EXPECT_EQ(Item->statusTip(), Entry.Hint);
+        }
+        EXPECT_EQ(Item->data().toInt(), Entry.Tag);
         EXPECT_TRUE(Item->shortcut().isEmpty());
         EXPECT_TRUE(Item->isEnabled());
         EXPECT_FALSE(Item->isChecked());
-        QWidget* Parent = Container(Window, Case.Parent);
-        ASSERT_NE(Parent, nullptr);
-        EXPECT_TRUE(Parent->actions().contains(Item));
     }
-}
-
-TEST(MainWindowMenus, SeparatorsStandWhereTheyBelong) {
-    TfrmDuRovaza Window;
-    const std::pair<const char*, QStringList> Menus[] = {
-        {"mnuFile",
-         {"mnuFileNew", "mnuFileOpen", "mnuFileSep1", "mnuFileRedesign", "mnuFileSep2",
-          "mnuFileSave", "mnuFileSaveas", "mnuFileSep3", "mnuFileExit"}},
-        {"mnuGame",
-         {"mnuGameClear", "mnuGameSep1", "mnuGameFlagerrors", "mnuGameFlagfixes", "mnuGameReveal",
-          "mnuGameSep2", "mnuGameAuto"}},
-        {"mnuView",
-         {"mnuViewNormal", "mnuViewTiny", "mnuViewSep1", "mnuViewCell", "mnuViewFont",
-          "mnuViewGrid"}},
-        {"mnuHelp", {"mnuHelpPuzzle", "mnuHelpDurovaza", "mnuHelpSep1", "mnuHelpAbout"}},
-    };
-    for (const auto& [Name, Expected] : Menus) {
-        SCOPED_TRACE(Name);
-        QStringList Names;
-        for (QAction* Item : Window.findChild<QMenu*>(Name)->actions())
-            Names << Item->objectName();
-        EXPECT_EQ(Names, Expected);
+    for (const auto& [Parent, Names] : Order) {
+        SCOPED_TRACE(Parent);
+        QWidget* Widget = Container(Window, Parent.c_str());
+        ASSERT_NE(Widget, nullptr);
+        QStringList Shown;
+        for (QAction* Item : Widget->actions())
+            Shown << Item->objectName();
+        EXPECT_EQ(Shown, Names);
     }
-    for (const char* Name : {"mnuFileSep1", "mnuGameSep2", "mnuViewSep1", "mnuHelpSep1"})
-        EXPECT_TRUE(Window.findChild<QAction*>(Name)->isSeparator()) << Name;
 }
 
 // Opens a submenu the way the user does (its "on opening" handler runs) and closes it again.

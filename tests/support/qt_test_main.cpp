@@ -1,5 +1,5 @@
-// Runs the window tests inside the program's own application object, headless unless a
-// platform was chosen.
+// The main of the window tests: one application object of the program's own kind for the whole
+// run, headless (offscreen) unless a platform was chosen.
 #include "ui/zy_application.h"
 
 #include <gtest/gtest.h>

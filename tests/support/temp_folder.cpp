@@ -1,19 +1,19 @@
-#include "tests/hardening/temp_folder.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/temp_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
+namespace zytest {
+
 TTempFolder::TTempFolder() {
-    std::string Pattern = (fs::temp_directory_path() / "zy-hardening-XXXXXX").string();
+    std::string Pattern = (fs::temp_directory_path() / "zytest-XXXXXX").string();
     if (!::mkdtemp(Pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
     FPath = Pattern;
@@ -35,7 +35,8 @@ std::vector<std::string> TTempFolder::Names() const {
 
 std::string ReadBytes(const std::string& FileName) {
     std::ifstream In(FileName, std::ios::binary);
-    EXPECT_TRUE(In.good()) << "cannot read " << FileName;
+    if (!In)
+        throw std::runtime_error("cannot read " + FileName);
     return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
@@ -43,5 +44,8 @@ void WriteBytes(const std::string& FileName, const std::string& Bytes) {
     std::ofstream Out(FileName, std::ios::binary | std::ios::trunc);
     Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     Out.close();
-    ASSERT_TRUE(Out.good()) << "cannot write " << FileName;
+    if (!Out)
+        throw std::runtime_error("cannot write " + FileName);
 }
+
+} // namespace zytest

@@ -1,0 +1,309 @@
+#include "ui/board_view.h"
+
+#include "solver/zy_game.h"
+#include "ui/board_colors.h"
+#include "ui/board_font.h"
+#include "ui/title_layout.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Rectangles here follow the grid's convention: Right and Bottom are exclusive.
+struct TCellBox {
+    explicit TCellBox(const QRect& R)
+        : Left(R.left()), Top(R.top()), Right(R.left() + R.width()), Bottom(R.top() + R.height()) {}
+    int Left, Top, Right, Bottom;
+};
+
+// A one-pixel line along a row or column of pixels, from First to Last inclusive.
+void HorizontalLine(QPainter& Canvas, int Y, int First, int Last, const QColor& Colour) {
+    if (Last >= First)
+        Canvas.fillRect(QRect(First, Y, Last - First + 1, 1), Colour);
+}
+
+void VerticalLine(QPainter& Canvas, int X, int First, int Last, const QColor& Colour) {
+    if (Last >= First)
+        Canvas.fillRect(QRect(X, First, 1, Last - First + 1), Colour);
+}
+
+} // namespace
+
+TBoardView::TBoardView(QWidget* Parent) : TBoardGrid(Parent) {
+    LoadBoardFonts();
+    OnDrawCell = [this](QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+        DrawCell(Canvas, ACol, ARow, Rect);
+    };
+    OnMouseDown = [this](Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+        MouseDown(Button, X, Y);
+    };
+    SetCanvasFont(MakeBoardFont(FOptions.FontHeight));
+}
+
+TBoardView::~TBoardView() {
+    OnDrawCell = nullptr;
+    OnMouseDown = nullptr;
+}
+
+void TBoardView::SetGame(const TZyGame* Game) {
+    FGame = Game;
+    FTexts.Clear();
+    Invalidate();
+}
+
+void TBoardView::SetOptions(const TBoardViewOptions& Options) {
+    const bool NewFont = Options.FontHeight != FOptions.FontHeight;
+    FOptions = Options;
+    if (NewFont)
+        SetCanvasFont(MakeBoardFont(FOptions.FontHeight));
+    Invalidate();
+}
+
+void TBoardView::SetGridStructure(int RowCount, int ColCount, int Fixed) {
+    // The grid must have more rows than fixed rows at every step: lower the fixed count before
+    // the total when the new fixed count is below the current total, else raise the total first.
+    if (Fixed < this->RowCount()) {
+        SetFixedRows(Fixed);
+        SetRowCount(RowCount);
+    } else {
+        SetRowCount(RowCount);
+        SetFixedRows(Fixed);
+    }
+    if (Fixed < this->ColCount()) {
+        SetFixedCols(Fixed);
+        SetColCount(ColCount);
+    } else {
+        SetColCount(ColCount);
+        SetFixedCols(Fixed);
+    }
+}
+
+void TBoardView::UpdateMetrics() {
+    if (!FGame)
+        return;
+    const int L = Light();
+    const int Rows = FGame->StripeCount(skRow);
+    const int Cols = FGame->StripeCount(skColumn);
+
+    int Width = 32;
+    for (int r = 0; r < Rows; ++r)
+        Width = std::max(Width, TextWidth(QString::fromStdString(FGame->Stripes(r, skRow).Text())));
+    FRowClueWidth = Width + 12;
+
+    Width = TextWidth(QStringLiteral("1"));
+    int MostClusters = 0;
+    for (int c = 0; c < Cols; ++c) {
+        const TZyStripe& Stripe = FGame->Stripes(c, skColumn);
+        MostClusters = std::max(MostClusters, Stripe.ClusterCount());
+        for (int k = 0; k < Stripe.ClusterCount(); ++k)
+            Width = std::max(Width, TextWidth(QString::number(Stripe.Clusters(k))) + 2);
+    }
+    FMinCellWidth = Width;
+    FColClueHeight = std::max(20, MostClusters * FOptions.FontHeight);
+    FMinCellHeight = TextHeight(QStringLiteral("0"));
+
+    SetGridStructure(Rows + 1 + L, Cols + 1 + L, 1 + L);
+    FTexts.Clear();
+    Invalidate();
+}
+
+int TBoardView::MinimalClientWidth() const {
+    const int Cols = FGame ? FGame->StripeCount(skColumn) : 0;
+    return (Cols + Light()) * (GridLineWidth() + FMinCellWidth) + FRowClueWidth;
+}
+
+int TBoardView::MinimalClientHeight() const {
+    const int Rows = FGame ? FGame->StripeCount(skRow) : 0;
+    return (Rows + Light()) * (GridLineWidth() + FMinCellHeight) + FColClueHeight;
+}
+
+void TBoardView::FitCells() {
+    if (!FGame)
+        return;
+    const int L = Light();
+    const int Rows = FGame->StripeCount(skRow);
+    const int Cols = FGame->StripeCount(skColumn);
+    const int Line = GridLineWidth();
+
+    const int H = (ClientHeight() - FColClueHeight) / (Rows + L);
+    SetDefaultRowHeight(H - Line);
+    SetRowHeights(0, ClientHeight() - H * (Rows + L));
+
+    const int V = (ClientWidth() - FRowClueWidth) / (Cols + L);
+    SetDefaultColWidth(V - Line);
+    SetColWidths(0, ClientWidth() - V * (Cols + L));
+}
+
+TBoardView::THit TBoardView::HitAt(int X, int Y) const {
+    THit Hit;
+    int ACol = -1;
+    int ARow = -1;
+    MouseToCell(X, Y, ACol, ARow);
+    if (ACol < 0 || ARow < 0)
+        return Hit;
+    const int L = Light();
+    if (ACol == 0 && ARow == 0) {
+        Hit.Part = THit::TPart::Title;
+    } else if (L && ARow == 1 && ACol > 1) {
+        Hit.Part = THit::TPart::Light;
+        Hit.Kind = skColumn;
+        Hit.Col = GridToCol(ACol);
+    } else if (L && ACol == 1 && ARow > 1) {
+        Hit.Part = THit::TPart::Light;
+        Hit.Kind = skRow;
+        Hit.Row = GridToRow(ARow);
+    } else if (ARow == 0 && ACol > L) {
+        Hit.Part = THit::TPart::Clue;
+        Hit.Kind = skColumn;
+        Hit.Col = GridToCol(ACol);
+    } else if (ACol == 0 && ARow > L) {
+        Hit.Part = THit::TPart::Clue;
+        Hit.Kind = skRow;
+        Hit.Row = GridToRow(ARow);
+    } else if (ARow > L && ACol > L) {
+        Hit.Part = THit::TPart::Cell;
+        Hit.Row = GridToRow(ARow);
+        Hit.Col = GridToCol(ACol);
+    }
+    return Hit;
+}
+
+QRect TBoardView::BoardCellRect(int Row, int Col) const {
+    return CellRect(ColToGrid(Col), RowToGrid(Row));
+}
+
+QRect TBoardView::LightRect(TStripeKind Kind, int Index) const {
+    return Kind == skRow ? CellRect(1, RowToGrid(Index)) : CellRect(ColToGrid(Index), 1);
+}
+
+void TBoardView::MouseDown(Qt::MouseButton Button, int X, int Y) {
+    if (Button != Qt::LeftButton && Button != Qt::RightButton && Button != Qt::MiddleButton)
+        return;
+    const THit Hit = HitAt(X, Y);
+    if (Hit.Part == THit::TPart::Cell)
+        emit cellPressed(Hit.Row, Hit.Col, Button);
+    else if (Hit.Part == THit::TPart::Light)
+        emit lightPressed(Hit.Kind, Hit.Kind == skRow ? Hit.Row : Hit.Col);
+}
+
+void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+    if (!FGame)
+        return;
+    FTexts.Use(CanvasFont());
+    const bool Lights = FOptions.LightsShown();
+    if (ACol == 0 && ARow == 0)
+        PaintTitle(Canvas, Rect);
+    else if (Lights && ARow == 1 && ACol > 1)
+        PaintLight(Canvas, Rect, GridToCol(ACol), skColumn);
+    else if (Lights && ACol == 1 && ARow > 1)
+        PaintLight(Canvas, Rect, GridToRow(ARow), skRow);
+    else if (Lights && ACol <= 1 && ARow <= 1)
+        Canvas.fillRect(Rect, BoardColors::Gray);
+    else if (ARow == 0)
+        PaintColumnClue(Canvas, Rect, GridToCol(ACol));
+    else if (ACol != 0)
+        PaintBoardCell(Canvas, Rect, GridToRow(ARow), GridToCol(ACol));
+    else
+        PaintRowClue(Canvas, Rect, GridToRow(ARow));
+}
+
+void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
+    Canvas.fillRect(Rect, BoardColors::Gray);
+    const QFontMetrics Metrics(Canvas.font());
+    const QStringList Lines =
+        LayoutTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width());
+    if (Lines.isEmpty())
+        return;
+    const TCellBox Box(Rect);
+    Canvas.save();
+    Canvas.setClipRect(Rect, Qt::IntersectClip);
+    Canvas.setPen(palette().color(QPalette::WindowText));
+    int Top = Box.Top;
+    for (const QString& Line : Lines) {
+        if (Top >= Box.Bottom)
+            break;
+        Canvas.drawText(Box.Right - Metrics.horizontalAdvance(Line), Top + Metrics.ascent(), Line);
+        Top += Metrics.height();
+    }
+    Canvas.restore();
+}
+
+void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
+    Canvas.fillRect(Rect, BoardColors::Gray);
+    const TZyStripe& Stripe = FGame->Stripes(Col, skColumn);
+    const int Count = Stripe.ClusterCount();
+    if (Count == 0)
+        return;
+    const TCellBox Box(Rect);
+    Canvas.setPen(palette().color(QPalette::WindowText));
+    for (int i = 0; i < Count; ++i) {
+        const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
+        const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;
+        const int Y = Box.Bottom - (Count - i) * FOptions.FontHeight;
+        Canvas.drawStaticText(X, Y, Text.Text);
+    }
+}
+
+void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
+    Canvas.fillRect(Rect, BoardColors::Gray);
+    const QString Clue = QString::fromStdString(FGame->Stripes(Row, skRow).Text());
+    if (Clue.isEmpty())
+        return;
+    const TCellBox Box(Rect);
+    const TTextCache::TEntry& Text = FTexts.Text(Clue);
+    const int X = Box.Right - Text.Width - 2;
+    const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
+    Canvas.setPen(palette().color(QPalette::WindowText));
+    Canvas.drawStaticText(X, Y, Text.Text);
+}
+
+void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, int Col) {
+    switch (FGame->Cells(Row, Col)) {
+    case csWhite:
+        Canvas.fillRect(Rect, BoardColors::White);
+        break;
+    case csBlack:
+        Canvas.fillRect(Rect, BoardColors::Black);
+        break;
+    default:
+        Canvas.fillRect(Rect, BoardColors::Gray);
+        break;
+    }
+    if (!FOptions.MinorGrid)
+        return;
+    // Lines run from their start point up to, not including, their end point; what would
+    // fall on the next row's top edge is painted over by that row.
+    const TCellBox Box(Rect);
+    const QColor& Silver = BoardColors::Silver;
+    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Silver);
+    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Silver);
+    if (FOptions.MajorGrid && Col % 5 == 0)
+        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Silver);
+    if (FOptions.MajorGrid && Row % 5 == 0)
+        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Silver);
+}
+
+void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind) {
+    Canvas.fillRect(Rect, BoardColors::Gray);
+    const TZyFixes Fixes = FGame->GetFixes(Index, Kind);
+    QColor Colour = BoardColors::Green;
+    if (!Fixes.Empty()) {
+        if (FOptions.FlagFixes && FirstFix(Fixes) >= 0)
+            Colour = BoardColors::Olive;
+    } else if (FOptions.FlagErrors) {
+        Colour = BoardColors::Maroon;
+    }
+    // The ellipse fills (Left + 1, Top + 1) to (Right - 1, Bottom - 1), right and bottom
+    // exclusive; a painter's outline covers one pixel beyond a rectangle's width and height.
+    const TCellBox Box(Rect);
+    const int Width = Box.Right - 1 - (Box.Left + 1);
+    const int Height = Box.Bottom - 1 - (Box.Top + 1);
+    if (Width <= 0 || Height <= 0)
+        return;
+    Canvas.setPen(QPen(LightOutline(Colour), 1));
+    Canvas.setBrush(Colour);
+    Canvas.drawEllipse(QRect(Box.Left + 1, Box.Top + 1, Width - 1, Height - 1));
+}

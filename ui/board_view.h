@@ -1,0 +1,103 @@
+// The board view: a game's title, clues, cells and lights on a draw grid. It paints from a game
+// it never changes and from its view options, maps pixels to cells and back, and reports
+// presses as signals; its owner changes the game and lays the view out.
+#pragma once
+
+#include "model/zy_types.h"
+#include "ui/board_grid.h"
+#include "ui/text_cache.h"
+
+#include <QPoint>
+#include <QRect>
+
+class TZyGame;
+
+// What the board shows besides the game.
+struct TBoardViewOptions {
+    bool FlagErrors = false; // maroon lights on lines that contradict their clues
+    bool FlagFixes = false;  // olive lights on lines with forced cells
+    bool MinorGrid = true;   // a line between all cells
+    bool MajorGrid = true;   // a second line after every fifth cell (with the minor grid only)
+    int FontHeight = 12;     // the board font's character-cell height in pixels
+
+    // The light row and column are there when either kind of light is on.
+    bool LightsShown() const { return FlagErrors || FlagFixes; }
+    bool operator==(const TBoardViewOptions&) const = default;
+};
+
+class TBoardView : public TBoardGrid {
+    Q_OBJECT
+public:
+    explicit TBoardView(QWidget* Parent = nullptr);
+    ~TBoardView() override;
+
+    // The game shown; it must outlive the view or be replaced first. Null shows nothing.
+    const TZyGame* Game() const { return FGame; }
+    void SetGame(const TZyGame* Game);
+    const TBoardViewOptions& Options() const { return FOptions; }
+    // Takes the options and the board font of their height. The grid's structure and the clue
+    // figures follow with the next UpdateMetrics.
+    void SetOptions(const TBoardViewOptions& Options);
+
+    // Measures the clues in the board font and gives the grid its rows and columns for the
+    // game and the options: a title and clue row and column, a light row and column when
+    // lights are shown, then one per board line.
+    void UpdateMetrics();
+    // The figures UpdateMetrics measured: the width of the row clue column and the height of
+    // the column clue row; the smallest cell that shows a clue number and a line of text.
+    int RowClueWidth() const { return FRowClueWidth; }
+    int ColClueHeight() const { return FColClueHeight; }
+    int MinCellWidth() const { return FMinCellWidth; }
+    int MinCellHeight() const { return FMinCellHeight; }
+    // The 1 of the light row and column when shown, else 0.
+    int Light() const { return FOptions.LightsShown() ? 1 : 0; }
+    // The client size that holds every cell at its minimal size, clues included.
+    int MinimalClientWidth() const;
+    int MinimalClientHeight() const;
+    // Spreads the client area over the rows and columns: all cells of one size, what does
+    // not divide evenly goes to the title and clue row and column.
+    void FitCells();
+
+    // Grid rows and columns to board lines and back; a negative line is a clue or light.
+    int GridToRow(int GridRow) const { return GridRow - 1 - Light(); }
+    int GridToCol(int GridCol) const { return GridCol - 1 - Light(); }
+    int RowToGrid(int Row) const { return Row + 1 + Light(); }
+    int ColToGrid(int Col) const { return Col + 1 + Light(); }
+
+    // What lies under a client point.
+    struct THit {
+        enum class TPart { Nothing, Title, Clue, Light, Cell };
+        TPart Part = TPart::Nothing;
+        int Row = -1;             // board row for a cell, row light or row clue
+        int Col = -1;             // board column for a cell, column light or column clue
+        TStripeKind Kind = skRow; // the line of a light or clue
+    };
+    THit HitAt(int X, int Y) const;
+    // The client rectangle of board cell (Row, Col), and of the light of line Index.
+    QRect BoardCellRect(int Row, int Col) const;
+    QRect LightRect(TStripeKind Kind, int Index) const;
+
+signals:
+    // A left, right or middle press (the second press of a double click too) on a board
+    // cell, or on the light of a line.
+    void cellPressed(int Row, int Col, Qt::MouseButton Button);
+    void lightPressed(TStripeKind Kind, int Index);
+
+private:
+    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+    void MouseDown(Qt::MouseButton Button, int X, int Y);
+    void SetGridStructure(int RowCount, int ColCount, int Fixed);
+    void PaintTitle(QPainter& Canvas, const QRect& Rect);
+    void PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col);
+    void PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row);
+    void PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, int Col);
+    void PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind);
+
+    const TZyGame* FGame = nullptr;
+    TBoardViewOptions FOptions;
+    int FRowClueWidth = 0;
+    int FMinCellWidth = 0;
+    int FColClueHeight = 0;
+    int FMinCellHeight = 0;
+    TTextCache FTexts;
+};
