@@ -65,7 +65,7 @@ TRun Zy(const std::vector<std::string>& Args, const std::string& Input = "/dev/n
 // Runs a shell command line in which ZY stands for the zy program, capturing both output
 // streams (what the command line itself does not redirect).
 TRun Shell(const std::string& CommandLine) {
-    TTempDir Dir;
+    TTempFolder Dir;
     const std::string Command = "ZY=" + Quote(ZY_BINARY) + "; (" + CommandLine + ") >" +
                                 Quote(Dir.File("out")) + " 2>" + Quote(Dir.File("err")) +
                                 " </dev/null";
@@ -283,7 +283,7 @@ TEST(ZyCommand, SolveToStandardOutput) {
 // A target that names an open descriptor is written into it as a stream, in the mode the shell
 // opened it with: ">>" appends, and the file keeps its earlier lines and its inode.
 TEST(ZyCommand, SolveIntoADescriptorAppends) {
-    TTempDir Dir;
+    TTempFolder Dir;
     const std::string Log = Dir.File("log");
     const std::string Demo = Quote(Examples + "demo.zyd");
     const std::string SolvedText = Zy({"solve", Examples + "demo.zyd", "-o", "-"}).Out;
@@ -325,7 +325,7 @@ TEST(ZyCommand, SolveIntoADescriptorAppends) {
 
 // A pipe or FIFO is read to its real end, however slowly the writer sends.
 TEST(ZyCommand, SlowPipesAndFifosAreReadToTheirEnd) {
-    TTempDir Dir;
+    TTempFolder Dir;
     const std::string Demo = ReadBytes(Examples + "demo.zyd");
     const std::size_t Half = Demo.find("Col3=");
     std::ofstream(Dir.File("part1"), std::ios::binary) << Demo.substr(0, Half);
@@ -363,7 +363,7 @@ TEST(ZyCommand, SlowPipesAndFifosAreReadToTheirEnd) {
 // Control characters from a file are shown as escapes: in the quoted token of a message and in
 // the title that check prints, never sent to the terminal as they are.
 TEST(ZyCommand, ControlBytesAreShownVisibly) {
-    TTempDir Dir;
+    TTempFolder Dir;
     using namespace std::string_literals;
     WriteLines(Dir.File("nul.zyd"), {Header, "Title=T", "RowCount=1", "ColCount=3",
                                      "Row0=1\0"s + "2", "Col0=", "Col1=", "Col2="});

@@ -175,7 +175,7 @@ TEST_F(AtomicSave, TemporaryFileNameSaysWhatAndWhose) {
         std::vector<std::string> During;
         SetSaveFaultHook([&](TSaveStep Step) {
             if (Step == TSaveStep::Rename)
-                During = Dir.Entries();
+                During = Dir.Names();
             return 0;
         });
         Game.SaveToFile(Dir.File(Case.Target));
@@ -184,7 +184,7 @@ TEST_F(AtomicSave, TemporaryFileNameSaysWhatAndWhose) {
         EXPECT_EQ(Name.substr(0, Case.Prefix.size()), Case.Prefix);
         EXPECT_EQ(Name.size(), Case.Prefix.size() + 6) << Name;
         EXPECT_EQ(TempNamePrefix(Case.Target) + Pid + ".", Case.Prefix);
-        EXPECT_EQ(Dir.Entries(), std::vector<std::string>{Case.Target});
+        EXPECT_EQ(Dir.Names(), std::vector<std::string>{Case.Target});
         std::remove(Dir.File(Case.Target).c_str());
     }
 }
@@ -212,7 +212,7 @@ TEST_F(AtomicSave, DescriptorTargetsAreWrittenAsStreams) {
         struct stat After {};
         ASSERT_EQ(::stat(Log.c_str(), &After), 0);
         EXPECT_EQ(After.st_ino, Before.st_ino) << Name;
-        EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"link", "log"})) << Name;
+        EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"link", "log"})) << Name;
     }
     // A failing write is reported and leaves what was written before.
     SetSaveFaultHook([](TSaveStep Step) { return Step == TSaveStep::Write ? ENOSPC : 0; });

@@ -17,7 +17,7 @@
 using zytest::BoardText;
 using zytest::MessageOf;
 using zytest::ReadBytes;
-using zytest::TTempDir;
+using zytest::TTempFolder;
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(StreamSource, PipeWithPausesIsReadToItsEnd) {
 }
 
 TEST(StreamSource, SilentStreamsFailAfterTheLimit) {
-    TTempDir Dir;
+    TTempFolder Dir;
     const std::string Fifo = Dir.File("fifo");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     TPipe Pipe;
@@ -99,7 +99,7 @@ TEST(StreamSource, SilentStreamsFailAfterTheLimit) {
 }
 
 TEST(StreamSource, FifoWaitsForItsWriter) {
-    TTempDir Dir;
+    TTempFolder Dir;
     const std::string Fifo = Dir.File("fifo");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     // The reader opens first; a read at once would find no writer and take that for the end.
