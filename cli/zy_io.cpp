@@ -4,6 +4,7 @@
 #include "model/byte_source.h"
 #include "model/visible_text.h"
 #include "model/zy_error.h"
+#include "solver/puzzle_files.h"
 #include "solver/zy_game.h"
 
 #include <cerrno>
@@ -12,13 +13,21 @@
 #include <iostream>
 #include <unistd.h>
 
+void LoadNamedPuzzle(const std::string& File, TZyGame& Game) {
+    const TPuzzleFormat Format = PuzzleFormatOf(File);
+    if (Format == TPuzzleFormat::Non || Format == TPuzzleFormat::WebpbnXml)
+        LoadPuzzleFile(File, Game);
+    else
+        Game.LoadFromFile(File);
+}
+
 bool LoadOperand(const std::string& File, TZyGame& Game) {
     try {
         if (File == "-") {
             const auto Source = TFileSource::FromDescriptor(STDIN_FILENO);
             Game.LoadFromSource(*Source);
         } else {
-            Game.LoadFromFile(File);
+            LoadNamedPuzzle(File, Game);
         }
         return true;
     } catch (const std::exception& E) {

@@ -6,7 +6,11 @@
 
 class TZyGame;
 
-// Loads FILE ("-": standard input) into Game. On failure prints the model's message on
+// Loads a named puzzle file into Game: a .non or .xml file in its format, any other name as a
+// document (as Open does). Raises the reader's errors.
+void LoadNamedPuzzle(const std::string& File, TZyGame& Game);
+
+// Loads FILE ("-": standard input, a document) into Game. On failure prints the model's message on
 // standard error and answers false.
 bool LoadOperand(const std::string& File, TZyGame& Game);
 

@@ -2,7 +2,8 @@
 
 #include "solver/apply_fixes.h"
 
-TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& AfterWrite) {
+TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& AfterWrite,
+                                 const std::function<bool()>& StopRequested) {
     TAutoCompleteResult Result;
     bool PassChanged = true;
     while (PassChanged) {
@@ -15,6 +16,10 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
                     ApplyFixes(Game, Index, Kind, TFixesLimit::WholeLine, AfterWrite);
                 Result.Writes += Writes;
                 PassChanged = PassChanged || Writes > 0;
+                if (StopRequested && StopRequested()) {
+                    Result.Stopped = true;
+                    return Result;
+                }
             }
         }
     }

@@ -1,5 +1,8 @@
 #include "ui/auto_complete_run.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 
 TPaintThrottle::TPaintThrottle(std::function<long long()> NowMs, std::function<void()> Paint,
@@ -19,4 +22,46 @@ QString FormatRunTime(double Seconds) {
     QLocale Locale;
     Locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return Locale.toString(Seconds, 'f', 3) + QStringLiteral(" seconds");
+}
+
+TRunInterrupt::TRunInterrupt(TRunInterrupt** Current) : FCurrent(Current) {
+    QCoreApplication::instance()->installEventFilter(this);
+    if (FCurrent)
+        *FCurrent = this;
+}
+
+TRunInterrupt::~TRunInterrupt() {
+    if (FCurrent)
+        *FCurrent = nullptr;
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TRunInterrupt::eventFilter(QObject* Watched, QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape)
+            FStop = true;
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return QObject::eventFilter(Watched, Event);
+    }
+}
+
+QString FormatStopped(int Passes) {
+    return QStringLiteral("Stopped after %1 passes").arg(Passes);
 }

@@ -15,6 +15,7 @@
 class QAction;
 class QMenu;
 class QStatusBar;
+class TRunInterrupt;
 class TZyFileDialog;
 
 class TfrmDuRovaza : public QMainWindow {
@@ -62,7 +63,8 @@ public:
     void SquareCells();
     bool LightsShown() const { return Options().LightsShown(); }
 
-    // Auto complete: the run behind mnuGameAutoClick, with what it did.
+    // Auto complete: the run behind mnuGameAutoClick, with what it did. Escape, or closing the
+    // window, stops it after the line it is working on; the cells written so far stay.
     TAutoCompleteResult AutoCompleteBoard();
     // The clock Auto complete reads, in nanoseconds from any fixed point; empty (the default)
     // for the system's monotonic clock.
@@ -170,6 +172,8 @@ private:
     QString FFileName;
     std::unique_ptr<TZyGame> FGame;
     std::function<long long()> FAutoCompleteClock;
+    TRunInterrupt* FRunInterrupt = nullptr; // while Auto complete runs
+    bool FCloseAfterRun = false;
 
     // Components.
     TBoardView* grdGame = nullptr;

@@ -2,6 +2,7 @@
 // save-changes question, closing and File|Exit.
 #include "ui/main_window.h"
 
+#include "ui/auto_complete_run.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_box.h"
 #include "ui/zy_application.h"
@@ -52,6 +53,13 @@ void TfrmDuRovaza::FormCloseQuery(bool& CanClose) {
 }
 
 void TfrmDuRovaza::closeEvent(QCloseEvent* Event) {
+    if (FRunInterrupt) {
+        // Auto complete is running: it stops after its current line, then closes the window.
+        FRunInterrupt->RequestStop();
+        FCloseAfterRun = true;
+        Event->ignore();
+        return;
+    }
     bool CanClose = true;
     FormCloseQuery(CanClose);
     Event->setAccepted(CanClose);

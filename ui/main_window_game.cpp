@@ -6,6 +6,7 @@
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QStatusBar>
@@ -101,15 +102,41 @@ TAutoCompleteResult TfrmDuRovaza::AutoCompleteBoard() {
     long long RunStart = 0;
     {
         TWaitCursor Wait;
+        TRunInterrupt Interrupt(&FRunInterrupt);
+        // Events come in with every repaint, and between lines when a tenth of a second passed
+        // without any (a stretch of lines that force nothing).
+        QElapsedTimer SinceEvents;
+        SinceEvents.start();
+        const auto LetEventsIn = [&SinceEvents] {
+            SinceEvents.restart();
+            QCoreApplication::processEvents();
+        };
         RunStart = Now();
         TPaintThrottle Throttle([&] { return (Now() - RunStart) / 1000000; },
-                                [this] { grdGame->Repaint(); });
-        Result = AutoComplete(*FGame, [&Throttle] { Throttle.Tick(); });
+                                [&] {
+                                    grdGame->Repaint();
+                                    LetEventsIn();
+                                });
+        Result = AutoComplete(
+            *FGame, [&Throttle] { Throttle.Tick(); },
+            [&] {
+                if (SinceEvents.elapsed() >= 100)
+                    LetEventsIn();
+                return Interrupt.StopRequested();
+            });
         if (Result.Writes > 0) {
             grdGame->Invalidate();
             SetModified(true);
         }
     }
-    barStatus->showMessage(FormatRunTime(static_cast<double>(Now() - RunStart) / 1e9));
+    barStatus->showMessage(Result.Stopped
+                               ? FormatStopped(Result.Passes)
+                               : FormatRunTime(static_cast<double>(Now() - RunStart) / 1e9));
+    if (FCloseAfterRun) {
+        // The window was asked to close while the run held it: it closes now, asking about
+        // the changes first as always.
+        FCloseAfterRun = false;
+        close();
+    }
     return Result;
 }

@@ -110,6 +110,34 @@ TEST(AutoComplete, FullyPaintedWrongBoardIsAContradiction) {
     EXPECT_EQ(Gray, 0);
 }
 
+TEST(AutoComplete, StopsBetweenLinesKeepingWhatItWrote) {
+    TZyGame Game;
+    MakeDemo(Game);
+    // Asked after every line: stop after the third row. Rows 0 to 2 ("13", "14", "15") force
+    // 11, 13 and 15 cells.
+    int Asked = 0;
+    const TAutoCompleteResult Run =
+        AutoComplete(Game, Guard(Game), [&Asked] { return ++Asked == 3; });
+    EXPECT_TRUE(Run.Stopped);
+    EXPECT_EQ(Asked, 3);
+    EXPECT_EQ(Run.Passes, 1);
+    EXPECT_EQ(Run.Writes, 11 + 13 + 15);
+    const std::string Board = BoardText(Game);
+    EXPECT_EQ(Board.substr(0, 48), "??###########??\n?#############?\n###############\n");
+    EXPECT_EQ(Board.find('#', 48), std::string::npos) << "nothing below row 2";
+
+    // A run that is never stopped asks after every line of every pass and finishes the job.
+    Asked = 0;
+    const TAutoCompleteResult Rest = AutoComplete(Game, Guard(Game), [&Asked] {
+        ++Asked;
+        return false;
+    });
+    EXPECT_FALSE(Rest.Stopped);
+    EXPECT_EQ(Asked, Rest.Passes * 30);
+    EXPECT_EQ(Rest.Writes, 225 - 39);
+    EXPECT_EQ(BoardText(Game), DemoSolution);
+}
+
 // One line's fix points painted: the rule shared by Auto complete and a press on a light. On
 // the demo row 0 ("13" of 15) forces cells 2..12 black, column 6 ("15") every cell.
 TEST(ApplyFixes, PaintsTheForcedCellsOfOneLineOrTheFirstOfThem) {

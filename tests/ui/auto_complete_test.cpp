@@ -3,12 +3,16 @@
 #include "ui/auto_complete_run.h"
 
 #include "model/zy_definition.h"
+#include "model/zy_document.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -124,6 +128,77 @@ TEST(AutoCompleteCommand, RepaintsAtOnceWhenMoreThanHalfASecondPassed) {
                     .match(Window->StatusBar()->currentMessage())
                     .hasMatch())
         << Window->StatusBar()->currentMessage().toStdString();
+}
+
+// Row 0 of the demo ("13") after its forced cells are painted, the rest of the board gray.
+const char* const RowZeroOnly = "??###########??";
+
+std::string RowText(TZyGame& Game, int Row) {
+    std::string Text;
+    for (int c = 0; c < Game.StripeCount(skColumn); ++c)
+        Text += CellChar(Game.Cells(Row, c));
+    return Text;
+}
+
+// A window whose Auto complete lets events in after its third write: the clock advances
+// 200 ms on every reading, so the first repaint follows write 3, in row 0.
+std::unique_ptr<TfrmDuRovaza> SlowClockWindow(long long& Now) {
+    auto Window = ShowMainWindow();
+    QCoreApplication::processEvents();
+    Window->SetAutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
+    return Window;
+}
+
+TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
+    long long Now = 0;
+    auto Window = SlowClockWindow(Now);
+    TBoardView& Board = *Window->Grid();
+    // Waiting in the queue when the run starts: a press on the last cell, then Escape.
+    const QPoint LastCell = Board.BoardCellRect(14, 14).center() + Board.contentsRect().topLeft();
+    QCoreApplication::postEvent(&Board, new QMouseEvent(QEvent::MouseButtonPress, LastCell,
+                                                        Board.mapToGlobal(LastCell), Qt::LeftButton,
+                                                        Qt::LeftButton, {}));
+    QCoreApplication::postEvent(&Board,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    EXPECT_TRUE(Result.Stopped);
+    EXPECT_EQ(Result.Passes, 1);
+    EXPECT_EQ(Result.Writes, 11);
+    TZyGame& Game = Window->Game();
+    EXPECT_EQ(RowText(Game, 0), RowZeroOnly);
+    EXPECT_EQ(GrayCount(Game), 225 - 11) << "the press during the run painted nothing";
+    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Stopped after 1 passes");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Afterwards presses paint again, and the next run goes on from where this one stopped.
+    Click(Board, LastCell, Qt::LeftButton);
+    EXPECT_EQ(Game.Cells(14, 14), csBlack);
+    Click(Board, LastCell, Qt::LeftButton);
+    const TAutoCompleteResult Rest = Window->AutoCompleteBoard();
+    EXPECT_FALSE(Rest.Stopped);
+    EXPECT_EQ(Rest.Writes, 225 - 11);
+    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
+        << Window->StatusBar()->currentMessage().toStdString();
+}
+
+TEST(AutoCompleteCommand, ClosingTheWindowStopsTheRunThenClosesAsAlways) {
+    for (const QMessageBox::StandardButton Answer : {QMessageBox::Cancel, QMessageBox::No}) {
+        SCOPED_TRACE(Answer);
+        long long Now = 0;
+        auto Window = SlowClockWindow(Now);
+        QCoreApplication::postEvent(Window.get(), new QCloseEvent);
+        const auto Box = AnswerNextBox(Press(Answer));
+        const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+        EXPECT_TRUE(Result.Stopped);
+        EXPECT_EQ(RowText(Window->Game(), 0), RowZeroOnly);
+        EXPECT_EQ(GrayCount(Window->Game()), 225 - 11);
+        // The changed puzzle is offered for saving first; Cancel keeps the window open.
+        EXPECT_TRUE(Box->Shown);
+        EXPECT_EQ(Box->Text, "Save changes to puzzle <no name> first?");
+        EXPECT_EQ(Window->isVisible(), Answer == QMessageBox::Cancel);
+        EXPECT_TRUE(Window->Modified());
+    }
 }
 
 TEST(PaintThrottle, PaintsOnlyWhenMoreThanTheIntervalPassed) {
