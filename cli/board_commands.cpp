@@ -3,6 +3,7 @@
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
+#include "model/visible_text.h"
 #include "model/zy_document.h"
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
@@ -45,8 +46,9 @@ int RunCheck(const TZyArgs& Args) {
     TZyGame Game;
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;
+    // A title may hold any character; control characters are shown, never sent as they are.
     std::cout << Game.StripeCount(skRow) << " x " << Game.StripeCount(skColumn) << " \""
-              << Game.Title() << "\"\n";
+              << VisibleText(Game.Title()) << "\"\n";
     return 0;
 }
 
@@ -61,21 +63,13 @@ int RunSolve(const TZyArgs& Args) {
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;
     const TAutoCompleteResult Run = AutoComplete(Game);
-    const bool Given = Args.Has("output");
+    const bool Save = Args.Has("output");
     const std::string OutFile = Args.Value("output");
-    // With the document on standard output, the report goes to standard error.
-    const bool ToStdout = Given && OutFile == "-";
+    // With the document going to standard output, the report goes to standard error.
+    const bool ToStdout = Save && DocumentToStandardOutput(OutFile);
     PrintSolveReport(ToStdout ? std::cerr : std::cout, Game, Run.Passes);
-    if (ToStdout) {
-        std::cout << Game.FileText();
-    } else if (!OutFile.empty()) {
-        try {
-            Game.SaveToFile(OutFile);
-        } catch (const std::exception& E) {
-            std::cerr << "Error saving file " << OutFile << ": " << E.what() << '\n';
-            return 1;
-        }
-    }
+    if (Save && !WriteDocument(Game, OutFile))
+        return 1;
     return 0;
 }
 

@@ -56,7 +56,7 @@ int RunFullSolve(const TZyArgs& Args) {
     const int Cols = Game.StripeCount(skColumn);
 
     const std::string OutFile = Args.Value("output");
-    const bool ToStdout = Args.Has("output") && OutFile == "-";
+    const bool ToStdout = Args.Has("output") && DocumentToStandardOutput(OutFile);
     std::ostream& Out = ToStdout ? std::cerr : std::cout;
     // The board printed (and saved) first: the solution, or what is known when stopped.
     const std::vector<TCellState>* Shown = nullptr;
@@ -92,16 +92,8 @@ int RunFullSolve(const TZyArgs& Args) {
             for (int c = 0; c < Cols; ++c)
                 Game.SetCells(r, c, (*Shown)[static_cast<std::size_t>(r * Cols + c)]);
     }
-    if (ToStdout) {
-        std::cout << Game.FileText();
-    } else if (!OutFile.empty()) {
-        try {
-            Game.SaveToFile(OutFile);
-        } catch (const std::exception& E) {
-            std::cerr << "Error saving file " << OutFile << ": " << E.what() << '\n';
-            return 1;
-        }
-    }
+    if (Args.Has("output") && !WriteDocument(Game, OutFile))
+        return 1;
     switch (Run.Verdict) {
     case TSolveVerdict::Unique:
         return 0;

@@ -1,5 +1,6 @@
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
+#include "cli/zy_io.h"
 #include "solver/full_solver.h"
 #include "solver/zy_game.h"
 
@@ -63,7 +64,7 @@ TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
     TGrade Result;
     TZyGame Game;
     try {
-        Game.LoadFromFile(File);
+        LoadNamedPuzzle(File, Game);
     } catch (const std::exception& E) {
         Result.Failed = true;
         Result.Line =

@@ -1,5 +1,6 @@
 // The table of zy's commands. A new command lives in a file of its own and is added here.
 #include "cli/board_commands.h"
+#include "cli/convert_command.h"
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 
@@ -39,6 +40,15 @@ const std::vector<TZyCommand>& ZyCommands() {
           {"json", 0, nullptr, nullptr},
           {"time-limit", 0, "S", "a number of seconds"}},
          RunGrade},
+        {"convert",
+         "IN OUT",
+         "reads the puzzle IN and writes it as OUT, each in the format its extension\n"
+         "names: .zyd or .zyt (document), .non, or .xml (webpbn, read only); every cell\n"
+         "of a .non or .xml puzzle is undecided, and a complete board is the .non goal\n",
+         2,
+         2,
+         {},
+         RunConvert},
     };
     return Commands;
 }

@@ -1,11 +1,25 @@
 #include "cli/zy_io.h"
 
+#include "model/atomic_file.h"
 #include "model/byte_source.h"
+#include "model/visible_text.h"
+#include "model/zy_error.h"
+#include "solver/puzzle_files.h"
 #include "solver/zy_game.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <unistd.h>
+
+void LoadNamedPuzzle(const std::string& File, TZyGame& Game) {
+    const TPuzzleFormat Format = PuzzleFormatOf(File);
+    if (Format == TPuzzleFormat::Non || Format == TPuzzleFormat::WebpbnXml)
+        LoadPuzzleFile(File, Game);
+    else
+        Game.LoadFromFile(File);
+}
 
 bool LoadOperand(const std::string& File, TZyGame& Game) {
     try {
@@ -13,11 +27,62 @@ bool LoadOperand(const std::string& File, TZyGame& Game) {
             const auto Source = TFileSource::FromDescriptor(STDIN_FILENO);
             Game.LoadFromSource(*Source);
         } else {
-            Game.LoadFromFile(File);
+            LoadNamedPuzzle(File, Game);
         }
         return true;
     } catch (const std::exception& E) {
         std::cerr << E.what() << '\n';
+        return false;
+    }
+}
+
+namespace {
+
+void ReportStandardOutputError(const std::string& Reason) {
+    std::cerr << "zy: standard output: " << Reason << '\n';
+}
+
+} // namespace
+
+bool FlushStandardOutput() {
+    errno = 0;
+    std::cout.flush();
+    const bool Failed = std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout;
+    if (!Failed)
+        return true;
+    // A write that failed earlier may have left no errno behind: EIO then.
+    const int Error = errno != 0 ? errno : EIO;
+    ReportStandardOutputError(EInOutError::MessageFor(EInOutError::CodeFromErrno(Error)));
+    return false;
+}
+
+bool WriteStandardOutput(const std::string& Bytes) {
+    if (!FlushStandardOutput())
+        return false;
+    try {
+        WriteToDescriptor(STDOUT_FILENO, Bytes);
+        return true;
+    } catch (const EInOutError& E) {
+        ReportStandardOutputError(E.what());
+        return false;
+    }
+}
+
+bool DocumentToStandardOutput(const std::string& OutFile) {
+    return OutFile == "-" || StreamTargetDescriptor(OutFile) == STDOUT_FILENO;
+}
+
+bool WriteDocument(const TZyGame& Game, const std::string& OutFile) {
+    // Whatever shares the document's way out receives the report first.
+    if (!FlushStandardOutput())
+        return false;
+    if (OutFile == "-")
+        return WriteStandardOutput(Game.FileText());
+    try {
+        Game.SaveToFile(OutFile);
+        return true;
+    } catch (const std::exception& E) {
+        std::cerr << "Error saving file " << VisibleText(OutFile) << ": " << E.what() << '\n';
         return false;
     }
 }

@@ -7,6 +7,7 @@
 // The command line is read with getopt_long: short options may be bundled, options and the
 // FILE may come in any order, "--" ends the options, and a FILE of "-" is standard input.
 #include "cli/zy_command.h"
+#include "cli/zy_io.h"
 
 #include <algorithm>
 #include <cstring>
@@ -123,6 +124,9 @@ int ParseCommand(const TZyCommand& Command, int Argc, char** Argv, TZyArgs& Args
             return UsageError(OptionShown(*Option, UsedLong) + " needs " + Option->Needs);
         }
         const TZyOption* Option = Find(Key);
+        if (Option->ValueName && *optarg == '\0') // -o "": nothing could be written there
+            return UsageError(OptionShown(*Option, std::strncmp(Argv[optind - 1], "--", 2) == 0) +
+                              " needs " + Option->Needs);
         Args.Options[Option->Long] = Option->ValueName ? optarg : "";
     }
     for (int i = optind; i < Argc; ++i)
@@ -142,7 +146,9 @@ std::string TZyArgs::Value(const std::string& Long, const std::string& Default) 
     return Found == Options.end() ? Default : Found->second;
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunZy(int argc, char** argv) {
     // The options of zy itself stand before the command ('+': stop at the first operand).
     static const option Global[] = {{"help", no_argument, nullptr, 'h'},
                                     {"version", no_argument, nullptr, 'V'},
@@ -181,4 +187,14 @@ int main(int argc, char** argv) {
         std::cerr << "zy: " << E.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int Exit = RunZy(argc, argv);
+    // Output that never arrived is a failure too (zy check FILE > /dev/full).
+    if (!FlushStandardOutput() && Exit == 0)
+        return 1;
+    return Exit;
 }

@@ -7,6 +7,7 @@
 // parses to the same clusters. The fit test (building the line's iterator) must succeed exactly
 // when BlackCount + ClusterCount - 1 <= the line length, computed without wrapping.
 #include "fuzz/fuzz_check.h"
+#include "model/visible_text.h"
 #include "model/zy_error.h"
 #include "model/zy_stripe.h"
 #include "solver/stripe_iter.h"
@@ -66,17 +67,16 @@ std::optional<std::int64_t> ReferenceNumber(const std::string& Token) {
 }
 
 // A token as the message shows it: a long one is cut to at most 100 bytes at the start of a
-// UTF-8 sequence and marked with "..."; printing stops at a NUL byte.
+// UTF-8 sequence and marked with "..."; control characters and bytes that are no UTF-8 are
+// shown as escapes (VisibleText, whose own tests pin the escapes down).
 std::string Quoted(const std::string& Token) {
-    std::string Shown = Token;
-    if (Token.size() > 100) {
-        std::size_t Keep = 100;
-        while (Keep > 0 && static_cast<unsigned char>(Token[Keep]) >= 0x80 &&
-               static_cast<unsigned char>(Token[Keep]) < 0xC0)
-            --Keep;
-        Shown = Token.substr(0, Keep) + "...";
-    }
-    return std::string(Shown.c_str());
+    if (Token.size() <= 100)
+        return VisibleText(Token);
+    std::size_t Keep = 100;
+    while (Keep > 0 && static_cast<unsigned char>(Token[Keep]) >= 0x80 &&
+           static_cast<unsigned char>(Token[Keep]) < 0xC0)
+        --Keep;
+    return VisibleText(Token.substr(0, Keep)) + "...";
 }
 
 struct TReference {

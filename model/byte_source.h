@@ -1,6 +1,7 @@
 // Where the document reader gets its bytes from: a file or a block of memory.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -22,23 +23,37 @@ private:
     std::size_t FPos = 0;
 };
 
-// An open file, closed again when the object goes. Reading never blocks: anything but a plain
-// file (a FIFO, a terminal) ends where the data available at that moment ends.
+// How long a stream (a pipe, a FIFO, a terminal, another device) may stay silent before
+// reading it fails with an I/O error: 30 seconds.
+inline constexpr std::chrono::milliseconds DefaultSilenceLimit{30000};
+
+// An open file, closed again when the object goes. A plain file is read to its end. Anything
+// else is a stream and is read to its real end too: a pipe or FIFO until every writer has
+// closed it, a terminal until end of input. Waiting for data never blocks for longer than
+// SilenceLimit at a time; a stream that stays silent that long fails with an I/O error
+// ("I/O error 110", the code of a timeout) rather than being taken as complete.
 class TFileSource : public TByteSource {
 public:
-    // Raises EInOutError when the file cannot be opened for reading.
-    explicit TFileSource(const std::string& FileName);
+    // Raises EInOutError when the file cannot be opened for reading. Opening never waits,
+    // not even for a FIFO without a writer.
+    explicit TFileSource(const std::string& FileName,
+                         std::chrono::milliseconds SilenceLimit = DefaultSilenceLimit);
     // Reads from a duplicate of an open descriptor (standard input: 0), which itself stays
     // open. Raises EInOutError when it cannot be duplicated.
-    static std::unique_ptr<TFileSource> FromDescriptor(int Handle);
+    static std::unique_ptr<TFileSource>
+    FromDescriptor(int Handle, std::chrono::milliseconds SilenceLimit = DefaultSilenceLimit);
     ~TFileSource() override;
     TFileSource(const TFileSource&) = delete;
     TFileSource& operator=(const TFileSource&) = delete;
     std::size_t Read(char* Buffer, std::size_t Count) override;
 
 private:
-    TFileSource() = default;
+    explicit TFileSource(std::chrono::milliseconds SilenceLimit) : FSilenceLimit(SilenceLimit) {}
+    // Takes over an open descriptor; closes it and raises when it is a folder.
+    void Adopt(int Handle);
+    std::size_t ReadStream(char* Buffer, std::size_t Count);
 
     int FHandle = -1;
-    bool FNonBlocking = false;
+    bool FStream = false;
+    std::chrono::milliseconds FSilenceLimit;
 };

@@ -8,21 +8,32 @@ namespace {
 
 // The positions the clusters are chosen from: a chosen one emits a cluster and its separating
 // white cell, any other one white cell.
-std::int64_t Positions(const TZyStripe& Stripe, int CellCount) {
-    return Stripe.ClusterCount() == 0 ? CellCount
-                                      : std::int64_t(CellCount) + 1 - Stripe.BlackCount();
+std::int64_t Positions(const TClueTally& Tally, int CellCount) {
+    return Tally.Count == 0 ? CellCount : std::int64_t(CellCount) + 1 - Tally.Black;
+}
+
+TClueTally TallyOf(const TZyStripe& Stripe) {
+    return {Stripe.ClusterCount(), Stripe.BlackCount()};
 }
 
 } // namespace
 
+bool ClustersFit(const TClueTally& Tally, int CellCount) {
+    return Positions(Tally, CellCount) >= Tally.Count;
+}
+
+std::string MisfitMessage(const TClueTally& Tally, int CellCount) {
+    return ZyFormat("n (%lld) must be greater equal k (%lld).",
+                    static_cast<long long>(Positions(Tally, CellCount)),
+                    static_cast<long long>(Tally.Count));
+}
+
 bool ClustersFit(const TZyStripe& Stripe, int CellCount) {
-    return Positions(Stripe, CellCount) >= Stripe.ClusterCount();
+    return ClustersFit(TallyOf(Stripe), CellCount);
 }
 
 std::string MisfitMessage(const TZyStripe& Stripe, int CellCount) {
-    return ZyFormat("n (%lld) must be greater equal k (%lld).",
-                    static_cast<long long>(Positions(Stripe, CellCount)),
-                    static_cast<long long>(Stripe.ClusterCount()));
+    return MisfitMessage(TallyOf(Stripe), CellCount);
 }
 
 void CheckClustersFit(const TZyStripe& Stripe, int CellCount) {

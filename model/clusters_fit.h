@@ -15,6 +15,10 @@ bool ClustersFit(const TZyStripe& Stripe, int CellCount);
 // CellCount + 1 - BlackCount (CellCount when there are no clusters).
 std::string MisfitMessage(const TZyStripe& Stripe, int CellCount);
 
+// The same for a clue list known only by its tally.
+bool ClustersFit(const TClueTally& Tally, int CellCount);
+std::string MisfitMessage(const TClueTally& Tally, int CellCount);
+
 // Raises EZyError with MisfitMessage when the clusters do not fit.
 void CheckClustersFit(const TZyStripe& Stripe, int CellCount);
 

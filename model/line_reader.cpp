@@ -19,27 +19,33 @@ bool TLineReader::PeekByte(char& C) {
     return true;
 }
 
-bool TLineReader::NextByte(char& C) {
-    if (!PeekByte(C))
-        return false;
-    ++FPos;
-    return true;
-}
-
 bool TLineReader::ReadLine(std::string& Line, std::size_t MaxLength) {
     Line.clear();
     ++FLineNumber;
     char C;
-    while (NextByte(C)) {
-        if (C == '\r') {
-            char Next;
-            if (PeekByte(Next) && Next == '\n')
-                ++FPos;
-            return true;
+    while (PeekByte(C)) {
+        // Whole runs of ordinary bytes at once, up to a CR or a byte 26.
+        const char* Start = FBuffer.get() + FPos;
+        std::size_t Run = 0;
+        const std::size_t Avail = FEnd - FPos;
+        while (Run < Avail && Start[Run] != '\r' && Start[Run] != 26)
+            ++Run;
+        if (Run > 0) {
+            const std::size_t Room = MaxLength + 1 - Line.size();
+            if (Run >= Room) {
+                Line.append(Start, Room);
+                FPos += Room;
+                return false;
+            }
+            Line.append(Start, Run);
+            FPos += Run;
+            continue;
         }
-        Line.push_back(C);
-        if (Line.size() > MaxLength)
-            return false;
+        ++FPos; // C is the CR: PeekByte stops at a byte 26
+        char Next;
+        if (PeekByte(Next) && Next == '\n')
+            ++FPos;
+        return true;
     }
     return true;
 }

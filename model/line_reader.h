@@ -22,7 +22,6 @@ public:
     int LineNumber() const { return FLineNumber; }
 
 private:
-    bool NextByte(char& C);
     bool PeekByte(char& C);
 
     static constexpr std::size_t BufferSize = 1 << 16;

@@ -8,6 +8,7 @@
 #include "model/zy_error.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -30,20 +31,21 @@ public:
             throw EZyError("\"Fileheader\" is missing or incorrect");
     }
 
-    // The value of the next line, which must carry Key followed by "=".
-    std::string Value(const std::string& Key) {
-        std::string Line;
-        if (!FLines.ReadLine(Line, MaxLineLength))
+    // The value of the next line, which must carry Key followed by "=". It lives in the
+    // reader's one line buffer, until the next line is read.
+    std::string_view Value(const std::string& Key) {
+        if (!FLines.ReadLine(FLine, MaxLineLength))
             throw EZyError(ZyFormat("Line %d is longer than %zu characters.", FLines.LineNumber(),
                                     MaxLineLength));
-        if (Line.size() <= Key.size() || Line.compare(0, Key.size(), Key) != 0 ||
-            Line[Key.size()] != '=')
+        if (FLine.size() <= Key.size() || FLine.compare(0, Key.size(), Key) != 0 ||
+            FLine[Key.size()] != '=')
             throw EZyError("\"" + Key + "\" is missing");
-        return Line.substr(Key.size() + 1);
+        return std::string_view(FLine).substr(Key.size() + 1);
     }
 
 private:
     TLineReader FLines;
+    std::string FLine;
 };
 
 } // namespace
@@ -91,19 +93,30 @@ std::string DocumentText(const TZyPuzzle& Puzzle, const std::vector<TCellState>&
 void ReadDocument(TByteSource& Source, TZyDefinition& Puzzle, std::vector<TCellState>& Cells) {
     TDocumentReader Reader(Source);
     Reader.ReadHeader();
-    Puzzle.SetTitle(TitleFromFileBytes(Reader.Value("Title")));
+    Puzzle.SetTitle(TitleFromFileBytes(std::string(Reader.Value("Title"))));
     Puzzle.SetStripeCount(skRow, StrToZyInt(Reader.Value("RowCount")));
     Puzzle.SetStripeCount(skColumn, StrToZyInt(Reader.Value("ColCount")));
     const int Rows = Puzzle.StripeCount(skRow);
     const int Cols = Puzzle.StripeCount(skColumn);
+    // Every clue line is parsed, and a bad one reported, before the first clue list that does
+    // not fit its line is. Such a list is not kept: its tally gives the message.
+    std::string Misfit;
+    auto ReadClues = [&](TStripeKind Kind, int Index, const char* Key, int CellCount) {
+        const TClueTally Tally =
+            Puzzle.Stripes(Index, Kind)
+                .SetTextForLine(Reader.Value(Key + std::to_string(Index)), CellCount);
+        if (Misfit.empty() && !ClustersFit(Tally, CellCount))
+            Misfit = MisfitMessage(Tally, CellCount);
+    };
     for (int i = 0; i < Rows; ++i)
-        Puzzle.Stripes(i, skRow).SetText(Reader.Value("Row" + std::to_string(i)));
+        ReadClues(skRow, i, "Row", Cols);
     for (int j = 0; j < Cols; ++j)
-        Puzzle.Stripes(j, skColumn).SetText(Reader.Value("Col" + std::to_string(j)));
-    CheckCluesFit(Puzzle);
+        ReadClues(skColumn, j, "Col", Rows);
+    if (!Misfit.empty())
+        throw EZyError(Misfit);
     Cells.assign(static_cast<std::size_t>(Rows) * Cols, csWhite);
     for (int r = 0; r < Rows; ++r) {
-        const std::string Value = Reader.Value("Cells" + std::to_string(r));
+        const std::string_view Value = Reader.Value("Cells" + std::to_string(r));
         const std::size_t Count = std::min<std::size_t>(Value.size(), Cols);
         for (std::size_t c = 0; c < Count; ++c) {
             TCellState& Cell = Cells[static_cast<std::size_t>(r) * Cols + c];

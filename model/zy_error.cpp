@@ -1,5 +1,7 @@
 #include "model/zy_error.h"
 
+#include "model/visible_text.h"
+
 #include <cerrno>
 
 EAssertionFailed::EAssertionFailed(const char* Unit, int Line)
@@ -72,12 +74,12 @@ int EInOutError::CodeFromErrno(int Errno) {
 
 std::string QuoteInput(std::string_view Text) {
     if (Text.size() <= MaxQuotedInput)
-        return std::string(Text);
+        return VisibleText(Text);
     std::size_t Cut = MaxQuotedInput;
     // Step back over UTF-8 continuation bytes to the start of the sequence that would be cut.
     while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
         --Cut;
-    return std::string(Text.substr(0, Cut)) + "...";
+    return VisibleText(Text.substr(0, Cut)) + "...";
 }
 
 void RaiseIndexError(const std::string& What, long long Index, long long Count) {

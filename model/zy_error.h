@@ -59,8 +59,10 @@ template <typename... Args> std::string ZyFormat(const char* Fmt, Args&&... args
 }
 
 // A piece of the user's input for quoting in a message: up to MaxQuotedInput bytes of it (never
-// cutting a UTF-8 sequence), followed by "..." when there was more. A token of megabytes from a
-// damaged file thus still gives a message of normal size.
+// cutting a UTF-8 sequence), followed by "..." when there was more, with control characters
+// shown as escapes (VisibleText: "\0", "\x1b"). A token of megabytes from a damaged file thus
+// still gives a message of normal size, and one of NUL or escape bytes a message that shows
+// them instead of being cut short or steering the terminal.
 inline constexpr std::size_t MaxQuotedInput = 100;
 std::string QuoteInput(std::string_view Text);
 

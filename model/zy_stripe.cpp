@@ -27,20 +27,21 @@ std::string_view TrimLeadingBlanks(std::string_view S) {
 }
 
 // Splits a trimmed clue text into tokens at space characters (runs of blanks after a space
-// are skipped with it) and checks every token. Returns the cluster lengths, or raises for the
-// first bad token.
-std::vector<std::int32_t> ParseClueText(std::string_view Text) {
-    std::vector<std::int32_t> Values;
+// are skipped with it) and checks every token, handing each cluster length to Take in order.
+// Raises for the first bad token.
+template <typename TTake> void ScanClueText(std::string_view Text, TTake&& Take) {
+    int Index = 0;
     std::string_view Rest = TrimBlanks(Text);
-    auto Check = [&Values](std::string_view Token) {
+    auto Check = [&Index, &Take](std::string_view Token) {
         auto Value = ParseZyInt(Token);
         if (!Value)
-            throw EZyError(ZyFormat("Stripe cluster (at index %d) must be a number (%s).",
-                                    static_cast<int>(Values.size()), QuoteInput(Token).c_str()));
+            throw EZyError(ZyFormat("Stripe cluster (at index %d) must be a number (%s).", Index,
+                                    QuoteInput(Token).c_str()));
         if (*Value < 1)
-            throw EZyError(ZyFormat("Stripe cluster (at index %d) must be positive (%d).",
-                                    static_cast<int>(Values.size()), *Value));
-        Values.push_back(*Value);
+            throw EZyError(
+                ZyFormat("Stripe cluster (at index %d) must be positive (%d).", Index, *Value));
+        Take(*Value);
+        ++Index;
     };
     for (std::size_t Space = Rest.find(' '); Space != std::string_view::npos;
          Space = Rest.find(' ')) {
@@ -49,7 +50,6 @@ std::vector<std::int32_t> ParseClueText(std::string_view Text) {
     }
     if (!Rest.empty())
         Check(Rest);
-    return Values;
 }
 
 } // namespace
@@ -87,7 +87,29 @@ std::string TZyStripe::Text() const {
 
 void TZyStripe::SetText(const std::string& Value) {
     // Everything is checked before anything is stored, so a failure changes nothing.
-    FClusters = ParseClueText(Value);
+    std::vector<std::int32_t> Values;
+    ScanClueText(Value, [&Values](std::int32_t V) { Values.push_back(V); });
+    FClusters = std::move(Values);
+}
+
+TClueTally TZyStripe::SetTextForLine(std::string_view Value, int CellCount) {
+    std::vector<std::int32_t> Values;
+    TClueTally Tally;
+    bool Fits = true;
+    ScanClueText(Value, [&](std::int32_t V) {
+        ++Tally.Count;
+        Tally.Black += V;
+        // Each cluster but the first needs a white cell before it. Once the clusters so far
+        // overflow the line, every further one only makes it worse: nothing more is kept.
+        if (Fits && Tally.Black + Tally.Count - 1 > CellCount) {
+            Fits = false;
+            std::vector<std::int32_t>().swap(Values);
+        }
+        if (Fits)
+            Values.push_back(V);
+    });
+    FClusters = std::move(Values);
+    return Tally;
 }
 
 std::int64_t TZyStripe::BlackCount() const {

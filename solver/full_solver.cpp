@@ -96,7 +96,7 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
 
     // Search, on to a second solution.
     Result.Difficulty = TSolveDifficulty::Search;
-    TSearch Search(Lines, Prober, Control);
+    TSearch Search(Lines, Prober, Control, Options.ProbeDepth);
     std::vector<std::vector<std::uint8_t>> Found;
     const bool Exhausted = Search.Run(2, Found);
     for (const auto& Solution : Found)

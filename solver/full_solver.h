@@ -29,6 +29,9 @@ struct TFullSolveOptions {
     const std::atomic<bool>* Cancel = nullptr;           // raised by another thread to stop the run
     std::function<void(const TSolveProgress&)> Progress; // called from the solving thread
     double ProgressInterval = 0.1;                       // seconds between progress calls
+    // Search nodes down to this many branches deep are probed; deeper ones only propagate.
+    // Probing makes a node far dearer and the tree smaller, which pays near the root.
+    int ProbeDepth = 6;
 };
 
 struct TFullSolveResult {

@@ -79,13 +79,21 @@ bool TLineBoard::Propagate() {
     return true;
 }
 
+void TLineBoard::LineCells(int Line, std::size_t& Start, std::size_t& Stride,
+                           std::size_t& Length) const {
+    const bool IsRow = Line < FRows;
+    Length = static_cast<std::size_t>(IsRow ? FCols : FRows);
+    Start = IsRow ? static_cast<std::size_t>(Line) * static_cast<std::size_t>(FCols)
+                  : static_cast<std::size_t>(Line - FRows);
+    Stride = IsRow ? 1 : static_cast<std::size_t>(FCols);
+}
+
 bool TLineBoard::SolveQueuedLine(int Line) {
     const bool IsRow = Line < FRows;
-    const std::size_t Length = static_cast<std::size_t>(IsRow ? FCols : FRows);
-    const std::size_t Start = IsRow
-                                  ? static_cast<std::size_t>(Line) * static_cast<std::size_t>(FCols)
-                                  : static_cast<std::size_t>(Line - FRows);
-    const std::size_t Stride = IsRow ? 1 : static_cast<std::size_t>(FCols);
+    std::size_t Start = 0;
+    std::size_t Stride = 0;
+    std::size_t Length = 0;
+    LineCells(Line, Start, Stride, Length);
     std::uint8_t* Cells = FLine.data();
     const std::uint8_t* Board = FCells.data() + Start;
     for (std::size_t i = 0; i < Length; ++i)

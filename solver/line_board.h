@@ -44,6 +44,15 @@ public:
     // its cells; the queue is emptied either way, and the cells painted stay on the trail.
     bool Propagate();
 
+    // Where line Line lies: its cell i is Cells()[Start + i * Stride]; Length cells.
+    void LineCells(int Line, std::size_t& Start, std::size_t& Stride, std::size_t& Length) const;
+    // The clue lengths of line Line: Count of them from First.
+    void LineClues(int Line, const std::int32_t*& First, std::size_t& Count) const {
+        const auto i = static_cast<std::size_t>(Line);
+        First = FClues.data() + FClueStart[i];
+        Count = FClueStart[i + 1] - FClueStart[i];
+    }
+
     // Line solver calls made so far.
     long long LineSolves() const { return FLineSolves; }
 

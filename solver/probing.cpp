@@ -45,14 +45,24 @@ bool TProber::Fix(int Cell, std::uint8_t Value) {
 }
 
 TProbeOutcome TProber::Run() {
-    const int Count = FBoard.CellCount();
+    if (FAll.size() != static_cast<std::size_t>(FBoard.CellCount())) {
+        FAll.resize(static_cast<std::size_t>(FBoard.CellCount()));
+        for (std::size_t i = 0; i < FAll.size(); ++i)
+            FAll[i] = static_cast<int>(i);
+    }
+    return Run(FAll);
+}
+
+TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
+    const int Count = static_cast<int>(Scope.size());
+    const int Cells = FBoard.CellCount();
     FChoice = -1;
     // Best score so far among the cells probed since the last change; a change makes every
     // earlier score stale.
     long long BestScore = -1;
     int Quiet = 0; // cells visited in a row without fixing anything
-    for (int Cell = 0; Quiet < Count && !FBoard.Complete();
-         Cell = Cell + 1 == Count ? 0 : Cell + 1) {
+    for (int At = 0; Quiet < Count && !FBoard.Complete(); At = At + 1 == Count ? 0 : At + 1) {
+        const int Cell = Scope[static_cast<std::size_t>(At)];
         if (FBoard.Cell(Cell) != GrayCell) {
             ++Quiet;
             continue;
@@ -94,7 +104,7 @@ TProbeOutcome TProber::Run() {
         // try still paints the most shrinks both subtrees the most.
         const long long Weak = std::min(PaintedBlack, PaintedWhite);
         const long long Strong = std::max(PaintedBlack, PaintedWhite);
-        const long long Score = Weak * (Count + 1LL) + Strong;
+        const long long Score = Weak * (Cells + 1LL) + Strong;
         if (Score > BestScore) {
             BestScore = Score;
             FChoice = Cell;

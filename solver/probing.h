@@ -24,6 +24,8 @@ public:
     // remain, Choice() is the cell whose tries painted the most (both ways) and FirstValue()
     // the value whose try painted more.
     TProbeOutcome Run();
+    // The same over the cells of Scope only (the cells outside it are left to other runs).
+    TProbeOutcome Run(const std::vector<int>& Scope);
     int Choice() const { return FChoice; }
     std::uint8_t FirstValue() const { return FFirst; }
 
@@ -43,4 +45,5 @@ private:
     std::vector<int> FAgreed;
     int FChoice = -1;
     std::uint8_t FFirst = 0;
+    std::vector<int> FAll; // every cell, the scope of Run()
 };

@@ -7,33 +7,51 @@
 namespace {
 
 constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
+constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
 constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
 
 } // namespace
 
-TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control)
-    : FBoard(Board), FProber(Prober), FControl(Control) {}
+TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth)
+    : FBoard(Board), FProber(Prober), FControl(Control), FFinder(Board), FProbeDepth(ProbeDepth) {}
 
-int TSearch::Settle() {
-    if (!FBoard.Propagate())
-        return -1;
+bool TSearch::ScopeComplete(const std::vector<int>& Scope) const {
     if (FBoard.Complete())
-        return 1;
-    switch (FProber.Run()) {
-    case TProbeOutcome::Contradiction:
-    case TProbeOutcome::Stopped:
-        return -1;
-    case TProbeOutcome::Settled:
-        break;
-    }
-    return FBoard.Complete() ? 1 : 0;
+        return true;
+    for (int Cell : Scope)
+        if (FBoard.Cell(Cell) == GrayCell)
+            return false;
+    return true;
 }
 
-double TSearch::Explored() const {
+TSearch::TNode TSearch::Settle(const std::vector<int>& Scope) {
+    if (!FBoard.Propagate())
+        return TNode::Dead;
+    if (ScopeComplete(Scope))
+        return TNode::Complete;
+    if (FDepth > FProbeDepth) {
+        // Deep down, plain propagation and the first gray cell: nodes stay cheap where
+        // probing would cost far more than the nodes it saves.
+        FPlainChoice = -1;
+        for (int Cell : Scope) {
+            if (FBoard.Cell(Cell) == GrayCell) {
+                FPlainChoice = Cell;
+                break;
+            }
+        }
+        return TNode::Open;
+    }
+    FPlainChoice = -1;
+    if (FProber.Run(Scope) != TProbeOutcome::Settled)
+        return TNode::Dead; // a contradiction, or stopped (which the caller sees)
+    return ScopeComplete(Scope) ? TNode::Complete : TNode::Open;
+}
+
+double TSearch::Explored(const std::vector<TFrame>& Stack) const {
     // Each frame on its second value has finished the half of its subtree.
     double Done = 0;
     double Share = 0.5;
-    for (const TFrame& Frame : FStack) {
+    for (const TFrame& Frame : Stack) {
         if (Frame.Tried == 2)
             Done += Share;
         Share /= 2;
@@ -43,36 +61,91 @@ double TSearch::Explored() const {
     return Done;
 }
 
-bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions) {
-    FStack.clear();
+bool TSearch::Combine(std::vector<std::vector<int>>& Groups, int Max,
+                      std::vector<TBoardCells>& Found) {
+    // Every group needs a solution; one group with two makes two for the whole.
+    std::vector<std::vector<TBoardCells>> Each(Groups.size());
+    std::size_t Second = Groups.size(); // the group with two solutions, if any
+    for (std::size_t g = 0; g < Groups.size(); ++g) {
+        const int Want = Second == Groups.size() && Max >= 2 ? 2 : 1;
+        if (!Explore(Groups[g], Want, Each[g]))
+            return false;
+        if (Each[g].empty())
+            return true;
+        if (Each[g].size() >= 2 && Second == Groups.size())
+            Second = g;
+    }
+    TBoardCells Whole = FBoard.Cells();
+    for (std::size_t g = 0; g < Groups.size(); ++g)
+        for (int Cell : Groups[g])
+            Whole[static_cast<std::size_t>(Cell)] = Each[g][0][static_cast<std::size_t>(Cell)];
+    Found.push_back(Whole);
+    if (Second < Groups.size() && static_cast<int>(Found.size()) < Max) {
+        for (int Cell : Groups[Second])
+            Whole[static_cast<std::size_t>(Cell)] = Each[Second][1][static_cast<std::size_t>(Cell)];
+        Found.push_back(std::move(Whole));
+    }
+    return true;
+}
+
+bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoardCells>& Found) {
     const std::size_t Base = FBoard.TrailSize();
-    int State = FBoard.Complete() ? 1 : 0; // the board is settled on entry
-    for (;;) {
-        if (State == 1) {
-            Solutions.push_back(FBoard.Cells());
-            if (static_cast<int>(Solutions.size()) >= MaxSolutions)
-                break;
-        } else if (State == 0) {
-            FStack.push_back({FProber.Choice(), FProber.FirstValue(), 0, FBoard.TrailSize()});
-            FControl.MaxDepth = std::max(FControl.MaxDepth, static_cast<int>(FStack.size()));
+    const std::size_t Wanted = Found.size() + static_cast<std::size_t>(Max);
+    const bool Outermost = FNesting == 0;
+    ++FNesting;
+    std::vector<TFrame> Stack;
+    std::vector<std::vector<int>> Groups;
+    TNode State = Settle(Scope);
+    while (!FControl.Stopped()) {
+        if (State == TNode::Complete) {
+            Found.push_back(FBoard.Cells());
+        } else if (State == TNode::Open) {
+            if (FPlainChoice < 0)
+                FFinder.Find(Scope, Groups);
+            else
+                Groups.assign(1, {});
+            if (Groups.size() > 1) {
+                if (!Combine(Groups, static_cast<int>(Wanted - Found.size()), Found))
+                    break;
+            } else {
+                if (FPlainChoice >= 0)
+                    Stack.push_back({FPlainChoice, BlackCell, 0, FBoard.TrailSize()});
+                else
+                    Stack.push_back(
+                        {FProber.Choice(), FProber.FirstValue(), 0, FBoard.TrailSize()});
+                ++FDepth;
+                FControl.MaxDepth = std::max(FControl.MaxDepth, FDepth);
+            }
         }
-        // Next branch: the deepest frame with a value left to try.
-        while (!FStack.empty() && FStack.back().Tried == 2)
-            FStack.pop_back();
-        if (FStack.empty() || FControl.Stop())
+        if (Found.size() >= Wanted)
             break;
-        TFrame& Frame = FStack.back();
+        // Next branch: the deepest frame with a value left to try.
+        while (!Stack.empty() && Stack.back().Tried == 2) {
+            Stack.pop_back();
+            --FDepth;
+        }
+        if (Stack.empty() || FControl.Stop())
+            break;
+        TFrame& Frame = Stack.back();
         FBoard.Undo(Frame.Mark);
         const std::uint8_t Value =
             Frame.Tried == 0 ? Frame.First : (Frame.First == BlackCell ? WhiteCell : BlackCell);
         ++Frame.Tried;
         ++FControl.Nodes;
-        FControl.Fraction = Explored();
+        if (Outermost)
+            FControl.Fraction = Explored(Stack);
         FBoard.Paint(Frame.Cell, Value);
-        State = Settle();
-        if (FControl.Stopped())
-            break;
+        State = Settle(Scope);
     }
+    FDepth -= static_cast<int>(Stack.size());
+    --FNesting;
     FBoard.Undo(Base);
     return !FControl.Stopped();
+}
+
+bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions) {
+    std::vector<int> All(static_cast<std::size_t>(FBoard.CellCount()));
+    for (std::size_t i = 0; i < All.size(); ++i)
+        All[i] = static_cast<int>(i);
+    return Explore(All, MaxSolutions, Solutions);
 }

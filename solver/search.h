@@ -1,8 +1,14 @@
 // Depth-first search over the cells line logic and probing leave gray: branch on a cell, paint
-// it one way, settle the board again (propagation and probing), go deeper; take the paints
-// back from the trail on the way up and try the other way. Counts solutions up to a bound.
+// it one way, settle the board again (propagation, and probing near the top of the tree), go
+// deeper; take the paints back from the trail on the way up and try the other way. Counts
+// solutions up to a bound.
+//
+// Where the gray cells fall apart into independent groups (solver/components.h), each group
+// is searched on its own and the solutions are combined, so that the work adds up over the
+// groups instead of multiplying.
 #pragma once
 
+#include "solver/components.h"
 #include "solver/line_board.h"
 #include "solver/probing.h"
 #include "solver/solve_control.h"
@@ -12,29 +18,41 @@
 
 class TSearch {
 public:
-    TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control);
+    // Nodes down to ProbeDepth branches deep are probed (and split into independent groups
+    // where they fall apart); deeper nodes only propagate and branch on their first gray cell.
+    TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth);
 
-    // Searches below the board as it is, which must be settled (propagated and probed, with
-    // the prober's choice still current). Collects the complete boards found, in order, until
-    // there are MaxSolutions of them. Returns false when the control stopped the search before
-    // it was exhausted. The board is back as it was on return.
+    // Searches below the board as it is, which must have been propagated. Collects complete
+    // boards, in order, until there are MaxSolutions of them or none is left. Returns false
+    // when the control stopped the search first. The board is back as it was on return.
     bool Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions);
 
 private:
+    using TBoardCells = std::vector<std::uint8_t>;
     struct TFrame {
         int Cell;
         std::uint8_t First;
         int Tried; // values tried so far, 0..2
         std::size_t Mark;
     };
+    enum class TNode { Dead, Open, Complete };
 
-    // Propagates and probes after a branch; -1 dead end, 0 open (the prober's choice is set),
-    // 1 complete board. Stopped runs answer -1 and leave the control stopped.
-    int Settle();
-    double Explored() const;
+    // The search over the gray cells of Scope (in increasing order), the others being settled
+    // or someone else's: appends up to Max boards, each complete on Scope. False when stopped.
+    bool Explore(const std::vector<int>& Scope, int Max, std::vector<TBoardCells>& Found);
+    // Searches each group on its own and appends up to Max combined boards.
+    bool Combine(std::vector<std::vector<int>>& Groups, int Max, std::vector<TBoardCells>& Found);
+    // Propagates and probes over Scope after a branch.
+    TNode Settle(const std::vector<int>& Scope);
+    bool ScopeComplete(const std::vector<int>& Scope) const;
+    double Explored(const std::vector<TFrame>& Stack) const;
 
     TLineBoard& FBoard;
     TProber& FProber;
     TSolveControl& FControl;
-    std::vector<TFrame> FStack;
+    TComponentFinder FFinder;
+    int FDepth = 0;   // frames on the stacks of every Explore under way
+    int FNesting = 0; // Explore calls under way
+    int FProbeDepth;
+    int FPlainChoice = -1; // the branch cell of a node settled without probing
 };

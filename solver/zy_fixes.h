@@ -17,7 +17,9 @@ public:
 
     int Length() const { return FEntries ? static_cast<int>(FEntries->size()) : 0; }
     bool Empty() const { return Length() == 0; }
-    std::uint8_t operator[](int Index) const { return (*FEntries)[static_cast<std::size_t>(Index)]; }
+    std::uint8_t operator[](int Index) const {
+        return (*FEntries)[static_cast<std::size_t>(Index)];
+    }
     // The shared array itself, for identity checks; null for an empty result.
     const std::vector<std::uint8_t>* Data() const { return FEntries.get(); }
     std::vector<std::uint8_t> ToVector() const {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -59,6 +60,27 @@ TRun Zy(const std::vector<std::string>& Args, const std::string& Input = "/dev/n
     Run.Out = ReadBytes(Dir.File("out"));
     Run.Err = ReadBytes(Dir.File("err"));
     return Run;
+}
+
+// Runs a shell command line in which ZY stands for the zy program, capturing both output
+// streams (what the command line itself does not redirect).
+TRun Shell(const std::string& CommandLine) {
+    TTempFolder Dir;
+    const std::string Command = "ZY=" + Quote(ZY_BINARY) + "; (" + CommandLine + ") >" +
+                                Quote(Dir.File("out")) + " 2>" + Quote(Dir.File("err")) +
+                                " </dev/null";
+    const int Status = std::system(Command.c_str());
+    TRun Run;
+    Run.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    Run.Out = ReadBytes(Dir.File("out"));
+    Run.Err = ReadBytes(Dir.File("err"));
+    return Run;
+}
+
+// The inode of a file: a file replaced by rename gets a new one.
+ino_t InodeOf(const std::string& FileName) {
+    struct stat Info {};
+    return ::stat(FileName.c_str(), &Info) == 0 ? Info.st_ino : 0;
 }
 
 // The solved demo board as `zy solve` prints it, one line per row.
@@ -256,6 +278,130 @@ TEST(ZyCommand, SolveToStandardOutput) {
     TZyGame Game;
     Game.LoadFromFile(Dir.File("solved.zyd"));
     EXPECT_EQ(Game.FileText(), Run.Out);
+}
+
+// A target that names an open descriptor is written into it as a stream, in the mode the shell
+// opened it with: ">>" appends, and the file keeps its earlier lines and its inode.
+TEST(ZyCommand, SolveIntoADescriptorAppends) {
+    TTempFolder Dir;
+    const std::string Log = Dir.File("log");
+    const std::string Demo = Quote(Examples + "demo.zyd");
+    const std::string SolvedText = Zy({"solve", Examples + "demo.zyd", "-o", "-"}).Out;
+    ASSERT_EQ(SolvedText.rfind(Header, 0), 0u);
+    const std::string Report = DemoSolution + "solved\npasses: 4\n";
+    struct {
+        const char* Name;
+        std::string CommandLine;
+        std::string Out; // what the command line leaves on standard output
+        std::string Err;
+    } Cases[] = {
+        // The board moves to standard error when the document takes standard output.
+        {"/dev/stdout", "\"$ZY\" solve " + Demo + " -o /dev/stdout >>" + Quote(Log), "", Report},
+        {"/proc/self/fd/1", "\"$ZY\" solve " + Demo + " -o /proc/self/fd/1 >>" + Quote(Log), "",
+         Report},
+        {"/dev/stderr", "\"$ZY\" solve " + Demo + " -o /dev/stderr 2>>" + Quote(Log), Report, ""},
+        {"/dev/fd/3", "\"$ZY\" solve " + Demo + " -o /dev/fd/3 3>>" + Quote(Log), Report, ""},
+    };
+    for (const auto& Case : Cases) {
+        std::ofstream(Log, std::ios::binary) << "earlier line\n";
+        const ino_t Before = InodeOf(Log);
+        const TRun Run = Shell(Case.CommandLine);
+        EXPECT_EQ(Run.Exit, 0) << Case.Name << ": " << Run.Err;
+        EXPECT_EQ(Run.Out, Case.Out) << Case.Name;
+        EXPECT_EQ(Run.Err, Case.Err) << Case.Name;
+        EXPECT_EQ(InodeOf(Log), Before) << Case.Name << ": the log was replaced";
+        EXPECT_EQ(ReadBytes(Log), "earlier line\n" + SolvedText) << Case.Name;
+        // No temporary file was left beside it.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.File("")),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << Case.Name;
+    }
+    // Another process's descriptor is no file to write: refused, nothing touched.
+    const TRun Other = Zy({"solve", Examples + "tiny.zyd", "-o", "/proc/1/fd/1"});
+    EXPECT_EQ(Other.Exit, 1);
+    EXPECT_EQ(Other.Err, "Error saving file /proc/1/fd/1: File access denied\n");
+}
+
+// A pipe or FIFO is read to its real end, however slowly the writer sends.
+TEST(ZyCommand, SlowPipesAndFifosAreReadToTheirEnd) {
+    TTempFolder Dir;
+    const std::string Demo = ReadBytes(Examples + "demo.zyd");
+    const std::size_t Half = Demo.find("Col3=");
+    std::ofstream(Dir.File("part1"), std::ios::binary) << Demo.substr(0, Half);
+    std::ofstream(Dir.File("part2"), std::ios::binary) << Demo.substr(Half);
+    const std::string Parts =
+        "(cat " + Quote(Dir.File("part1")) + "; sleep 1; cat " + Quote(Dir.File("part2")) + ")";
+    const std::string Solved = DemoSolution + "solved\npasses: 4\n";
+    for (const char* Input : {"-", "/dev/stdin"}) {
+        const TRun Run = Shell(Parts + " | \"$ZY\" solve " + Input);
+        EXPECT_EQ(Run.Exit, 0) << Input << ": " << Run.Err;
+        EXPECT_EQ(Run.Out, Solved) << Input;
+    }
+
+    // A FIFO whose writer comes a second after zy has opened it.
+    const std::string Fifo = Dir.File("fifo");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    const TRun Late = Shell("(sleep 1; cat " + Quote(Examples + "tiny.zyd") + " >" + Quote(Fifo) +
+                            ") & \"$ZY\" check " + Quote(Fifo) + "; wait");
+    EXPECT_EQ(Late.Exit, 0) << Late.Err;
+    EXPECT_EQ(Late.Out, "2 x 3 \"Tiny\"\n");
+
+    // More than a pipe holds at once: a 1000 x 1000 puzzle of about 3 MB.
+    std::vector<std::string> Lines = {Header, "Title=Big", "RowCount=1000", "ColCount=1000"};
+    for (const char* Key : {"Row", "Col"})
+        for (int i = 0; i < 1000; ++i)
+            Lines.push_back(Key + std::to_string(i) + "=1 1 1 1 1 1 1 1 1 1");
+    for (int r = 0; r < 1000; ++r)
+        Lines.push_back("Cells" + std::to_string(r) + "=" + std::string(1000, '?'));
+    WriteLines(Dir.File("big.zyd"), Lines);
+    const TRun Big = Shell("cat " + Quote(Dir.File("big.zyd")) + " | \"$ZY\" check /dev/stdin");
+    EXPECT_EQ(Big.Exit, 0) << Big.Err;
+    EXPECT_EQ(Big.Out, "1000 x 1000 \"Big\"\n");
+}
+
+// Control characters from a file are shown as escapes: in the quoted token of a message and in
+// the title that check prints, never sent to the terminal as they are.
+TEST(ZyCommand, ControlBytesAreShownVisibly) {
+    TTempFolder Dir;
+    using namespace std::string_literals;
+    WriteLines(Dir.File("nul.zyd"), {Header, "Title=T", "RowCount=1", "ColCount=3",
+                                     "Row0=1\0"s + "2", "Col0=", "Col1=", "Col2="});
+    WriteLines(Dir.File("count.zyd"), {Header, "Title=T", "RowCount=\0"s + "2", "ColCount=1"});
+    WriteLines(Dir.File("title.zyd"), {Header, "Title=red \x1b[31malert\x1b[0m\ttab\x07",
+                                       "RowCount=1", "ColCount=1", "Row0=", "Col0=", "Cells0=-"});
+    TRun Run = Zy({"check", Dir.File("nul.zyd")});
+    EXPECT_EQ(Run.Exit, 1);
+    EXPECT_EQ(Run.Err, "Stripe cluster (at index 0) must be a number (1\\x002).\n");
+    Run = Zy({"check", Dir.File("count.zyd")});
+    EXPECT_EQ(Run.Err, "'\\x002' is not a valid integer value\n");
+    Run = Zy({"check", Dir.File("title.zyd")});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, "1 x 1 \"red \\x1b[31malert\\x1b[0m\\ttab\\x07\"\n");
+}
+
+// Output that cannot be written is a failure, with a message and a non-zero exit.
+TEST(ZyCommand, LostOutputFails) {
+    const std::string Tiny = Quote(Examples + "tiny.zyd");
+    for (const std::string& Command :
+         std::vector<std::string>{"check " + Tiny, "solve " + Tiny, "fixes " + Tiny,
+                                  "solve " + Tiny + " -o -", "--help", "--version"}) {
+        const TRun Run = Shell("\"$ZY\" " + Command + " >/dev/full");
+        const std::string Message = "zy: standard output: Disk full\n";
+        EXPECT_EQ(Run.Exit, 1) << Command;
+        ASSERT_GE(Run.Err.size(), Message.size()) << Command;
+        EXPECT_EQ(Run.Err.substr(Run.Err.size() - Message.size()), Message) << Command;
+    }
+    // An empty output name saves nothing: a usage error before any work.
+    for (const std::vector<std::string>& Args :
+         {std::vector<std::string>{"solve", Examples + "tiny.zyd", "-o", ""},
+          std::vector<std::string>{"solve", Examples + "tiny.zyd", "--output="}}) {
+        const TRun Run = Zy(Args);
+        EXPECT_EQ(Run.Exit, 2) << Args.back();
+        EXPECT_EQ(Run.Out, "");
+        EXPECT_EQ(Run.Err.substr(0, 4), "zy: ");
+        EXPECT_NE(Run.Err.find(" needs a file name\n"), std::string::npos) << Run.Err;
+    }
 }
 
 TEST(ZyCommand, UsageErrorsExitTwo) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +154,86 @@ TEST_F(AtomicSave, WriteFileAtomicallyWritesExactBytes) {
     EXPECT_EQ(ReadBytes(Target), Bytes);
     WriteFileAtomically(Target, "");
     EXPECT_EQ(ReadBytes(Target), "");
+}
+
+// The temporary file of a save says what it is and whose: the target's name, the program,
+// and the process that writes it. One that a killed save leaves behind is recognisable.
+TEST_F(AtomicSave, TemporaryFileNameSaysWhatAndWhose) {
+    const std::string Pid = std::to_string(::getpid());
+    const std::string LongName = std::string(150, 'n') + ".zyd";
+    // A name cut at 100 bytes never ends inside a UTF-8 sequence.
+    const std::string Utf8Name = std::string(99, 'u') + "\xc3\xa9.zyd";
+    const struct {
+        std::string Target;
+        std::string Prefix;
+    } Cases[] = {
+        {"puzzle.zyd", ".puzzle.zyd.durovaza-save-" + Pid + "."},
+        {LongName, "." + std::string(100, 'n') + ".durovaza-save-" + Pid + "."},
+        {Utf8Name, "." + std::string(99, 'u') + ".durovaza-save-" + Pid + "."},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string> During;
+        SetSaveFaultHook([&](TSaveStep Step) {
+            if (Step == TSaveStep::Rename)
+                During = Dir.Names();
+            return 0;
+        });
+        Game.SaveToFile(Dir.File(Case.Target));
+        ASSERT_EQ(During.size(), 1u) << Case.Target;
+        const std::string& Name = During[0];
+        EXPECT_EQ(Name.substr(0, Case.Prefix.size()), Case.Prefix);
+        EXPECT_EQ(Name.size(), Case.Prefix.size() + 6) << Name;
+        EXPECT_EQ(TempNamePrefix(Case.Target) + Pid + ".", Case.Prefix);
+        EXPECT_EQ(Dir.Names(), std::vector<std::string>{Case.Target});
+        std::remove(Dir.File(Case.Target).c_str());
+    }
+}
+
+// A name that leads to one of this process's open descriptors is written into it as a stream:
+// an appending descriptor appends, the file behind it keeps its inode, nothing is renamed.
+TEST_F(AtomicSave, DescriptorTargetsAreWrittenAsStreams) {
+    const std::string Log = Dir.File("log");
+    WriteBytes(Log, "earlier\n");
+    const int Handle = ::open(Log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(Handle, 0);
+    struct stat Before {};
+    ASSERT_EQ(::stat(Log.c_str(), &Before), 0);
+    const std::string N = std::to_string(Handle);
+    ASSERT_EQ(::symlink(("/proc/self/fd/" + N).c_str(), Dir.File("link").c_str()), 0);
+    const std::vector<std::string> Names = {"/dev/fd/" + N, "/proc/self/fd/" + N,
+                                            "/proc/" + std::to_string(::getpid()) + "/fd/" + N,
+                                            Dir.File("link")};
+    std::string Expected = "earlier\n";
+    for (const std::string& Name : Names) {
+        EXPECT_EQ(StreamTargetDescriptor(Name), Handle) << Name;
+        Game.SaveToFile(Name);
+        Expected += Game.FileText();
+        EXPECT_EQ(ReadBytes(Log), Expected) << Name;
+        struct stat After {};
+        ASSERT_EQ(::stat(Log.c_str(), &After), 0);
+        EXPECT_EQ(After.st_ino, Before.st_ino) << Name;
+        EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"link", "log"})) << Name;
+    }
+    // A failing write is reported and leaves what was written before.
+    SetSaveFaultHook([](TSaveStep Step) { return Step == TSaveStep::Write ? ENOSPC : 0; });
+    EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Names[0]); }), "Disk full");
+    SetSaveFaultHook({});
+    EXPECT_EQ(ReadBytes(Log), Expected);
+    ::close(Handle);
+
+    // Descriptors that cannot take the text are refused, never followed to a file.
+    const int ReadOnly = ::open(Log.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(ReadOnly, 0);
+    for (const std::string& Name :
+         {"/dev/fd/" + std::to_string(ReadOnly), std::string("/proc/self/fd/999999"),
+          std::string("/proc/self/status")}) {
+        EXPECT_EQ(StreamTargetDescriptor(Name), -1) << Name;
+        EXPECT_EQ(MessageOf<EInOutError>([&] { Game.SaveToFile(Name); }), "File access denied")
+            << Name;
+    }
+    ::close(ReadOnly);
+    EXPECT_EQ(ReadBytes(Log), Expected);
+    EXPECT_EQ(StreamTargetDescriptor(Target), -1);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
 #include "solver/auto_complete.h"
+#include "solver/components.h"
 #include "solver/full_solver.h"
+#include "solver/line_board.h"
 #include "solver/zy_game.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +299,36 @@ TEST(FullSolver, AgreesWithAutoComplete) {
     EXPECT_GT(Stuck, 3);
 }
 
+// A white cell splits a line when every placement puts the same number of clusters before it.
+// Two rows of "1 1" over 5 cells with the middle column empty: one cluster on each side, so
+// the two 2 x 2 blocks are independent, and each has two solutions.
+TEST(FullSolver, IndependentGroupsAreFoundAndCombined) {
+    const auto Owned = Puzzle({"1 1", "1 1"}, {"1", "1", "", "1", "1"});
+    TLineBoard Board(*Owned);
+    ASSERT_TRUE(Board.Propagate());
+    std::vector<int> All(10);
+    for (int i = 0; i < 10; ++i)
+        All[static_cast<std::size_t>(i)] = i;
+    TComponentFinder Finder(Board);
+    std::vector<std::vector<int>> Groups;
+    Finder.Find(All, Groups);
+    EXPECT_EQ(Groups, (std::vector<std::vector<int>>{{0, 1, 5, 6}, {3, 4, 8, 9}}));
+
+    // One "1" per row: it may sit on either side, so nothing splits.
+    const auto Joined = Puzzle({"1", "1"}, {"1", "", "", "", "1"});
+    TLineBoard Whole(*Joined);
+    ASSERT_TRUE(Whole.Propagate());
+    TComponentFinder Other(Whole);
+    Other.Find(All, Groups);
+    EXPECT_EQ(Groups, (std::vector<std::vector<int>>{{0, 4, 5, 9}}));
+
+    const TFullSolveResult Run = FullSolve(*Owned);
+    ASSERT_EQ(Run.Verdict, TSolveVerdict::Multiple);
+    EXPECT_EQ(Mismatch(*Owned, Run.Solutions[0]), "");
+    EXPECT_EQ(Mismatch(*Owned, Run.Solutions[1]), "");
+    EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+}
+
 // A puzzle big and ambiguous enough to keep the search busy for a long while.
 std::unique_ptr<TZyDefinition> HardPuzzle() {
     auto Definition = std::make_unique<TZyDefinition>();
@@ -364,11 +396,12 @@ TEST(FullSolver, SamplePuzzles) {
     if (!std::filesystem::is_directory(Folder))
         GTEST_SKIP() << "no sample puzzles at " << Folder;
     const std::pair<const char*, bool> Expected[] = {
-        {"webpbn-00001-dancer", true}, {"webpbn-00006-cat", true},
-        {"webpbn-00016-knot", true},   {"webpbn-00021-skid", true},
-        {"webpbn-00023-edge", false},  {"webpbn-00027-bucks", false},
-        {"webpbn-00065-mum", false},   {"webpbn-00436-petroglyph", false},
-        {"webpbn-00529-swing", true},  {"webpbn-06574-forever", false},
+        {"webpbn-00001-dancer", true},   {"webpbn-00006-cat", true},
+        {"webpbn-00016-knot", true},     {"webpbn-00021-skid", true},
+        {"webpbn-00023-edge", false},    {"webpbn-00027-bucks", false},
+        {"webpbn-00065-mum", false},     {"webpbn-00436-petroglyph", false},
+        {"webpbn-00529-swing", true},    {"webpbn-06574-forever", false},
+        {"webpbn-06574-forever", false},
     };
     for (const auto& [Name, ByLines] : Expected) {
         SCOPED_TRACE(Name);

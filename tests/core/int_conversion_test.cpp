@@ -1,5 +1,6 @@
 // The integer syntax of clue tokens and of the counts in the document file.
 #include "model/int_conversion.h"
+#include "model/visible_text.h"
 #include "model/zy_error.h"
 #include "tests/core/core_test_support.h"
 
@@ -65,7 +66,10 @@ TEST(IntConversion, StrToZyIntSkipsLeadingSpacesOnly) {
     const std::vector<std::string> Bad = {"15 ", "\t15", "", "   ", "1 5", "abc", "3000000000"};
     for (const std::string& Text : Bad)
         EXPECT_EQ(MessageOf<EConvertError>([&] { StrToZyInt(Text); }),
-                  "'" + Text + "' is not a valid integer value");
+                  "'" + VisibleText(Text) + "' is not a valid integer value");
+    // The value is quoted with its control characters shown.
+    EXPECT_EQ(MessageOf<EConvertError>([&] { StrToZyInt("\t15"); }),
+              "'\\t15' is not a valid integer value");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The clue list: cluster access, the text form and its parser, the exact black count, Assign.
+#include "model/clusters_fit.h"
 #include "model/zy_error.h"
 #include "model/zy_stripe.h"
 #include "tests/core/core_test_support.h"
@@ -92,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         TRejectCase{"1,2", "Stripe cluster (at index 0) must be a number (1,2)."},
         TRejectCase{"2147483648", "Stripe cluster (at index 0) must be a number (2147483648)."},
         TRejectCase{"$80000000", "Stripe cluster (at index 0) must be a number ($80000000)."},
-        TRejectCase{"3\t4", "Stripe cluster (at index 0) must be a number (3\t4)."},
+        // Control characters in the token are shown as escapes.
+        TRejectCase{"3\t4", "Stripe cluster (at index 0) must be a number (3\\t4)."},
+        TRejectCase{"1 2\x1b[2J", "Stripe cluster (at index 1) must be a number (2\\x1b[2J)."},
         TRejectCase{"1.5", "Stripe cluster (at index 0) must be a number (1.5)."},
         TRejectCase{"3a", "Stripe cluster (at index 0) must be a number (3a)."},
         TRejectCase{"-$A", "Stripe cluster (at index 0) must be a number (-$A)."},
@@ -176,6 +179,44 @@ TEST(Stripe, AssignToItselfKeepsList) {
     TZyStripe Stripe = StripeOf("3 1 4");
     Stripe.Assign(&Stripe);
     EXPECT_EQ(Stripe.Text(), "3 1 4");
+}
+
+// Parsing for a line of known length: a list that fits is kept whole; one that cannot fit is
+// left empty, but every token is still checked and counted, so the messages stay those of
+// SetText and the tally gives the misfit message of the whole text.
+TEST(Stripe, SetTextForLineKeepsOnlyWhatFits) {
+    TZyStripe Stripe = StripeOf("9");
+    TClueTally Tally = Stripe.SetTextForLine(" 2 1  3", 8);
+    EXPECT_EQ(ClustersOf(Stripe), (std::vector<std::int32_t>{2, 1, 3}));
+    EXPECT_EQ(Tally.Count, 3);
+    EXPECT_EQ(Tally.Black, 6);
+    EXPECT_TRUE(ClustersFit(Tally, 8));
+
+    Tally = Stripe.SetTextForLine("2 1 3", 7);
+    EXPECT_EQ(ClustersOf(Stripe), std::vector<std::int32_t>{});
+    EXPECT_EQ(Tally.Count, 3);
+    EXPECT_EQ(Tally.Black, 6);
+    EXPECT_EQ(MisfitMessage(Tally, 7), MisfitMessage(StripeOf("2 1 3"), 7));
+    EXPECT_EQ(MisfitMessage(Tally, 7), "n (2) must be greater equal k (3).");
+
+    // A bad token long after the list stopped fitting: its index counts every token before it.
+    std::string Text;
+    for (int i = 0; i < 1000; ++i)
+        Text += "1 ";
+    Stripe = StripeOf("4");
+    EXPECT_EQ(MessageOf<EZyError>([&] { Stripe.SetTextForLine(Text + "0", 10); }),
+              "Stripe cluster (at index 1000) must be positive (0).");
+    EXPECT_EQ(ClustersOf(Stripe), std::vector<std::int32_t>{4});
+    Tally = Stripe.SetTextForLine(Text, 10);
+    EXPECT_EQ(Tally.Count, 1000);
+    EXPECT_EQ(MisfitMessage(Tally, 10), "n (-989) must be greater equal k (1000).");
+    EXPECT_TRUE(ClustersOf(Stripe).empty());
+    EXPECT_EQ(Stripe.ClusterList().capacity(), 0u);
+
+    // No clusters fit any line, also one of no cells.
+    Tally = Stripe.SetTextForLine("  ", 0);
+    EXPECT_EQ(Tally.Count, 0);
+    EXPECT_TRUE(ClustersFit(Tally, 0));
 }
 
 } // namespace

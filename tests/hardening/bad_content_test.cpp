@@ -1,6 +1,7 @@
 // Files with bad content: counts out of range, lines of megabytes, clue numbers at the 32-bit
 // edges, NUL and byte 26 anywhere. Each load either succeeds or ends with the model's message,
 // and a failed load leaves the game that it was loading into untouched.
+#include "model/byte_source.h"
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
 #include "model/zy_stripe.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -316,14 +319,17 @@ TEST_F(BadContentTest, NulAnywhere) {
         {"in a key", Tiny, "Tit", ModelError("\"Title\" is missing"), nullptr},
         {"in the title", Tiny, "Title=Ti", Succeeded(),
          [](const TZyGame& G) { EXPECT_EQ(G.Title(), std::string("Ti\0ny", 5)); }},
-        // The message stops at the NUL, as every C string does.
-        {"after a count", Tiny, "RowCount=2", ConvertError("'2' is not a valid integer value"),
+        // The message quotes the value whole, the NUL shown as an escape.
+        {"after a count", Tiny, "RowCount=2", ConvertError("'2\\0' is not a valid integer value"),
+         nullptr},
+        {"before a count", Tiny, "RowCount=", ConvertError("'\\x002' is not a valid integer value"),
          nullptr},
         // Codes up to 32 are blanks to the clue parser: at the ends of a clue text they go.
         {"at the end of a clue", Tiny, "Row0=3", Succeeded(),
          [](const TZyGame& G) { EXPECT_EQ(G.Stripes(0, skRow).Text(), "3"); }},
         {"inside a clue token", TwoClues, "Row0=1",
-         ModelError("Stripe cluster (at index 0) must be a number (1)."), nullptr},
+         ModelError("Stripe cluster (at index 0) must be a number (1\\0)."), nullptr},
+
         {"in a cell line", Tiny, "Cells0=", Succeeded(),
          [](const TZyGame& G) {
              EXPECT_EQ(G.Cells(0, 0), csWhite); // the NUL
@@ -352,6 +358,80 @@ TEST_F(BadContentTest, NulAnywhere) {
             EXPECT_NE(Outcome.Kind, "EInOutError");
             ExpectUntouched();
         }
+    }
+}
+
+// Document text made as it is read, so that a test can feed the reader far more than it would
+// want to hold itself: pieces, each repeated a number of times.
+class TGeneratedText : public TByteSource {
+public:
+    void Add(std::string Piece, std::size_t Times = 1) {
+        FPieces.push_back({std::move(Piece), Times});
+    }
+    std::size_t Read(char* Buffer, std::size_t Count) override {
+        std::size_t Done = 0;
+        while (Done < Count && FPiece < FPieces.size()) {
+            const auto& [Piece, Times] = FPieces[FPiece];
+            const std::size_t N = std::min(Count - Done, Piece.size() - FOffset);
+            std::memcpy(Buffer + Done, Piece.data() + FOffset, N);
+            Done += N;
+            FOffset += N;
+            if (FOffset == Piece.size()) {
+                FOffset = 0;
+                if (++FRepeat == Times) {
+                    FRepeat = 0;
+                    ++FPiece;
+                }
+            }
+        }
+        return Done;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::size_t>> FPieces;
+    std::size_t FPiece = 0;
+    std::size_t FRepeat = 0;
+    std::size_t FOffset = 0;
+};
+
+// 64 rows of one column, each row asking for 256 Ki clusters: a clue list stops being kept as
+// soon as it cannot fit its line, so the reader holds about one line at a time (the 64 lists
+// would take 64 MiB), and the messages come as if every list had been kept: a bad token in
+// the last row before the misfit of the first.
+TEST_F(BadContentTest, CluesThatCannotFitAreNotKept) {
+    const std::size_t Clusters = 256 * 1024;
+    const std::size_t LineBytes = 2 * Clusters;
+    for (const bool BadLastRow : {false, true}) {
+        SCOPED_TRACE(BadLastRow ? "a bad token at the end of the last row" : "only misfits");
+        TGeneratedText Text;
+        Text.Add(std::string(DocumentHeader) + "\r\nTitle=Tall\r\nRowCount=64\r\nColCount=1\r\n");
+        for (int i = 0; i < 64; ++i) {
+            Text.Add("Row" + std::to_string(i) + "=");
+            Text.Add("1 ", Clusters);
+            Text.Add(BadLastRow && i == 63 ? "x\r\n" : "\r\n");
+        }
+        Text.Add("Col0=\r\n");
+        TFileOutcome Outcome;
+        long long Held;
+        {
+            TAllocationProbe Probe;
+            Outcome = [&] {
+                try {
+                    Game.LoadFromSource(Text);
+                    return Succeeded();
+                } catch (const EZyError& E) {
+                    return ModelError(E.what());
+                }
+            }();
+            Held = Probe.PeakHeld();
+        }
+        EXPECT_EQ(Outcome, BadLastRow
+                               ? ModelError("Stripe cluster (at index 262144) must be a "
+                                            "number (x).")
+                               : ModelError("n (-262142) must be greater equal k (262144)."));
+        ExpectUntouched();
+        // The line (grown by doubling) and the reader's buffer; nothing per list.
+        EXPECT_LT(Held, static_cast<long long>(4 * LineBytes)) << Held;
     }
 }
 

@@ -29,7 +29,8 @@ protected:
     // the test fails, and Unblock must make the blocked call return so that the test can end.
     TFileOutcome LoadWithoutHanging(const std::string& FileName,
                                     const std::function<void()>& Unblock) {
-        auto Load = std::async(std::launch::async, [&] { return LoadOutcome(Game, FileName); });
+        auto Load = std::async(std::launch::async,
+                               [&] { return LoadOutcome(Game, FileName, SilenceLimit); });
         if (Load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
             ADD_FAILURE() << "the load of " << FileName << " blocks";
             Unblock();
@@ -37,8 +38,13 @@ protected:
         return Load.get();
     }
 
+    // Short, so that a silent stream fails well within the wait above.
+    static constexpr std::chrono::milliseconds SilenceLimit{500};
     TTempFolder Folder;
 };
+
+// A stream that stays silent for the whole limit.
+const TFileOutcome SilenceError = InOutError(110, "I/O error 110");
 
 TEST_F(BadFileNameTest, DevicesFoldersAndMissingFiles) {
     const std::string Tiny = std::string(ZY_SOURCE_DIR) + "/examples/tiny.zyd";
@@ -97,7 +103,8 @@ TEST_F(BadFileNameTest, DevicesFoldersAndMissingFiles) {
 }
 
 TEST_F(BadFileNameTest, FifoWithoutAWriterDoesNotHang) {
-    // Opening a FIFO for reading waits for a writer unless it is opened non-blocking.
+    // Opening a FIFO for reading waits for a writer unless it is opened non-blocking; reading
+    // then waits for one as long as the silence limit allows.
     const std::string Fifo = Folder.File("fifo.zyd");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     const TFileOutcome Outcome = LoadWithoutHanging(Fifo, [&] {
@@ -105,12 +112,13 @@ TEST_F(BadFileNameTest, FifoWithoutAWriterDoesNotHang) {
         if (Writer >= 0)
             ::close(Writer);
     });
-    EXPECT_EQ(Outcome, HeaderMessage);
+    EXPECT_EQ(Outcome, SilenceError);
     ExpectUntouched();
 }
 
 TEST_F(BadFileNameTest, FifoWithASilentWriterDoesNotHang) {
-    // The writer is there but sends nothing: reading must not wait for it.
+    // The writer is there but sends nothing: reading gives up after the limit, and never takes
+    // the silence for the end of the text.
     const std::string Fifo = Folder.File("fifo.zyd");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     int Writer = ::open(Fifo.c_str(), O_RDWR); // keeps a writer present, never writes
@@ -119,14 +127,15 @@ TEST_F(BadFileNameTest, FifoWithASilentWriterDoesNotHang) {
         ::close(Writer);
         Writer = -1;
     });
-    EXPECT_EQ(Outcome, HeaderMessage);
+    EXPECT_EQ(Outcome, SilenceError);
     ExpectUntouched();
     if (Writer >= 0)
         ::close(Writer);
 }
 
 TEST_F(BadFileNameTest, FifoHoldingAWholeDocumentLoadsIt) {
-    // What a FIFO holds already is read; the text ends where that data ends.
+    // A complete document is read without waiting for the writer to close: the reader stops
+    // after the last line of cells.
     const std::string Fifo = Folder.File("fifo.zyd");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     const int Writer = ::open(Fifo.c_str(), O_RDWR);
@@ -147,12 +156,12 @@ TEST_F(BadFileNameTest, SilentTerminalDoesNotHang) {
     ASSERT_EQ(::grantpt(Master), 0);
     ASSERT_EQ(::unlockpt(Master), 0);
     const std::string Terminal = ::ptsname(Master);
-    // Hanging up the terminal ends a blocked read with an error.
+    // Hanging up the terminal ends a blocked read.
     const TFileOutcome Outcome = LoadWithoutHanging(Terminal, [&] {
         ::close(Master);
         Master = -1;
     });
-    EXPECT_EQ(Outcome, HeaderMessage);
+    EXPECT_EQ(Outcome, SilenceError);
     ExpectUntouched();
     if (Master >= 0)
         ::close(Master);

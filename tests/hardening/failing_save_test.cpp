@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,7 +213,12 @@ TEST_F(FailingSaveTest, CrashBetweenWriteAndRenameKeepsThePreviousFile) {
     EXPECT_TRUE(ReadBytes(Scene.Target) == Previous) << "the previous file changed";
     const TNames Names = Scene.Folder.Names();
     ASSERT_EQ(Names.size(), 2u);
-    EXPECT_EQ(Names[0].rfind(".puzzle.zyd.", 0), 0u) << Names[0];
+    // Named for what it is and whose: the target, the program, the process that died.
+    EXPECT_TRUE(
+        std::regex_match(Names[0], std::regex(R"(\.puzzle\.zyd\.durovaza-save-[0-9]+\.\w{6})")))
+        << Names[0];
+    EXPECT_EQ(Names[0].find("-" + std::to_string(::getpid()) + "."), std::string::npos)
+        << "named for this process, not the one that saved";
     EXPECT_TRUE(ReadBytes(Scene.Folder.File(Names[0])) == NewText);
 }
 

@@ -55,6 +55,14 @@ TFileOutcome LoadOutcome(TZyGame& Game, const std::string& FileName) {
     return Outcome([&] { Game.LoadFromFile(FileName); });
 }
 
+TFileOutcome LoadOutcome(TZyGame& Game, const std::string& FileName,
+                         std::chrono::milliseconds SilenceLimit) {
+    return Outcome([&] {
+        TFileSource Source(FileName, SilenceLimit);
+        Game.LoadFromSource(Source);
+    });
+}
+
 TFileOutcome LoadBytesOutcome(TZyGame& Game, const std::string& Bytes) {
     return Outcome([&] {
         TMemorySource Source(Bytes);

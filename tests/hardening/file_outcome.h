@@ -4,6 +4,7 @@
 
 #include "solver/zy_game.h"
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ TFileOutcome InOutError(int Code, const std::string& Message);
 // Loads FileName into Game. The model's own exceptions become the outcome; any other
 // exception passes through and fails the test.
 TFileOutcome LoadOutcome(TZyGame& Game, const std::string& FileName);
+// The same with a stream's silence limit of its own (a FIFO, a terminal).
+TFileOutcome LoadOutcome(TZyGame& Game, const std::string& FileName,
+                         std::chrono::milliseconds SilenceLimit);
 // The same from bytes in memory, through the reader that files use.
 TFileOutcome LoadBytesOutcome(TZyGame& Game, const std::string& Bytes);
 TFileOutcome SaveOutcome(const TZyGame& Game, const std::string& FileName);

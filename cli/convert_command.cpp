@@ -1,0 +1,34 @@
+#include "cli/convert_command.h"
+
+#include "cli/zy_command.h"
+#include "cli/zy_io.h"
+#include "solver/puzzle_files.h"
+#include "solver/zy_game.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+int RunConvert(const TZyArgs& Args) {
+    const std::string& In = Args.Operands.at(0);
+    const std::string& Out = Args.Operands.at(1);
+    const TPuzzleFormat OutFormat = PuzzleFormatOf(Out);
+    if (OutFormat != TPuzzleFormat::Document && OutFormat != TPuzzleFormat::Non) {
+        std::cerr << "zy: cannot write " << Out << ": use .zyd, .zyt or .non\n";
+        return 2;
+    }
+    if (In != "-" && PuzzleFormatOf(In) == TPuzzleFormat::Unknown) {
+        std::cerr << "zy: cannot read " << In << ": use .zyd, .zyt, .non or .xml\n";
+        return 2;
+    }
+    TZyGame Game;
+    if (!LoadOperand(In, Game))
+        return 1;
+    try {
+        SavePuzzleFile(Out, Game);
+    } catch (const std::exception& E) {
+        std::cerr << "Error saving file " << Out << ": " << E.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

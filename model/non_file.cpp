@@ -1,0 +1,279 @@
+#include "model/non_file.h"
+
+#include "model/byte_source.h"
+#include "model/clue_checks.h"
+#include "model/clusters_fit.h"
+#include "model/int_conversion.h"
+#include "model/zy_error.h"
+
+#include <cctype>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+bool IsBlank(char C) {
+    return static_cast<unsigned char>(C) <= 32;
+}
+
+std::string_view Trim(std::string_view S) {
+    while (!S.empty() && IsBlank(S.front()))
+        S.remove_prefix(1);
+    while (!S.empty() && IsBlank(S.back()))
+        S.remove_suffix(1);
+    return S;
+}
+
+// A line that begins with a letter carries a key; clue lines hold digits, commas and blanks.
+bool IsKeyLine(std::string_view Trimmed) {
+    return !Trimmed.empty() && std::isalpha(static_cast<unsigned char>(Trimmed.front()));
+}
+
+struct TKeyLine {
+    std::string Key; // lower case
+    std::string_view Value;
+};
+
+TKeyLine SplitKey(std::string_view Trimmed) {
+    std::size_t End = 0;
+    while (End < Trimmed.size() && !IsBlank(Trimmed[End]))
+        ++End;
+    TKeyLine Result;
+    for (std::size_t i = 0; i < End; ++i)
+        Result.Key += static_cast<char>(std::tolower(static_cast<unsigned char>(Trimmed[i])));
+    Result.Value = Trim(Trimmed.substr(End));
+    return Result;
+}
+
+std::string Unquote(std::string_view Value) {
+    if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
+        Value = Value.substr(1, Value.size() - 2);
+    return std::string(Value);
+}
+
+[[noreturn]] void Fail(int Line, const std::string& Message) {
+    throw EZyError(ZyFormat("Line %d: %s", Line, Message.c_str()));
+}
+
+// Runs Step; a model error it raises is raised again with the line number in front.
+template <typename TStep> void AtLine(int Line, TStep Step) {
+    try {
+        Step();
+    } catch (const EZyError& E) {
+        Fail(Line, E.what());
+    } catch (const EConvertError& E) {
+        Fail(Line, E.what());
+    }
+}
+
+// One clue line: its number in the file and its trimmed text.
+struct TClueLine {
+    int Number;
+    std::string_view Text;
+};
+
+struct TSection {
+    int KeyNumber = 0; // 0: the section was not in the file
+    std::vector<TClueLine> Lines;
+};
+
+const char* SectionKey(TStripeKind Kind) {
+    return Kind == skRow ? "rows" : "columns";
+}
+const char* SizeKey(TStripeKind Kind) {
+    return Kind == skRow ? "height" : "width";
+}
+
+// A clue line into a clue list: numbers separated by commas or blanks, "0" or nothing for
+// an empty line.
+void SetClueLine(TZyStripe& Stripe, std::string_view Text) {
+    if (Text == "0") {
+        Stripe.SetClusterCount(0);
+        return;
+    }
+    std::string Spaced(Text);
+    for (char& C : Spaced)
+        if (C == ',')
+            C = ' ';
+    Stripe.SetText(Spaced);
+}
+
+std::string ReadAll(TByteSource& Source) {
+    std::string Text;
+    char Buffer[1 << 14];
+    for (std::size_t Got; (Got = Source.Read(Buffer, sizeof Buffer)) > 0;)
+        Text.append(Buffer, Got);
+    return Text;
+}
+
+} // namespace
+
+void ReadNon(TByteSource& Source, TZyDefinition& Puzzle) {
+    ReadNonText(ReadAll(Source), Puzzle);
+}
+
+void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
+    std::vector<std::string_view> Lines;
+    {
+        std::string_view Rest(Text);
+        while (!Rest.empty()) {
+            const std::size_t End = Rest.find('\n');
+            Lines.push_back(Rest.substr(0, End)); // Trim drops the CR of a CR LF
+            if (End == std::string_view::npos)
+                break;
+            Rest.remove_prefix(End + 1);
+        }
+    }
+    const int LineCount = static_cast<int>(Lines.size());
+    const int EndNumber = LineCount + 1;
+
+    // The sizes first: they may come after the sections they govern.
+    TPerKind<std::optional<int>> Size;
+    for (int i = 0; i < LineCount; ++i) {
+        const std::string_view Line = Trim(Lines[static_cast<std::size_t>(i)]);
+        if (!IsKeyLine(Line))
+            continue;
+        const TKeyLine Key = SplitKey(Line);
+        for (TStripeKind Kind : {skRow, skColumn}) {
+            if (Key.Key != SizeKey(Kind))
+                continue;
+            AtLine(i + 1, [&] {
+                const int N = StrToZyInt(Key.Value);
+                Puzzle.SetStripeCount(Kind, N);
+                Size[Kind] = N;
+            });
+        }
+    }
+
+    TPerKind<TSection> Sections;
+    std::optional<int> GoalNumber;
+    std::string Goal;
+    for (int i = 0; i < LineCount;) {
+        const std::string_view Line = Trim(Lines[static_cast<std::size_t>(i)]);
+        const int Number = i + 1;
+        ++i;
+        if (Line.empty())
+            continue;
+        if (!IsKeyLine(Line))
+            Fail(Number, ZyFormat("'%s' is neither a key nor in a \"rows\" or \"columns\" list",
+                                  QuoteInput(Line).c_str()));
+        const TKeyLine Key = SplitKey(Line);
+        if (Key.Key == "title") {
+            Puzzle.SetTitle(Unquote(Key.Value));
+        } else if (Key.Key == "goal") {
+            GoalNumber = Number;
+            Goal = Unquote(Key.Value);
+        } else {
+            for (TStripeKind Kind : {skRow, skColumn}) {
+                if (Key.Key != SectionKey(Kind))
+                    continue;
+                TSection& Section = Sections[Kind];
+                if (Section.KeyNumber != 0)
+                    Fail(Number, ZyFormat("\"%s\" appears twice", SectionKey(Kind)));
+                Section.KeyNumber = Number;
+                for (; i < LineCount && !IsKeyLine(Trim(Lines[static_cast<std::size_t>(i)])); ++i)
+                    Section.Lines.push_back({i + 1, Trim(Lines[static_cast<std::size_t>(i)])});
+                if (Size[Kind]) {
+                    const auto Wanted = static_cast<std::size_t>(*Size[Kind]);
+                    for (std::size_t j = Wanted; j < Section.Lines.size(); ++j)
+                        if (!Section.Lines[j].Text.empty())
+                            Fail(Section.Lines[j].Number,
+                                 ZyFormat("\"%s\" is %d, so \"%s\" has one line too many",
+                                          SizeKey(Kind), *Size[Kind], SectionKey(Kind)));
+                    if (Section.Lines.size() < Wanted)
+                        Fail(i + 1, ZyFormat("\"%s\" has %d lines, \"%s\" is %d", SectionKey(Kind),
+                                             static_cast<int>(Section.Lines.size()), SizeKey(Kind),
+                                             *Size[Kind]));
+                    Section.Lines.resize(Wanted);
+                } else {
+                    while (!Section.Lines.empty() && Section.Lines.back().Text.empty())
+                        Section.Lines.pop_back();
+                    if (Section.Lines.empty())
+                        Fail(Number, ZyFormat("\"%s\" has no lines", SectionKey(Kind)));
+                }
+            }
+        }
+    }
+
+    for (TStripeKind Kind : {skRow, skColumn}) {
+        const TSection& Section = Sections[Kind];
+        if (Section.KeyNumber == 0)
+            Fail(EndNumber, ZyFormat("\"%s\" is missing", SectionKey(Kind)));
+        if (!Size[Kind])
+            AtLine(Section.KeyNumber,
+                   [&] { Puzzle.SetStripeCount(Kind, static_cast<int>(Section.Lines.size())); });
+        for (std::size_t j = 0; j < Section.Lines.size(); ++j)
+            AtLine(Section.Lines[j].Number, [&] {
+                SetClueLine(Puzzle.Stripes(static_cast<int>(j), Kind), Section.Lines[j].Text);
+            });
+    }
+    for (TStripeKind Kind : {skRow, skColumn}) {
+        const TStripeKind Across = Kind == skRow ? skColumn : skRow;
+        const TSection& Section = Sections[Kind];
+        for (std::size_t j = 0; j < Section.Lines.size(); ++j)
+            AtLine(Section.Lines[j].Number, [&] {
+                CheckClustersFit(Puzzle.Stripes(static_cast<int>(j), Kind),
+                                 Puzzle.StripeCount(Across));
+            });
+    }
+    AtLine(Sections[skColumn].KeyNumber, [&] { CheckEqualTotals(Puzzle); });
+
+    if (GoalNumber) {
+        const std::size_t Cells = static_cast<std::size_t>(Puzzle.StripeCount(skRow)) *
+                                  static_cast<std::size_t>(Puzzle.StripeCount(skColumn));
+        std::vector<std::uint8_t> Picture;
+        Picture.reserve(Cells);
+        for (char C : Goal) {
+            if (C != '0' && C != '1')
+                Fail(*GoalNumber, ZyFormat("\"goal\" may hold only 0 and 1, not '%c'", C));
+            Picture.push_back(C == '1');
+        }
+        if (Picture.size() != Cells)
+            Fail(*GoalNumber, ZyFormat("\"goal\" has %d cells, the puzzle %d",
+                                       static_cast<int>(Picture.size()), static_cast<int>(Cells)));
+        const std::string Line = FirstMismatch(Puzzle, Picture);
+        if (!Line.empty())
+            Fail(*GoalNumber, "\"goal\" does not show the clues of " + Line);
+    }
+}
+
+std::string NonText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cells) {
+    const int Rows = Puzzle.StripeCount(skRow);
+    const int Cols = Puzzle.StripeCount(skColumn);
+    std::string Text;
+    if (!Puzzle.Title().empty()) {
+        std::string Title = Puzzle.Title();
+        for (char& C : Title)
+            if (C == '\n' || C == '\r')
+                C = ' ';
+        Text += "title \"" + Title + "\"\n";
+    }
+    Text += "width " + std::to_string(Cols) + "\nheight " + std::to_string(Rows) + "\n";
+    for (TStripeKind Kind : {skRow, skColumn}) {
+        Text += std::string("\n") + SectionKey(Kind) + "\n";
+        for (int i = 0; i < Puzzle.StripeCount(Kind); ++i) {
+            const auto& List = Puzzle.Stripes(i, Kind).ClusterList();
+            if (List.empty())
+                Text += '0';
+            for (std::size_t j = 0; j < List.size(); ++j)
+                Text += (j ? "," : "") + std::to_string(List[j]);
+            Text += '\n';
+        }
+    }
+    if (Cells.size() == static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols)) {
+        std::vector<std::uint8_t> Picture;
+        Picture.reserve(Cells.size());
+        bool Complete = true;
+        for (TCellState State : Cells) {
+            Complete = Complete && State != csGray;
+            Picture.push_back(State == csBlack);
+        }
+        if (Complete && FirstMismatch(Puzzle, Picture).empty()) {
+            Text += "\ngoal \"";
+            for (std::uint8_t Black : Picture)
+                Text += Black ? '1' : '0';
+            Text += "\"\n";
+        }
+    }
+    return Text;
+}

@@ -1,0 +1,150 @@
+#include "solver/components.h"
+
+#include "model/zy_types.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
+constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
+constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
+
+} // namespace
+
+TComponentFinder::TComponentFinder(const TLineBoard& Board)
+    : FBoard(Board), FParent(static_cast<std::size_t>(Board.CellCount())),
+      FInScope(static_cast<std::size_t>(Board.CellCount()), 0) {}
+
+int TComponentFinder::Root(int Cell) {
+    while (FParent[static_cast<std::size_t>(Cell)] != Cell) {
+        int& Up = FParent[static_cast<std::size_t>(Cell)];
+        Up = FParent[static_cast<std::size_t>(Up)];
+        Cell = Up;
+    }
+    return Cell;
+}
+
+void TComponentFinder::Join(int A, int B) {
+    A = Root(A);
+    B = Root(B);
+    if (A != B)
+        FParent[static_cast<std::size_t>(std::max(A, B))] = std::min(A, B);
+}
+
+void TComponentFinder::FindSplits(int Line) {
+    std::size_t Start = 0, Stride = 0, L = 0;
+    FBoard.LineCells(Line, Start, Stride, L);
+    const std::int32_t* Clues = nullptr;
+    std::size_t K = 0;
+    FBoard.LineClues(Line, Clues, K);
+    FCells.resize(L);
+    FWhites.resize(L + 1);
+    FBlacks.resize(L + 1);
+    FWhites[0] = FBlacks[0] = 0;
+    for (std::size_t i = 0; i < L; ++i) {
+        FCells[i] = FBoard.Cell(static_cast<int>(Start + i * Stride));
+        FWhites[i + 1] = FWhites[i] + (FCells[i] == WhiteCell);
+        FBlacks[i + 1] = FBlacks[i] + (FCells[i] == BlackCell);
+    }
+    auto NoWhite = [&](std::size_t From, std::size_t To) { return FWhites[To] == FWhites[From]; };
+    auto NoBlack = [&](std::size_t From, std::size_t To) { return FBlacks[To] == FBlacks[From]; };
+    const std::size_t W = L + 2; // row width of both tables
+    FPrefix.assign((K + 1) * W, 0);
+    FSuffix.assign((K + 1) * W, 0);
+    // Prefix[j][i]: the cells before i can hold exactly clusters 0..j-1.
+    auto Prefix = [&](std::size_t j, std::size_t i) -> std::uint8_t& { return FPrefix[j * W + i]; };
+    // Suffix[j][i]: the cells from i on can hold exactly clusters j..K-1.
+    auto Suffix = [&](std::size_t j, std::size_t i) -> std::uint8_t& { return FSuffix[j * W + i]; };
+    for (std::size_t i = 0; i <= L; ++i)
+        Prefix(0, i) = NoBlack(0, i);
+    for (std::size_t j = 1; j <= K; ++j) {
+        const auto Len = static_cast<std::size_t>(Clues[j - 1]);
+        for (std::size_t i = 0; i <= L; ++i) {
+            bool Can = i >= 1 && FCells[i - 1] != BlackCell && Prefix(j, i - 1);
+            if (!Can && i >= Len && NoWhite(i - Len, i)) {
+                const std::size_t s = i - Len;
+                Can = s == 0 ? j == 1 : FCells[s - 1] != BlackCell && Prefix(j - 1, s - 1);
+            }
+            Prefix(j, i) = Can;
+        }
+    }
+    for (std::size_t i = 0; i <= L; ++i)
+        Suffix(K, i) = NoBlack(i, L);
+    for (std::size_t j = K; j-- > 0;) {
+        const auto Len = static_cast<std::size_t>(Clues[j]);
+        for (std::size_t i = L + 1; i-- > 0;) {
+            bool Can = i < L && FCells[i] != BlackCell && Suffix(j, i + 1);
+            if (!Can && i + Len <= L && NoWhite(i, i + Len)) {
+                const std::size_t e = i + Len;
+                Can = e == L ? j + 1 == K : FCells[e] != BlackCell && Suffix(j + 1, e + 1);
+            }
+            Suffix(j, i) = Can;
+        }
+    }
+    FSplit.assign(L, 0);
+    for (std::size_t p = 0; p < L; ++p) {
+        if (FCells[p] != WhiteCell)
+            continue;
+        int Counts = 0;
+        for (std::size_t j = 0; j <= K && Counts < 2; ++j)
+            Counts += Prefix(j, p) && Suffix(j, p + 1);
+        FSplit[p] = Counts == 1;
+    }
+}
+
+void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vector<int>>& Groups) {
+    Groups.clear();
+    std::vector<int> Gray;
+    for (int Cell : Scope)
+        if (FBoard.Cell(Cell) == GrayCell) {
+            Gray.push_back(Cell);
+            FParent[static_cast<std::size_t>(Cell)] = Cell;
+            FInScope[static_cast<std::size_t>(Cell)] = 1;
+        }
+    if (Gray.empty())
+        return;
+    // Only the lines through gray cells of the scope matter.
+    std::vector<std::uint8_t> Seen(static_cast<std::size_t>(FBoard.LineCount()), 0);
+    for (int Cell : Gray) {
+        for (int Line : {Cell / FBoard.ColCount(), FBoard.RowCount() + Cell % FBoard.ColCount()}) {
+            if (Seen[static_cast<std::size_t>(Line)])
+                continue;
+            Seen[static_cast<std::size_t>(Line)] = 1;
+            FindSplits(Line);
+            std::size_t Start = 0, Stride = 0, L = 0;
+            FBoard.LineCells(Line, Start, Stride, L);
+            int Anchor = -1;
+            for (std::size_t i = 0; i < L; ++i) {
+                const int Index = static_cast<int>(Start + i * Stride);
+                if (FSplit[i]) {
+                    Anchor = -1;
+                } else if (FInScope[static_cast<std::size_t>(Index)]) {
+                    if (Anchor < 0)
+                        Anchor = Index;
+                    else
+                        Join(Anchor, Index);
+                }
+            }
+        }
+    }
+    std::vector<int> GroupOf(Gray.size());
+    std::vector<int> RootGroup; // group number by the position of its root in Gray
+    for (std::size_t i = 0; i < Gray.size(); ++i) {
+        const int R = Root(Gray[i]);
+        // Roots are the smallest cell of their group, so a root comes before its members.
+        if (R == Gray[i]) {
+            GroupOf[i] = static_cast<int>(Groups.size());
+            Groups.emplace_back();
+        } else {
+            const auto At = std::lower_bound(Gray.begin(), Gray.end(), R) - Gray.begin();
+            GroupOf[i] = GroupOf[static_cast<std::size_t>(At)];
+        }
+        Groups[static_cast<std::size_t>(GroupOf[i])].push_back(Gray[i]);
+    }
+    for (int Cell : Gray)
+        FInScope[static_cast<std::size_t>(Cell)] = 0;
+    std::stable_sort(Groups.begin(), Groups.end(),
+                     [](const auto& A, const auto& B) { return A.size() < B.size(); });
+}

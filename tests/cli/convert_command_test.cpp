@@ -1,0 +1,141 @@
+// zy convert, and the other commands reading .non and webpbn .xml files.
+#include "solver/puzzle_files.h"
+#include "solver/zy_game.h"
+#include "tests/core/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+using zytest::ReadBytes;
+using zytest::TTempFolder;
+using zytest::WriteBytes;
+
+struct TRun {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quote(const std::string& Arg) {
+    std::string Quoted = "'";
+    for (char C : Arg)
+        Quoted += C == '\'' ? std::string("'\\''") : std::string(1, C);
+    return Quoted + "'";
+}
+
+TRun Zy(const std::vector<std::string>& Args) {
+    TTempFolder Dir;
+    std::string Command = Quote(ZY_BINARY);
+    for (const std::string& Arg : Args)
+        Command += " " + Quote(Arg);
+    Command += " >" + Quote(Dir.File("out")) + " 2>" + Quote(Dir.File("err")) + " </dev/null";
+    const int Status = std::system(Command.c_str());
+    TRun Run;
+    Run.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    Run.Out = ReadBytes(Dir.File("out"));
+    Run.Err = ReadBytes(Dir.File("err"));
+    return Run;
+}
+
+const std::string Examples = std::string(ZY_SOURCE_DIR) + "/examples/";
+
+// Rows "1 1" and "3" on three columns: unique, "#-#" over "###".
+const char* const TwoRows =
+    "title \"Two rows\"\nwidth 3\nheight 2\nrows\n1,1\n3\ncolumns\n2\n1\n2\n";
+
+const char* const TwoRowsXml =
+    "<?xml version=\"1.0\"?>\n<puzzleset><puzzle type=\"grid\" defaultcolor=\"white\">\n"
+    "<title>Two rows</title>\n"
+    "<clue type=\"rows\"><line><count>1</count><count>1</count></line>"
+    "<line><count>3</count></line></clue>\n"
+    "<clue type=\"columns\"><line><count>2</count></line><line><count>1</count></line>"
+    "<line><count>2</count></line></clue>\n</puzzle></puzzleset>\n";
+
+TEST(ZyConvert, ConvertsBetweenFormatsKeepingTitleAndClues) {
+    TTempFolder Dir;
+    WriteBytes(Dir.File("in.non"), TwoRows);
+    WriteBytes(Dir.File("in.xml"), TwoRowsXml);
+    for (const char* In : {"in.non", "in.xml"}) {
+        SCOPED_TRACE(In);
+        TRun Run = Zy({"convert", Dir.File(In), Dir.File("out.zyd")});
+        EXPECT_EQ(Run.Exit, 0);
+        EXPECT_EQ(Run.Out + Run.Err, "");
+        TZyGame Game;
+        Game.LoadFromFile(Dir.File("out.zyd"));
+        EXPECT_EQ(Game.Title(), "Two rows");
+        EXPECT_EQ(zytest::CluesText(Game, skRow), "1 1|3");
+        EXPECT_EQ(zytest::CluesText(Game, skColumn), "2|1|2");
+        EXPECT_EQ(zytest::BoardText(Game), "???\n???\n");
+
+        Run = Zy({"convert", Dir.File("out.zyd"), Dir.File("back.non")});
+        EXPECT_EQ(Run.Exit, 0);
+        EXPECT_EQ(ReadBytes(Dir.File("back.non")),
+                  "title \"Two rows\"\nwidth 3\nheight 2\n\nrows\n1,1\n3\n\ncolumns\n2\n1\n2\n");
+    }
+    // A solved board travels as the goal.
+    TRun Run = Zy({"solve", Dir.File("in.non"), "-o", Dir.File("solved.zyd")});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_EQ(Run.Out, "#-#\n###\nsolved\npasses: 2\n");
+    Run = Zy({"convert", Dir.File("solved.zyd"), Dir.File("solved.non")});
+    EXPECT_EQ(Run.Exit, 0);
+    EXPECT_NE(ReadBytes(Dir.File("solved.non")).find("\ngoal \"101111\"\n"), std::string::npos);
+}
+
+TEST(ZyConvert, RefusesUnknownFormatsAndReportsReadErrors) {
+    TTempFolder Dir;
+    WriteBytes(Dir.File("bad.non"), "width 3\nheight 2\nrows\n1,1\n4\ncolumns\n2\n1\n2\n");
+    const std::string Out = Dir.File("out.zyd");
+    struct TCase {
+        std::vector<std::string> Args;
+        int Exit;
+        std::string Err;
+    };
+    const std::vector<TCase> Cases = {
+        {{"convert", Examples + "tiny.zyd", Dir.File("out.pdf")},
+         2,
+         "zy: cannot write " + Dir.File("out.pdf") + ": use .zyd, .zyt or .non\n"},
+        {{"convert", Examples + "tiny.zyd", Dir.File("out.xml")},
+         2,
+         "zy: cannot write " + Dir.File("out.xml") + ": use .zyd, .zyt or .non\n"},
+        {{"convert", Dir.File("in.txt"), Out},
+         2,
+         "zy: cannot read " + Dir.File("in.txt") + ": use .zyd, .zyt, .non or .xml\n"},
+        {{"convert", Dir.File("bad.non"), Out}, 1, "Line 5: n (0) must be greater equal k (1).\n"},
+        {{"convert", Dir.File("none.non"), Out}, 1, "File not found\n"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Args[1] + " " + Case.Args[2]);
+        const TRun Run = Zy(Case.Args);
+        EXPECT_EQ(Run.Exit, Case.Exit);
+        EXPECT_EQ(Run.Err, Case.Err);
+        EXPECT_FALSE(std::filesystem::exists(Out));
+    }
+}
+
+TEST(ZyConvert, CheckSolveFixesAndGradeReadExchangeFiles) {
+    TTempFolder Dir;
+    WriteBytes(Dir.File("p.non"), TwoRows);
+    WriteBytes(Dir.File("p.xml"), TwoRowsXml);
+    for (const char* Name : {"p.non", "p.xml"}) {
+        SCOPED_TRACE(Name);
+        const std::string File = Dir.File(Name);
+        EXPECT_EQ(Zy({"check", File}).Out, "2 x 3 \"Two rows\"\n");
+        EXPECT_EQ(Zy({"fixes", File}).Out,
+                  "row 0: 202\nrow 1: 222\ncolumn 0: 22\ncolumn 1: 11\ncolumn 2: 22\n");
+        const TRun Full = Zy({"solve", "--full", File});
+        EXPECT_EQ(Full.Exit, 0);
+        EXPECT_EQ(Full.Out.substr(0, 15), "#-#\n###\nunique\n");
+        const TRun Grade = Zy({"grade", "-j", "1", File});
+        EXPECT_EQ(Grade.Exit, 0);
+        EXPECT_EQ(Grade.Out.substr(0, File.size() + 19), File + ": 2 x 3 unique line");
+    }
+}
+
+} // namespace
