@@ -29,6 +29,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
 
     CreateMenus();
     CreateDialogs();
+    CreateExchangeDialogs();
     FormCreate();
 }
 

@@ -4,6 +4,7 @@
 #include "solver/auto_complete.h"
 #include "solver/zy_game.h"
 #include "ui/board_view.h"
+#include "ui/exchange_files.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -14,10 +15,12 @@
 #include <span>
 
 class QAction;
+class QFileDialog;
 class QMenu;
 class QStatusBar;
 class TRunInterrupt;
 class TZyFileDialog;
+struct TImagePicture;
 
 class TfrmDuRovaza : public QMainWindow {
     Q_OBJECT
@@ -52,6 +55,16 @@ public:
     // parsed is reported in a warning box and leaves the open puzzle as it was. Asks nothing
     // about unsaved changes.
     void LoadDocument(const QString& FileName);
+
+    // The exchange commands. ImportFile reads a .non or webpbn .xml puzzle, or a picture (after
+    // the dialog that chooses its width and threshold), as a new unnamed, modified document;
+    // a file that cannot be read is reported and changes nothing. ImportPicture makes the
+    // puzzle of a picture. ExportFile writes the puzzle as .non, the board as PNG or the empty
+    // puzzle as PDF, reports a failure and answers whether it wrote; the document's name and
+    // mark stay.
+    void ImportFile(const QString& FileName);
+    void ImportPicture(const TImagePicture& Picture, const QString& Title);
+    bool ExportFile(const QString& FileName, TExportFormat Format);
 
     // The one game of the run; owned by the window and never replaced.
     TZyGame& Game() { return *FGame; }
@@ -120,6 +133,8 @@ public:
     void mnuFileSaveClick();
     void mnuFileSaveasClick();
     void mnuFileExitClick();
+    void mnuFileImportClick();
+    void mnuFileExportClick();
 
     // Game menu.
     void mnuGameClick();
@@ -161,6 +176,7 @@ private:
     void CreateMenus();
     QAction* MenuItem(const char* Name) const;
     void CreateDialogs();
+    void CreateExchangeDialogs();
     void UpdateCaption();
     void SetOptions(const TBoardViewOptions& Options);
     // Lays the window's children out for its current size, so that frame and client sizes
@@ -187,4 +203,6 @@ private:
     QStatusBar* barStatus = nullptr;
     TZyFileDialog* dlgOpen = nullptr;
     TZyFileDialog* dlgSave = nullptr;
+    QFileDialog* dlgImport = nullptr;
+    QFileDialog* dlgExport = nullptr;
 };

@@ -36,6 +36,13 @@ const TEntry MenuTable[] = {
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick},
     {TType::Separator, "mnuFileSep3", "mnuFile"},
     {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
+    {TType::Separator, "mnuFileSep4", "mnuFile"},
+    {TType::Item, "mnuFileImport", "mnuFile", "&Import…",
+     "Read a puzzle from a .non or webpbn .xml file, or make one from a picture", 0,
+     &W::mnuFileImportClick},
+    {TType::Item, "mnuFileExport", "mnuFile", "Ex&port…",
+     "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
+     &W::mnuFileExportClick},
 
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick},

@@ -1,0 +1,236 @@
+// File | Import... and File | Export...: .non and webpbn XML in, pictures through the import
+// dialog, and .non, the board as PNG and the empty puzzle as PDF out.
+#include "model/non_file.h"
+#include "tests/ui/document_fixture.h"
+#include "ui/exchange_files.h"
+#include "ui/image_import.h"
+#include "ui/main_window.h"
+#include "ui/puzzle_sheet.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Clues(const TZyPuzzle& Puzzle, TStripeKind Kind) {
+    std::string Text;
+    for (int i = 0; i < Puzzle.StripeCount(Kind); ++i)
+        Text += (i ? "|" : "") + Puzzle.Stripes(i, Kind).Text();
+    return Text;
+}
+
+bool AllGray(const TZyGame& Game) {
+    for (TCellState State : Game.Board())
+        if (State != csGray)
+            return false;
+    return true;
+}
+
+using ExchangeCommands = DocumentTest;
+
+TEST_F(ExchangeCommands, ImportedPuzzlesAreUnnamedModifiedDocuments) {
+    WriteDocument("open.zyd", "Open");
+    Open("open.zyd");
+    WriteBytes("cat.non", "title \"Cat\"\nwidth 3\nheight 2\nrows\n1,1\n3\ncolumns\n2\n1\n2\n");
+    WriteBytes("cat.xml", "<puzzleset><puzzle><title>Cat</title>"
+                          "<clue type=\"rows\"><line><count>1</count><count>1</count></line>"
+                          "<line><count>3</count></line></clue><clue type=\"columns\">"
+                          "<line><count>2</count></line><line><count>1</count></line>"
+                          "<line><count>2</count></line></clue></puzzle></puzzleset>");
+    for (const char* Name : {"cat.non", "cat.xml"}) {
+        SCOPED_TRACE(Name);
+        TModalScript Script;
+        if (Window->Modified())
+            Script.Box(Press(QMessageBox::No)); // the question about the previous import
+        Script.File(Choose(PathOf(Name)));
+        Trigger("mnuFileImport");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        EXPECT_EQ(Window->Game().Title(), "Cat");
+        EXPECT_EQ(Clues(Window->Game(), skRow), "1 1|3");
+        EXPECT_EQ(Clues(Window->Game(), skColumn), "2|1|2");
+        EXPECT_TRUE(AllGray(Window->Game()));
+        EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
+        EXPECT_TRUE(Window->Modified());
+    }
+}
+
+TEST_F(ExchangeCommands, AFileThatCannotBeImportedIsReportedAndChangesNothing) {
+    WriteDocument("open.zyd", "Open");
+    Open("open.zyd");
+    const QByteArray Before = GameText();
+    WriteBytes("bad.non", "width 3\nheight 2\nrows\n1,1\n4\ncolumns\n2\n1\n2\n");
+    WriteBytes("noise.png", "not a picture at all");
+    const std::vector<std::pair<QString, QString>> Cases = {
+        {"bad.non", "Error opening file bad.non\nLine 5: n (0) must be greater equal k (1)."},
+        {"noise.png", "Error opening file noise.png\nNot a puzzle or a picture: "},
+    };
+    for (const auto& [Name, Message] : Cases) {
+        SCOPED_TRACE(Name.toStdString());
+        TModalScript Script;
+        Script.File(Choose(PathOf(Name))).Box(Press(QMessageBox::Ok));
+        Trigger("mnuFileImport");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        ASSERT_EQ(Script.Seen().size(), 2u);
+        EXPECT_TRUE(Script.Seen()[1].Text.startsWith(Message))
+            << Script.Seen()[1].Text.toStdString();
+        EXPECT_EQ(Script.Seen()[1].Title, "Warning");
+        EXPECT_EQ(GameText(), Before);
+        EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
+        EXPECT_FALSE(Window->Modified());
+    }
+}
+
+TEST_F(ExchangeCommands, APictureBecomesAPuzzleThroughTheImportDialog) {
+    // 8 x 4 pixels: the left half black, one white pixel-pair hole in the top left cell area.
+    QImage Image(8, 4, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    QPainter(&Image).fillRect(0, 0, 4, 4, Qt::black);
+    ASSERT_TRUE(Image.save(PathOf("pic.png")));
+    int Rows = 0;
+    TModalScript Script;
+    Script.File(Choose(PathOf("pic.png"))).Window([&Rows](QWidget& Widget) {
+        auto* Dialog = qobject_cast<TfrmImageImport*>(&Widget);
+        if (!Dialog) {
+            Widget.close();
+            return;
+        }
+        Dialog->SetPictureWidth(4);
+        Dialog->SetThreshold(128);
+        Rows = Dialog->Picture().Rows;
+        Dialog->accept();
+    });
+    Trigger("mnuFileImport");
+    ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    EXPECT_EQ(Rows, 2);
+    EXPECT_EQ(Window->Game().Title(), "pic");
+    EXPECT_EQ(Clues(Window->Game(), skRow), "2|2");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "2|2||");
+    EXPECT_TRUE(AllGray(Window->Game()));
+    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
+    EXPECT_TRUE(Window->Modified());
+}
+
+TEST(ImageImport, ThresholdAndAspect) {
+    // One row of four grays, and a transparent pixel that counts as the white background.
+    QImage Image(5, 1, QImage::Format_ARGB32);
+    const int Grays[] = {0, 100, 200, 255};
+    for (int i = 0; i < 4; ++i)
+        Image.setPixel(i, 0, qRgb(Grays[i], Grays[i], Grays[i]));
+    Image.setPixel(4, 0, qRgba(0, 0, 0, 0));
+    struct TCase {
+        int Threshold;
+        std::vector<std::uint8_t> Cells;
+    };
+    for (const TCase& Case : {TCase{128, {1, 1, 0, 0, 0}}, TCase{201, {1, 1, 1, 0, 0}},
+                              TCase{1, {1, 0, 0, 0, 0}}, TCase{255, {1, 1, 1, 0, 0}}}) {
+        SCOPED_TRACE(Case.Threshold);
+        const TImagePicture Picture = ImagePicture(Image, 5, Case.Threshold);
+        EXPECT_EQ(Picture.Rows, 1);
+        EXPECT_EQ(Picture.Cols, 5);
+        EXPECT_EQ(Picture.Cells, Case.Cells);
+    }
+    EXPECT_EQ(PictureRows(QSize(300, 200), 30), 20);
+    EXPECT_EQ(PictureRows(QSize(1000, 10), 30), 1);
+    EXPECT_EQ(PictureRows(QSize(10, 1000), 200), MaxStripeCount);
+    // Scaling averages: a 2 x 2 checkerboard block per cell is mid gray.
+    QImage Checks(4, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            Checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    EXPECT_EQ(ImagePicture(Checks, 2, 100).Cells, (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_EQ(ImagePicture(Checks, 2, 160).Cells, (std::vector<std::uint8_t>{1, 1}));
+}
+
+TEST_F(ExchangeCommands, ExportWritesTheChosenFormatAndLeavesTheDocument) {
+    WriteDocument("open.zyd", "Open");
+    Open("open.zyd");
+    Paint(1, 2);
+    const std::string Expected = NonText(Window->Game(), Window->Game().Board());
+    const std::vector<std::pair<int, QString>> Choices = {
+        {1, "puzzle"}, {2, "board"}, {3, "sheet.PDF"}};
+    for (const auto& [Entry, Name] : Choices) {
+        SCOPED_TRACE(Name.toStdString());
+        TModalScript Script;
+        Script.File([&, Entry = Entry, Name = Name](QFileDialog& Dialog) {
+            Dialog.selectNameFilter(ExportFilters()[Entry - 1]);
+            Choose(PathOf(Name))(Dialog);
+        });
+        Trigger("mnuFileExport");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    }
+    EXPECT_EQ(Files(), QStringList({"board.png", "open.zyd", "puzzle.non", "sheet.PDF"}));
+    EXPECT_EQ(ReadBytes("puzzle.non").toStdString(), Expected);
+    const QImage Board(PathOf("board.png"));
+    EXPECT_EQ(Board.size(), Window->Grid()->size());
+    EXPECT_EQ(Board, Window->Grid()->grab().toImage().convertToFormat(Board.format()));
+    EXPECT_TRUE(ReadBytes("sheet.PDF").startsWith("%PDF-"));
+    EXPECT_GT(ReadBytes("sheet.PDF").size(), 1000);
+    EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
+    EXPECT_TRUE(Window->Modified());
+
+    // A file that cannot be written is reported.
+    TModalScript Script;
+    Script.Box(Press(QMessageBox::Ok));
+    EXPECT_FALSE(Window->ExportFile(PathOf("no/such/folder/x.pdf"), TExportFormat::Pdf));
+    ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    EXPECT_EQ(Script.Seen()[0].Text, "Error exporting file x.pdf");
+}
+
+// Dark pixels in a column of the image between rows Top and Bottom.
+int DarkInColumn(const QImage& Image, int X, int Top, int Bottom) {
+    int Dark = 0;
+    for (int y = Top; y < Bottom; ++y)
+        Dark += qGray(Image.pixel(X, y)) < 100;
+    return Dark;
+}
+
+TEST(PuzzleSheet, ThickLinesEveryFifthCellAndCluesBesideTheGrid) {
+    TZyDefinition Puzzle;
+    // 6 rows x 7 columns; row 0 "1 2 1", column 3 empty.
+    MakePuzzle(Puzzle, "Sheet", {"1 2 1", "3", "1", "2", "1", "1"},
+               {"1", "2", "1", "", "3", "1", "2"});
+    QImage Page(800, 800, QImage::Format_RGB32);
+    Page.fill(Qt::white);
+    {
+        QPainter Painter(&Page);
+        PaintPuzzleSheet(Painter, Puzzle, QRectF(0, 0, 800, 800), 40);
+    }
+    const TPuzzleSheetLayout L = TPuzzleSheetLayout::For(Puzzle, QRectF(0, 0, 800, 800), 40);
+    EXPECT_EQ(L.Cell, 40);
+    EXPECT_EQ(L.RowClues, 3);
+    EXPECT_EQ(L.ColClues, 1);
+    EXPECT_EQ(L.Grid.size(), QSizeF(7 * 40, 6 * 40));
+    const int Top = int(L.Grid.top()) + 5;
+    const int Bottom = int(L.Grid.bottom()) - 5;
+    // Width of the dark band of each vertical grid line, at the middle of the grid.
+    auto LineWidth = [&](int Col) {
+        const int X0 = int(L.Grid.left() + Col * L.Cell);
+        int Width = 0;
+        for (int x = X0 - 6; x <= X0 + 6; ++x)
+            Width += DarkInColumn(Page, x, Top, Bottom) > (Bottom - Top) / 2;
+        return Width;
+    };
+    EXPECT_GE(LineWidth(0), 4);
+    EXPECT_GE(LineWidth(5), 4);
+    EXPECT_GE(LineWidth(7), 4);
+    EXPECT_LE(LineWidth(1), 2);
+    EXPECT_LE(LineWidth(4), 2);
+    EXPECT_GE(LineWidth(4), 1);
+    // Row 0's three clues stand in the three places left of the grid; column 3 shows none.
+    auto Ink = [&](const QRectF& Box) {
+        int Dark = 0;
+        const QRect R = Box.toRect().adjusted(4, 4, -4, -4);
+        for (int x = R.left(); x <= R.right(); ++x)
+            Dark += DarkInColumn(Page, x, R.top(), R.bottom());
+        return Dark;
+    };
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_GT(Ink(QRectF(L.Grid.left() - k * 40, L.Grid.top(), 40, 40)), 10) << k;
+    EXPECT_GT(Ink(QRectF(L.Grid.left() + 2 * 40, L.Grid.top() - 40, 40, 40)), 10);
+    EXPECT_EQ(Ink(QRectF(L.Grid.left() + 3 * 40, L.Grid.top() - 40, 40, 40)), 0);
+    EXPECT_GT(Ink(L.Title), 50);
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+// The empty puzzle on paper: title, clues and an empty grid with a thick line after every fifth
+// cell, painted on any QPainter (a PDF page for printing, an image in the tests).
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class TZyPuzzle;
+
+// Where the parts of the sheet go inside a page rectangle: square cells as large as fit (at
+// most MaxCell), the row clues left of the grid, the column clues above it, the title on top.
+struct TPuzzleSheetLayout {
+    double Cell = 0;  // side of one cell
+    QRectF Title;     // the title's line
+    QRectF Grid;      // the cells, Cols x Rows squares
+    int RowClues = 0; // clue places left of the grid (the longest row clue list)
+    int ColClues = 0; // clue places above the grid (the longest column clue list)
+
+    static TPuzzleSheetLayout For(const TZyPuzzle& Puzzle, const QRectF& Page, double MaxCell);
+};
+
+// Paints the sheet of Puzzle into Page.
+void PaintPuzzleSheet(QPainter& Painter, const TZyPuzzle& Puzzle, const QRectF& Page,
+                      double MaxCell);
+
+// Writes the sheet as a one-page A4 PDF (portrait, or landscape for a wide puzzle). Answers
+// false when the file cannot be written.
+bool WritePuzzlePdf(const TZyPuzzle& Puzzle, const QString& FileName);
