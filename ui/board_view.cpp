@@ -272,6 +272,20 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         Canvas.fillRect(Rect, BoardColors::Gray);
         break;
     }
+    const std::size_t Index =
+        static_cast<std::size_t>(Row) * static_cast<std::size_t>(FGame->StripeCount(skColumn)) +
+        static_cast<std::size_t>(Col);
+    if (Index < FMarks.size() && FMarks[Index]) {
+        // A ring in a colour of its own, seen on black and on white.
+        const int Side = std::min(Rect.width(), Rect.height());
+        const int D = std::max(3, Side / 2);
+        Canvas.save();
+        Canvas.setRenderHint(QPainter::Antialiasing, true);
+        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
+        Canvas.restore();
+    }
     if (!FOptions.MinorGrid)
         return;
     // Lines run from their start point up to, not including, their end point; what would
@@ -306,4 +320,11 @@ void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStr
     Canvas.setPen(QPen(LightOutline(Colour), 1));
     Canvas.setBrush(Colour);
     Canvas.drawEllipse(QRect(Box.Left + 1, Box.Top + 1, Width - 1, Height - 1));
+}
+
+void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {
+    if (Marks == FMarks)
+        return;
+    FMarks = std::move(Marks);
+    update();
 }

@@ -10,6 +10,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
+#include <vector>
+
 class TZyGame;
 
 // What the board shows besides the game.
@@ -77,6 +80,11 @@ public:
     QRect BoardCellRect(int Row, int Col) const;
     QRect LightRect(TStripeKind Kind, int Index) const;
 
+    // Marks over board cells (RowCount * ColCount entries row by row, nonzero marked; empty
+    // for none): the drawing mode shows where a picture's clues leave cells open.
+    const std::vector<std::uint8_t>& Marks() const { return FMarks; }
+    void SetMarks(std::vector<std::uint8_t> Marks);
+
 signals:
     // A left, right or middle press (the second press of a double click too) on a board
     // cell, or on the light of a line.
@@ -100,4 +108,5 @@ private:
     int FColClueHeight = 0;
     int FMinCellHeight = 0;
     TTextCache FTexts;
+    std::vector<std::uint8_t> FMarks;
 };
