@@ -1,4 +1,5 @@
 // DU Rovaza: the program entry.
+#include "ui/exchange_files.h"
 #include "ui/main_window.h"
 #include "ui/zy_application.h"
 #include "ui/zy_logo.h"
@@ -101,9 +102,15 @@ int main(int argc, char** argv) {
     Application.setWindowIcon(ZyProgramIcon());
     TfrmDuRovaza frmDuRovaza;
     frmDuRovaza.show();
-    // A file named on the command line opens as File|Open opens it; when it cannot be read,
-    // the error box says why and the Demo stays.
-    if (!Line.FileName.isEmpty())
-        frmDuRovaza.LoadDocument(QFileInfo(Line.FileName).absoluteFilePath());
+    // A file named on the command line opens as File|Open opens it, or, when it is a puzzle of
+    // another program (.non, webpbn .xml), as File|Import reads it; when it cannot be read, the
+    // error box says why and the Demo stays.
+    if (!Line.FileName.isEmpty()) {
+        const QString Path = QFileInfo(Line.FileName).absoluteFilePath();
+        if (IsPuzzleExchangeName(Path))
+            frmDuRovaza.ImportFile(Path);
+        else
+            frmDuRovaza.LoadDocument(Path);
+    }
     return Application.exec();
 }

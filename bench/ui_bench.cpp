@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/zy_application.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -46,8 +47,12 @@ void GeneratePuzzle(TZyDefinition& Definition, int Size, int BlackPercent, unsig
         Definition.Stripes(c, skColumn).SetText(Clue([&](int r) { return Picture[r][c]; }));
 }
 
-std::unique_ptr<TfrmDuRovaza> WindowWith(int Size, bool Shown) {
+// Available is the screen area the window may take; the default is large enough for the
+// whole board of the smaller benchmarks, whatever screen the run has.
+std::unique_ptr<TfrmDuRovaza> WindowWith(int Size, bool Shown,
+                                         QSize Available = QSize(20000, 20000)) {
     auto Window = std::make_unique<TfrmDuRovaza>();
+    Window->SetAvailableSize(Available);
     TZyDefinition Puzzle;
     GeneratePuzzle(Puzzle, Size, 70, 20261215u + static_cast<unsigned>(Size));
     Window->Game().Assign(&Puzzle);
@@ -94,6 +99,35 @@ void BM_RepaintUnchanged(benchmark::State& State) {
         Grid.Repaint();
 }
 BENCHMARK(BM_RepaintUnchanged)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A board far larger than the screen (a 1600 x 1200 area): the window shows what fits and
+// scrolls, so a paint after one write computes the lights of the lines in view only. The
+// first paint after the layout counts separately (first_paint_ms).
+void BM_RepaintHugeBoard(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    QElapsedTimer Clock;
+    Clock.start();
+    auto Window = WindowWith(Size, true, QSize(1600, 1200));
+    const double SetupMs = static_cast<double>(Clock.nsecsElapsed()) / 1e6;
+    TBoardGrid& Grid = *Window->Grid();
+    Clock.restart();
+    Grid.Repaint();
+    const double FirstPaintMs = static_cast<double>(Clock.nsecsElapsed()) / 1e6;
+    std::mt19937 Random(7);
+    for (auto _ : State) {
+        // A cell in view: the first rows and columns.
+        const int r = static_cast<int>(Random() % 40u);
+        const int c = static_cast<int>(Random() % 40u);
+        TZyGame& Game = Window->Game();
+        Game.SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
+        Grid.Repaint();
+    }
+    State.counters["window_w"] = Window->width();
+    State.counters["window_h"] = Window->height();
+    State.counters["setup_ms"] = SetupMs;
+    State.counters["first_paint_ms"] = FirstPaintMs;
+}
+BENCHMARK(BM_RepaintHugeBoard)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Auto complete from an all-gray board, lights on. Shown, the board repaints every 500 ms
 // of the run; hidden, it does not paint at all (the solver's share alone).

@@ -1,5 +1,7 @@
 // The board's draw grid: rows and columns of cells that the owner paints itself, with fixed
-// rows and columns at the top and left, no scroll bars and no lines of its own.
+// rows and columns at the top and left and no lines of its own. When its owner asks for them
+// (SetScrollBars), the other rows and columns scroll under the fixed ones, which stay in view
+// like the headers of a spreadsheet.
 #pragma once
 
 #include <QFont>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class QPainter;
+class QScrollBar;
 
 class TBoardGrid : public QFrame {
     Q_OBJECT
@@ -47,13 +50,34 @@ public:
     // The width of the lines between cells; this grid draws none.
     int GridLineWidth() const { return 0; }
 
-    // The client area: the inside of the border. Cell rectangles, mouse points and the
-    // client size are all in its coordinates.
-    int ClientWidth() const { return contentsRect().width(); }
-    int ClientHeight() const { return contentsRect().height(); }
+    // The client area: the inside of the border, without the scroll bars. Cell rectangles,
+    // mouse points and the client size are all in its coordinates.
+    QRect ClientRect() const;
+    int ClientWidth() const { return ClientRect().width(); }
+    int ClientHeight() const { return ClientRect().height(); }
+    // Where a cell shows now: the scrolled rows and columns moved by the scroll position (a
+    // cell scrolled out of view lies partly or wholly outside the client area or under the
+    // fixed cells).
     QRect CellRect(int ACol, int ARow) const;
     // The cell under a client point; -1, -1 when the point lies on no cell.
     void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+
+    // Scrolling. SetScrollBars shows or hides the horizontal and the vertical scroll bar; a
+    // bar takes its room from the client area. The range of a shown bar is what the cells
+    // need beyond the client area; a hidden bar scrolls nothing. The wheel scrolls rows,
+    // with Shift (or sideways) columns.
+    void SetScrollBars(bool Horizontal, bool Vertical);
+    int ScrollBarExtent() const;
+    QScrollBar* HorizontalBar() const { return FHorzBar; }
+    QScrollBar* VerticalBar() const { return FVertBar; }
+    // The scroll position in pixels: how far the scrolled columns (rows) moved left (up).
+    int ScrollX() const;
+    int ScrollY() const;
+    // The sizes of the fixed cells and of all cells together.
+    int FixedWidth() const;
+    int FixedHeight() const;
+    int CellsWidth() const;
+    int CellsHeight() const;
 
     // The font of the drawing surface; text measurements use it too.
     const QFont& CanvasFont() const { return FFont; }
@@ -77,11 +101,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
     void MouseDown(QMouseEvent* Event);
+    // Places the shown bars and gives them the range the cells need.
+    void UpdateScrollBars();
+    // The column (row) under a client position, scroll position and fixed cells considered.
+    int ColAt(int X) const;
+    int RowAt(int Y) const;
     // Index of the entry of Sizes whose span holds Position, or -1.
     static int IndexAt(const std::vector<int>& Sizes, int Position);
     static int Offset(const std::vector<int>& Sizes, int Index);
@@ -93,6 +124,8 @@ private:
     int FDefaultRowHeight = 24;
     int FDefaultColWidth = 64;
     QFont FFont;
+    QScrollBar* FHorzBar = nullptr;
+    QScrollBar* FVertBar = nullptr;
     long long FPaintCount = 0;
     long long FPaintNanoseconds = 0;
     QString FLastPaintError;

@@ -128,13 +128,32 @@ void TBoardView::FitCells() {
     const int Cols = FGame->StripeCount(skColumn);
     const int Line = GridLineWidth();
 
-    const int H = (ClientHeight() - FColClueHeight) / (Rows + L);
-    SetDefaultRowHeight(H - Line);
-    SetRowHeights(0, ClientHeight() - H * (Rows + L));
+    // Cells smaller than their minimum do not happen: where the client area is too small for
+    // them the board scrolls, in that direction only. A bar takes room from the other
+    // direction, which may then need its bar too.
+    const QRect Inside = contentsRect();
+    const int Extent = ScrollBarExtent();
+    bool Horizontal = MinimalClientWidth() > Inside.width();
+    const bool Vertical = MinimalClientHeight() > Inside.height() - (Horizontal ? Extent : 0);
+    Horizontal = MinimalClientWidth() > Inside.width() - (Vertical ? Extent : 0);
+    SetScrollBars(Horizontal, Vertical);
 
-    const int V = (ClientWidth() - FRowClueWidth) / (Cols + L);
-    SetDefaultColWidth(V - Line);
-    SetColWidths(0, ClientWidth() - V * (Cols + L));
+    if (Vertical) {
+        SetDefaultRowHeight(FMinCellHeight);
+        SetRowHeights(0, FColClueHeight);
+    } else {
+        const int H = (ClientHeight() - FColClueHeight) / (Rows + L);
+        SetDefaultRowHeight(H - Line);
+        SetRowHeights(0, ClientHeight() - H * (Rows + L));
+    }
+    if (Horizontal) {
+        SetDefaultColWidth(FMinCellWidth);
+        SetColWidths(0, FRowClueWidth);
+    } else {
+        const int V = (ClientWidth() - FRowClueWidth) / (Cols + L);
+        SetDefaultColWidth(V - Line);
+        SetColWidths(0, ClientWidth() - V * (Cols + L));
+    }
 }
 
 TBoardView::THit TBoardView::HitAt(int X, int Y) const {

@@ -58,7 +58,9 @@ public:
     int MinimalClientWidth() const;
     int MinimalClientHeight() const;
     // Spreads the client area over the rows and columns: all cells of one size, what does
-    // not divide evenly goes to the title and clue row and column.
+    // not divide evenly goes to the title and clue row and column. In a direction where the
+    // client area is smaller than the minimal client size, the cells get their minimal size
+    // instead and the board scrolls that way, its clues (and lights) staying in view.
     void FitCells();
 
     // Grid rows and columns to board lines and back; a negative line is a clue or light.

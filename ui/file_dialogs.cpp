@@ -2,17 +2,74 @@
 
 #include "ui/message_box.h"
 
-#include <QAbstractItemView>
 #include <QFileInfo>
-#include <QItemSelectionModel>
 #include <QLineEdit>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// The parts of Qt's dialog that hold the file name: the name field and the file views.
 QLineEdit* NameEdit(const QFileDialog& Dialog) {
     return Dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
+
+TWriteCheck& WriteCheck() {
+    static TWriteCheck Check;
+    return Check;
+}
+
+// One run of a file dialog: checks the chosen name before the dialog may close.
+class TFileDialogRun : public QFileDialog {
+public:
+    TFileDialogRun(QWidget* Parent, const QFileDialog& Settings) : QFileDialog(Parent) {
+        setObjectName(Settings.objectName());
+        setOptions(Settings.options());
+        setAcceptMode(Settings.acceptMode());
+        setFileMode(Settings.fileMode());
+        setNameFilters(Settings.nameFilters());
+        setDefaultSuffix(Settings.defaultSuffix());
+        setSizeGripEnabled(Settings.isSizeGripEnabled());
+        setWindowTitle(Settings.windowTitle());
+    }
+
+protected:
+    void accept() override {
+        const QStringList Files = selectedFiles();
+        if (!Files.isEmpty() && !MayClose(QFileInfo(Files.first())))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    // A refused name keeps the dialog open, after a message that says why.
+    bool MayClose(const QFileInfo& Chosen) {
+        // A folder itself is left to the dialog, which opens it.
+        if (Chosen.isDir())
+            return true;
+        const QString Path = Chosen.absoluteFilePath();
+        // A name in a folder that does not exist is refused, so that neither a load nor a save
+        // is tried there.
+        if (!QFileInfo(Chosen.absolutePath()).isDir()) {
+            ZyWarning(this, Path + QStringLiteral("\nPath does not exist.\nCheck the path and "
+                                                  "try again."));
+            return false;
+        }
+        if (acceptMode() != AcceptSave)
+            return true;
+        if (Chosen.exists() && !MayWrite(Path)) {
+            ZyWarning(this, Path + QStringLiteral("\nThis file is set to read-only.\nTry again "
+                                                  "with a different file name."));
+            return false;
+        }
+        if (!Chosen.exists() && !MayWrite(Chosen.absolutePath())) {
+            ZyWarning(this, Path + QStringLiteral("\nYou don't have permission to save in this "
+                                                  "location.\nChoose another folder."));
+            return false;
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -21,6 +78,22 @@ const QStringList& ZyFileFilters() {
                                         QStringLiteral("ZY template (*.zyt)"),
                                         QStringLiteral("All (*)")};
     return Filters;
+}
+
+bool AccessMayWrite(const QString& Path) {
+    const QByteArray Native = QFile::encodeName(Path);
+    struct stat Info {};
+    if (::stat(Native.constData(), &Info) != 0)
+        return false;
+    return (Info.st_mode & 0222) != 0 && ::access(Native.constData(), W_OK) == 0;
+}
+
+bool MayWrite(const QString& Path) {
+    return WriteCheck() ? WriteCheck()(Path) : AccessMayWrite(Path);
+}
+
+void SetWriteCheck(TWriteCheck Check) {
+    WriteCheck() = std::move(Check);
 }
 
 TZyFileDialog::TZyFileDialog(QWidget* Parent, AcceptMode Mode) : QFileDialog(Parent) {
@@ -38,37 +111,15 @@ QString TZyFileDialog::TypedName() const {
 }
 
 bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
-    // selectFile() ignores an empty name: empty the field and the views' selection directly, or
-    // the name of the last run would come back.
-    for (QAbstractItemView* View : findChildren<QAbstractItemView*>())
-        if (View->selectionModel())
-            View->selectionModel()->clearSelection();
-    if (QLineEdit* Edit = NameEdit(*this))
-        Edit->clear();
+    TFileDialogRun Run(parentWidget(), *this);
+    if (!FFolder.isEmpty())
+        Run.setDirectory(FFolder);
     const QStringList& Filters = ZyFileFilters();
     if (FilterIndex >= 1 && FilterIndex <= Filters.size())
-        selectNameFilter(Filters[FilterIndex - 1]);
-    if (exec() != QDialog::Accepted)
-        return false;
-    const QStringList Files = selectedFiles();
-    if (Files.isEmpty())
-        return false;
-    FileName = Files.first();
-    return true;
-}
-
-void TZyFileDialog::accept() {
-    const QStringList Files = selectedFiles();
-    if (!Files.isEmpty()) {
-        const QFileInfo Chosen(Files.first());
-        // A name in a folder that does not exist is refused here, so that neither a load nor a
-        // save is tried there (a folder itself is left to the dialog, which opens it).
-        if (!Chosen.isDir() && !QFileInfo(Chosen.absolutePath()).isDir()) {
-            ZyWarning(this, Chosen.absoluteFilePath() +
-                                QStringLiteral("\nPath does not exist.\nCheck the path and try "
-                                               "again."));
-            return;
-        }
-    }
-    QFileDialog::accept();
+        Run.selectNameFilter(Filters[FilterIndex - 1]);
+    const bool Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
+    FFolder = Run.directory().absolutePath();
+    if (Chosen)
+        FileName = Run.selectedFiles().first();
+    return Chosen;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Filter entries, numbered from 1 in the order of ZyFileFilters().
 inline constexpr int ZyDocumentFilter = 1;
 inline constexpr int ZyTemplateFilter = 2;
@@ -15,21 +17,38 @@ inline constexpr int ZyAllFilesFilter = 3;
 // "*.*" would hide the names without a dot.
 const QStringList& ZyFileFilters();
 
+// Whether the user may write Path: an existing file, or the folder that a new file would go
+// into. The default asks access(W_OK) for the real user and also refuses anything that has no
+// write permission bit at all, which an administrator could write all the same.
+using TWriteCheck = std::function<bool(const QString& Path)>;
+bool MayWrite(const QString& Path);
+// The default check.
+bool AccessMayWrite(const QString& Path);
+// Test seam: replaces the check; an empty function brings the default back.
+void SetWriteCheck(TWriteCheck Check);
+
+// The settings of one of the window's file dialogs. The object itself is never shown: every
+// run builds a fresh dialog from these settings and destroys it when it ends, so nothing of a
+// run (the typed name, the name completion's popup) is left behind for the next one or on
+// the screen.
 class TZyFileDialog : public QFileDialog {
     Q_OBJECT
 public:
     // An open dialog (AcceptOpen) takes the name of a file that does not exist, too; a save
-    // dialog (AcceptSave) asks before it replaces a file. Both add ".zyd" to a name without an
+    // dialog (AcceptSave) asks before it replaces a file and refuses a read-only file or a
+    // folder the user may not write into (MayWrite). Both add ".zyd" to a name without an
     // extension and accept a name only in a folder that exists.
     TZyFileDialog(QWidget* Parent, AcceptMode Mode);
 
-    // Empties the file name, chooses filter entry FilterIndex (1-based) and runs the dialog.
-    // Returns whether the user chose a file, and then its full path in FileName.
+    // Runs a new dialog of these settings with an empty file name and filter entry FilterIndex
+    // (1-based), in the folder of the last run. Returns whether the user chose a file, and
+    // then its full path in FileName.
     bool Execute(int FilterIndex, QString& FileName);
 
-    // The text of the file-name field.
+    // The text of the file-name field of these settings: always empty, runs use their own.
     QString TypedName() const;
 
-protected:
-    void accept() override;
+private:
+    // The folder the last run ended in; empty before the first run.
+    QString FFolder;
 };

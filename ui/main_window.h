@@ -7,6 +7,7 @@
 #include "ui/exchange_files.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -103,6 +104,10 @@ public:
     void MinimalCells();
     void SquareCells();
     bool LightsShown() const { return Options().LightsShown(); }
+    // The size the window may take at most: the available area of its screen without the
+    // window's frame, or the size set here (an invalid size for the screen's again).
+    QSize AvailableSize() const;
+    void SetAvailableSize(QSize Size);
 
     // Auto complete: the run behind mnuGameAutoClick, with what it did. Escape, or closing the
     // window, stops it after the line it is working on; the cells written so far stay.
@@ -226,6 +231,8 @@ private:
     void RevealLine(int Index, TStripeKind Kind);
 
     bool FRevealPerCell = false;
+    QSize FAvailableSize;
+    QSize FMinimalCellsSize; // the window's size with minimal cells, scrolling or not
     bool FModified = false;
     QString FFileName;
     std::unique_ptr<TZyGame> FGame;

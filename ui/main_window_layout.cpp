@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -34,41 +35,78 @@ int TfrmDuRovaza::WindowFrameHeight() {
 }
 
 int TfrmDuRovaza::GridFrameWidth() const {
-    return grdGame->width() - grdGame->ClientWidth();
+    return grdGame->width() - grdGame->contentsRect().width();
 }
 
 int TfrmDuRovaza::GridFrameHeight() const {
-    return grdGame->height() - grdGame->ClientHeight();
+    return grdGame->height() - grdGame->contentsRect().height();
+}
+
+void TfrmDuRovaza::SetAvailableSize(QSize Size) {
+    FAvailableSize = Size;
+}
+
+QSize TfrmDuRovaza::AvailableSize() const {
+    if (FAvailableSize.isValid())
+        return FAvailableSize;
+    const QScreen* Screen = screen();
+    if (!Screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The window's own frame, known once it is shown, takes its part of the area.
+    return Screen->availableGeometry().size() - (frameGeometry().size() - size());
 }
 
 void TfrmDuRovaza::UpdateLayout(bool Reset) {
     grdGame->UpdateMetrics();
-    const int MinWidth =
-        std::max(160, grdGame->MinimalClientWidth() + GridFrameWidth() + WindowFrameWidth());
+    const int FrameWidth = GridFrameWidth() + WindowFrameWidth();
     // The status bar's height belongs in the sum too: without it the minimum leaves the cell
     // rows that much short, which squeezes a puzzle of one or two rows to nothing.
-    const int MinHeight = grdGame->MinimalClientHeight() + GridFrameHeight() + WindowFrameHeight() +
-                          barStatus->sizeHint().height();
-    setMinimumSize(MinWidth, MinHeight);
+    const int FrameHeight =
+        GridFrameHeight() + WindowFrameHeight() + barStatus->sizeHint().height();
+    FMinimalCellsSize = QSize(std::max(160, grdGame->MinimalClientWidth() + FrameWidth),
+                              grdGame->MinimalClientHeight() + FrameHeight);
+    // A board whose minimal cells do not fit the available area scrolls that way: the window
+    // may then get as small as its clues, a few cells and a scroll bar.
+    const QSize Available = AvailableSize();
+    const int L = grdGame->Light();
+    const int Bar = grdGame->ScrollBarExtent();
+    const int MinWidth =
+        FMinimalCellsSize.width() <= Available.width()
+            ? FMinimalCellsSize.width()
+            : std::max(160, grdGame->RowClueWidth() + (L + 3) * grdGame->MinCellWidth() + Bar +
+                                FrameWidth);
+    const int MinHeight =
+        FMinimalCellsSize.height() <= Available.height()
+            ? FMinimalCellsSize.height()
+            : grdGame->ColClueHeight() + (L + 3) * grdGame->MinCellHeight() + Bar + FrameHeight;
+    // Clues alone wider or higher than the area do not push the window beyond it either.
+    setMinimumSize(std::min({MinWidth, FMinimalCellsSize.width(), Available.width()}),
+                   std::min({MinHeight, FMinimalCellsSize.height(), Available.height()}));
 
     if (Reset) {
         MinimalCells();
         SquareCells();
     } else {
+        // Never beyond the available area.
+        if (width() > Available.width() || height() > Available.height())
+            ResizeWindow(std::max(minimumWidth(), std::min(width(), Available.width())),
+                         std::max(minimumHeight(), std::min(height(), Available.height())));
         FormResize();
     }
     grdGame->Invalidate();
 }
 
 void TfrmDuRovaza::ResizeWindow(int Width, int Height) {
-    resize(Width, Height);
+    const QSize Available = AvailableSize();
+    resize(std::max(minimumWidth(), std::min(Width, Available.width())),
+           std::max(minimumHeight(), std::min(Height, Available.height())));
     // A shown window has run FormResize from its resize event; a hidden one gets none.
     FormResize();
 }
 
 void TfrmDuRovaza::MinimalCells() {
-    ResizeWindow(minimumWidth(), height());
-    ResizeWindow(width(), minimumHeight());
+    ResizeWindow(FMinimalCellsSize.width(), height());
+    ResizeWindow(width(), FMinimalCellsSize.height());
 }
 
 void TfrmDuRovaza::SquareCells() {

@@ -538,7 +538,7 @@ TEST(ZyCommand, FullSolveSavesTheSolution) {
     std::string Board;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            Board += Game.Cells(r, c) == csBlack ? '#' : Game.Cells(r, c) == csWhite ? '-' : '?';
+            Board += CellChar(Game.Cells(r, c));
     EXPECT_EQ(Board, "#--#-##---------");
 
     // Painted cells are givens: a wrong one leaves no solution.

@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -111,5 +113,23 @@ int main(int argc, char** argv) {
     Main.Game().SetCells(2, 3, csBlack);
     Main.show();
     Shot(Main, Out.filePath("main_window"));
+
+    // A board larger than the screen: scrolled half way, the clues and lights stay in view.
+    TZyDefinition Big;
+    Big.SetTitle("Big");
+    Big.SetStripeCount(skRow, 60);
+    Big.SetStripeCount(skColumn, 60);
+    for (int i = 0; i < 60; ++i) {
+        Big.Stripes(i, skRow).SetText(std::to_string(i % 7 + 1));
+        Big.Stripes(i, skColumn).SetText(std::to_string(i % 5 + 1) + " 1");
+    }
+    Main.Game().Assign(&Big);
+    Main.SetAvailableSize(QSize(420, 320));
+    Main.UpdateLayout(true);
+    for (int c = 0; c < 60; ++c)
+        Main.Game().SetCells(30, c, c % 3 ? csWhite : csBlack);
+    Main.Grid()->HorizontalBar()->setValue(Main.Grid()->HorizontalBar()->maximum() / 2);
+    Main.Grid()->VerticalBar()->setValue(Main.Grid()->VerticalBar()->maximum() / 2);
+    Shot(Main, Out.filePath("main_window_scrolled"));
     return 0;
 }

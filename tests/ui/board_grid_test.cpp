@@ -4,8 +4,11 @@
 
 #include "model/zy_error.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,100 @@ TEST_F(BoardGrid, PaintFailureIsReportedOnceUntilPaintingWorksAgain) {
     Grid.repaint();
     QTest::qWait(100);
     EXPECT_TRUE(Again->Shown);
+}
+
+} // namespace
+
+namespace {
+
+// The fixture's cells (80 x 60 with a fixed column of 40 and a fixed row of 30) in a client
+// area smaller than they are, with both scroll bars.
+class ScrolledGrid : public BoardGrid {
+protected:
+    void SetUp() override {
+        BoardGrid::SetUp();
+        Grid.SetScrollBars(true, true);
+        const QMargins Frame = Grid.contentsMargins();
+        const int Bar = Grid.ScrollBarExtent();
+        Grid.resize(Frame.left() + Frame.right() + 60 + Bar,
+                    Frame.top() + Frame.bottom() + 45 + Bar);
+        Grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+    }
+};
+
+TEST_F(ScrolledGrid, BarsTakeTheirRoomAndScrollWhatTheCellsNeedBeyondTheClient) {
+    EXPECT_EQ(Grid.ClientWidth(), 60);
+    EXPECT_EQ(Grid.ClientHeight(), 45);
+    EXPECT_EQ(Grid.HorizontalBar()->maximum(), 80 - 60);
+    EXPECT_EQ(Grid.VerticalBar()->maximum(), 60 - 45);
+    Grid.HorizontalBar()->setValue(15);
+    Grid.VerticalBar()->setValue(7);
+    EXPECT_EQ(Grid.ScrollX(), 15);
+    EXPECT_EQ(Grid.ScrollY(), 7);
+    // Fixed cells stay, the others move.
+    EXPECT_EQ(Grid.CellRect(0, 0), QRect(0, 0, 40, 30));
+    EXPECT_EQ(Grid.CellRect(1, 0), QRect(40 - 15, 0, 20, 30));
+    EXPECT_EQ(Grid.CellRect(0, 2), QRect(0, 40 - 7, 40, 10));
+    EXPECT_EQ(Grid.CellRect(2, 3), QRect(60 - 15, 50 - 7, 20, 10));
+    // A point over the fixed cells hits them, not what scrolled under them.
+    const std::tuple<int, int, int, int> Cases[] = {
+        // X, Y, column, row
+        {39, 29, 0, 0}, {40, 29, 1, 0}, {39, 30, 0, 1},   {40, 30, 1, 1},
+        {59, 44, 2, 3}, {44, 32, 1, 1}, {60, 10, -1, -1}, {10, 45, -1, -1},
+    };
+    for (const auto& [X, Y, Col, Row] : Cases) {
+        int ACol = 99;
+        int ARow = 99;
+        Grid.MouseToCell(X, Y, ACol, ARow);
+        EXPECT_EQ(ACol, Col) << X << "," << Y;
+        EXPECT_EQ(ARow, Row) << X << "," << Y;
+    }
+    // Hidden bars scroll nothing.
+    Grid.SetScrollBars(false, false);
+    EXPECT_EQ(Grid.ScrollX(), 0);
+    EXPECT_EQ(Grid.CellRect(2, 3), QRect(60, 50, 20, 10));
+}
+
+TEST_F(ScrolledGrid, ScrolledCellsPaintBesideTheFixedOnesOnly) {
+    Grid.OnDrawCell = [&](QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+        Canvas.fillRect(Rect, QColor(ACol * 50, ARow * 50, 0));
+    };
+    Grid.HorizontalBar()->setValue(15);
+    Grid.VerticalBar()->setValue(7);
+    const QImage Image = Grid.grab().toImage();
+    const QPoint Origin = Grid.contentsRect().topLeft();
+    const auto Colour = [&](int X, int Y) { return QColor(Image.pixel(Origin + QPoint(X, Y))); };
+    // Column 1 scrolled 15 pixels under the fixed column: it starts at x = 40 all the same
+    // (at y = 35, row 2).
+    EXPECT_EQ(Colour(39, 35), QColor(0, 100, 0));
+    EXPECT_EQ(Colour(40, 35), QColor(50, 100, 0));
+    EXPECT_EQ(Colour(44, 35), QColor(50, 100, 0));
+    EXPECT_EQ(Colour(45, 35), QColor(100, 100, 0));
+    // Row 1 scrolled 7 pixels under the fixed row.
+    EXPECT_EQ(Colour(50, 29), QColor(100, 0, 0));
+    EXPECT_EQ(Colour(50, 30), QColor(100, 50, 0));
+    EXPECT_EQ(Colour(50, 32), QColor(100, 50, 0));
+    EXPECT_EQ(Colour(50, 33), QColor(100, 100, 0));
+}
+
+TEST_F(ScrolledGrid, WheelScrollsRowsAndWithShiftColumns) {
+    const auto Wheel = [&](QPoint Delta, Qt::KeyboardModifiers Modifiers) {
+        const QPointF At(Grid.contentsRect().center());
+        QWheelEvent Event(At, Grid.mapToGlobal(At), QPoint(), Delta, Qt::NoButton, Modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Grid, &Event);
+    };
+    Wheel(QPoint(0, -120), Qt::NoModifier); // one notch down: three rows of 10
+    EXPECT_EQ(Grid.ScrollY(), 15);          // as far as there is to scroll
+    EXPECT_EQ(Grid.ScrollX(), 0);
+    Wheel(QPoint(0, 120), Qt::NoModifier);
+    EXPECT_EQ(Grid.ScrollY(), 0);
+    Wheel(QPoint(0, -40), Qt::ShiftModifier); // a third of a notch: one column of 20
+    EXPECT_EQ(Grid.ScrollX(), 20);
+    EXPECT_EQ(Grid.ScrollY(), 0);
+    Wheel(QPoint(40, 0), Qt::NoModifier); // sideways
+    EXPECT_EQ(Grid.ScrollX(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/zy_definition.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -238,6 +239,81 @@ TEST_F(BoardLayout, OneRowAndOneColumnPuzzlesKeepTheGridValid) {
         EXPECT_EQ(Grid().RowCount(), Rows + 1);
         EXPECT_EQ(Grid().ColCount(), Cols + 1);
     }
+}
+
+// A puzzle of Size x Size whose every line holds a single black cell.
+void LoadSinglesPuzzle(TfrmDuRovaza& Window, int Size) {
+    TZyDefinition Definition;
+    MakePuzzle(Definition, "Big", std::vector<std::string>(Size, "1"),
+               std::vector<std::string>(Size, "1"));
+    LoadPuzzle(Window, Definition);
+}
+
+TEST_F(BoardLayout, ABoardThatFitsTheAvailableAreaDoesNotScroll) {
+    // 60 x 60 on an area big enough: the layout as always, minimal then squared cells (the
+    // cells of a "1" are narrower than high, so squaring widens them).
+    Window->SetAvailableSize(QSize(3000, 3000));
+    LoadSinglesPuzzle(*Window, 60);
+    EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
+    EXPECT_TRUE(Grid().VerticalBar()->isHidden());
+    EXPECT_EQ(Window->minimumWidth(),
+              60 * Grid().MinCellWidth() + Grid().RowClueWidth() + Window->GridFrameWidth());
+    EXPECT_EQ(Window->minimumHeight(), 60 * Grid().MinCellHeight() + Grid().ColClueHeight() +
+                                           Window->GridFrameHeight() + MenuHeight() +
+                                           StatusHeight());
+    EXPECT_GT(Window->height(), 600) << "larger than the offscreen screen";
+    EXPECT_EQ(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
+    ExpectCellsFillTheClient();
+}
+
+TEST_F(BoardLayout, ABoardLargerThanTheAvailableAreaScrollsWithItsCluesInView) {
+    Window->SetAvailableSize(QSize(500, 400));
+    LoadSinglesPuzzle(*Window, 60);
+    Window->mnuGameFlagfixesClick();
+    // The window stays inside the area and may get smaller still; the cells keep their
+    // minimal size and the board scrolls both ways.
+    EXPECT_LE(Window->width(), 500);
+    EXPECT_LE(Window->height(), 400);
+    EXPECT_LT(Window->minimumWidth(), 500);
+    EXPECT_LT(Window->minimumHeight(), 400);
+    ASSERT_FALSE(Grid().HorizontalBar()->isHidden());
+    ASSERT_FALSE(Grid().VerticalBar()->isHidden());
+    EXPECT_EQ(Grid().DefaultColWidth(), Grid().MinCellWidth());
+    EXPECT_EQ(Grid().DefaultRowHeight(), Grid().MinCellHeight());
+    EXPECT_EQ(Grid().ColWidths(0), Grid().RowClueWidth());
+    EXPECT_EQ(Grid().RowHeights(0), Grid().ColClueHeight());
+
+    // Scrolled to the far corner: the last cell shows whole, its clues and lights beside it.
+    Grid().HorizontalBar()->setValue(Grid().HorizontalBar()->maximum());
+    Grid().VerticalBar()->setValue(Grid().VerticalBar()->maximum());
+    const QRect Client(0, 0, Grid().ClientWidth(), Grid().ClientHeight());
+    const QRect Last = Grid().BoardCellRect(59, 59);
+    EXPECT_TRUE(Client.contains(Last)) << Last.x() << "," << Last.y();
+    EXPECT_EQ(Last.right(), Client.right());
+    EXPECT_EQ(Last.bottom(), Client.bottom());
+    EXPECT_EQ(Grid().LightRect(skRow, 59).top(), Last.top());
+    EXPECT_EQ(Grid().LightRect(skRow, 59).left(), Grid().RowClueWidth());
+    EXPECT_EQ(Grid().LightRect(skColumn, 59).left(), Last.left());
+    EXPECT_EQ(Grid().CellRect(0, Grid().RowToGrid(59)).left(), 0);
+    // The first cells lie under the clues now: a press there hits the clue, not the cell.
+    const QPoint Origin = Grid().ClientRect().topLeft();
+    Click(Grid(), Origin + Grid().CellRect(0, Grid().RowToGrid(59)).center(), Qt::LeftButton);
+    Click(Grid(), Origin + Last.center(), Qt::LeftButton);
+    EXPECT_EQ(Window->Game().Cells(59, 59), csBlack);
+    EXPECT_EQ(Window->Game().Cells(59, 0), csGray);
+    // What shows is painted: the last cell black, its row's light beside it.
+    const QImage Image = GrabGrid(Grid());
+    EXPECT_EQ(PixelAt(Image, Origin + Last.center()), QColor(0, 0, 0));
+    // Row 59 forces its other cells white now: an olive light.
+    EXPECT_EQ(PixelAt(Image, Origin + Grid().LightRect(skRow, 59).center()), QColor(128, 128, 0));
+
+    // Back on a big area, the same puzzle lays out as ever.
+    Window->SetAvailableSize(QSize(3000, 3000));
+    Window->UpdateLayout(true);
+    EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
+    EXPECT_TRUE(Grid().VerticalBar()->isHidden());
+    EXPECT_EQ(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
+    ExpectCellsFillTheClient();
 }
 
 } // namespace

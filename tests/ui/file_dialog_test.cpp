@@ -1,0 +1,133 @@
+// The file dialogs as the user meets them: a new dialog for every run, nothing of it left on
+// the screen afterwards, and a save dialog that refuses what cannot be written.
+#include "tests/ui/document_fixture.h"
+#include "ui/file_dialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+#define ASSERT_DONE(Script) ASSERT_TRUE((Script).Done()) << (Script).Describe().toStdString()
+
+// Every top-level window that is visible now but the main window.
+QStringList VisibleOthers(const QWidget& Main) {
+    QStringList Others;
+    for (QWidget* Top : QApplication::topLevelWidgets())
+        if (Top != &Main && Top->isVisible())
+            Others << QString::fromLatin1(Top->metaObject()->className());
+    return Others;
+}
+
+// Types Name into the dialog's name field in Folder, waits until the name completion shows
+// its list, then presses Enter in the field, as a user does.
+std::function<void(QFileDialog&)> TypeWithCompletion(const QString& Folder, const QString& Name,
+                                                     bool& PopupSeen) {
+    return [Folder, Name, &PopupSeen](QFileDialog& Dialog) {
+        Dialog.setDirectory(Folder);
+        auto* Edit = Dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!Edit) {
+            Dialog.reject();
+            return;
+        }
+        Edit->setFocus();
+        QTest::keyClicks(Edit, Name);
+        PopupSeen = Edit->completer() &&
+                    QTest::qWaitFor([Edit] { return Edit->completer()->popup()->isVisible(); });
+        QTest::keyClick(Edit, Qt::Key_Return);
+        // The completion may have taken the first Enter.
+        if (Dialog.isVisible())
+            QTest::keyClick(Edit, Qt::Key_Return);
+    };
+}
+
+TEST_F(DocumentTest, NoPopupOutlivesADialogAndTheNextPressPaints) {
+    WriteDocument("cat.zyd", "Cat");
+    WriteDocument("catalog.zyd", "Catalog");
+    // Open cat.zyd; Save as "cat" while the list offers catalog.zyd: a new cat.zyd... of the
+    // name typed, with the default suffix.
+    const struct {
+        const char* Command;
+        const char* Typed;
+        const char* Saved;
+    } Cases[] = {{"mnuFileOpen", "cat.zyd", "cat.zyd"}, {"mnuFileSaveas", "catal", "catal.zyd"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Command);
+        bool PopupSeen = false;
+        TModalScript Script;
+        Script.File(TypeWithCompletion(Dir.path(), Case.Typed, PopupSeen));
+        Trigger(Case.Command);
+        ASSERT_DONE(Script);
+        EXPECT_TRUE(PopupSeen) << "the completion list never showed: the test proves nothing";
+        EXPECT_EQ(Window->FileName(), PathOf(Case.Saved));
+        QApplication::processEvents();
+        EXPECT_EQ(VisibleOthers(*Window), QStringList());
+        // The next press on the board paints its cell.
+        ASSERT_EQ(Window->Game().Cells(1, 2), csGray);
+        Click(*Window->Grid(), CellCentre(*Window->Grid(), 3, 2), Qt::LeftButton);
+        EXPECT_EQ(Window->Game().Cells(1, 2), csBlack);
+        Window->Game().SetCells(1, 2, csGray);
+    }
+    // No dialog of a run is kept.
+    QStringList Dialogs;
+    for (const QFileDialog* Dialog : Window->findChildren<QFileDialog*>())
+        Dialogs << Dialog->objectName();
+    EXPECT_EQ(Dialogs.count("dlgOpen"), 1) << Dialogs.join(' ').toStdString();
+    EXPECT_EQ(Dialogs.count("dlgSave"), 1) << Dialogs.join(' ').toStdString();
+}
+
+TEST_F(DocumentTest, SaveAsRefusesWhatCannotBeWritten) {
+    const QString Locked = PathOf("locked");
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
+    const QByteArray Old = WriteDocument("old.zyd", "Old");
+    ASSERT_EQ(::chmod(QFile::encodeName(PathOf("old.zyd")).constData(), 0444), 0);
+    // The administrator is not stopped by permission bits: the folder is refused by the check
+    // the dialog asks, replaced here.
+    SetWriteCheck([Locked](const QString& Path) {
+        return !QFileInfo(Path).absoluteFilePath().startsWith(Locked) && AccessMayWrite(Path);
+    });
+    struct TCase {
+        QString Chosen;
+        QString Message;
+    };
+    const TCase Cases[] = {
+        {Locked + "/new.zyd", Locked + "/new.zyd\nYou don't have permission to save in this "
+                                       "location.\nChoose another folder."},
+        {PathOf("old.zyd"), PathOf("old.zyd") +
+                                "\nThis file is set to read-only.\nTry again with a different file "
+                                "name."},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Chosen.toStdString());
+        Paint(0, 0);
+        TModalScript Script;
+        // Refused: the warning, then the same dialog still open, which the user cancels.
+        Script.File(Choose(Case.Chosen)).Box(Press(QMessageBox::Ok)).File(CancelDialog());
+        Trigger("mnuFileSaveas");
+        ASSERT_DONE(Script);
+        EXPECT_EQ(Script.Seen()[1].Text, Case.Message);
+        EXPECT_EQ(Script.Seen()[1].Icon, QMessageBox::Warning);
+        EXPECT_EQ(Script.Seen()[2].ObjectName, "dlgSave");
+        EXPECT_EQ(Window->FileName(), "<no name>");
+        EXPECT_TRUE(Window->Modified());
+        Window->Game().Clear();
+    }
+    SetWriteCheck({});
+    EXPECT_EQ(ReadBytes("old.zyd"), Old);
+    EXPECT_EQ(QDir(Locked).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+
+    // The default check: no write bit at all refuses the folder, for the administrator too.
+    ASSERT_EQ(::chmod(QFile::encodeName(Locked).constData(), 0555), 0);
+    EXPECT_FALSE(MayWrite(Locked));
+    EXPECT_FALSE(MayWrite(PathOf("old.zyd")));
+    EXPECT_TRUE(MayWrite(Dir.path()));
+    EXPECT_FALSE(MayWrite(PathOf("missing")));
+    ::chmod(QFile::encodeName(Locked).constData(), 0755);
+}
+
+} // namespace
