@@ -12,7 +12,8 @@ inline const QColor Silver(192, 192, 192);
 inline const QColor Green(0, 128, 0);
 inline const QColor Maroon(128, 0, 0);
 inline const QColor Olive(128, 128, 0);
-inline const QColor Red(255, 0, 0); // marks on cells where two solutions differ
+// The rings over the cells that a drawn picture's clues leave open.
+inline const QColor Mark(255, 64, 0);
 
 } // namespace BoardColors
 

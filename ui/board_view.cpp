@@ -54,22 +54,6 @@ void TBoardView::SetGame(const TZyGame* Game) {
     Invalidate();
 }
 
-void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {
-    if (Marks == FMarks)
-        return;
-    FMarks = std::move(Marks);
-    Invalidate();
-}
-
-bool TBoardView::Marked(int Row, int Col) const {
-    if (!FGame || FMarks.empty())
-        return false;
-    const int Cols = FGame->StripeCount(skColumn);
-    const std::size_t At = static_cast<std::size_t>(Row) * static_cast<std::size_t>(Cols) +
-                           static_cast<std::size_t>(Col);
-    return FMarks.size() == FGame->Board().size() && At < FMarks.size() && FMarks[At] != 0;
-}
-
 void TBoardView::SetOptions(const TBoardViewOptions& Options) {
     const bool NewFont = Options.FontHeight != FOptions.FontHeight;
     FOptions = Options;
@@ -307,22 +291,19 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         Canvas.fillRect(Rect, BoardColors::Gray);
         break;
     }
-    if (Marked(Row, Col)) {
-        // A red frame an eighth of the cell wide (a pixel at least), inside the grid lines.
-        const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
-        const QRect Inner = Rect.adjusted(2, 2, -1, -1);
-        if (Inner.width() > 2 * Width && Inner.height() > 2 * Width) {
-            Canvas.fillRect(QRect(Inner.left(), Inner.top(), Inner.width(), Width),
-                            BoardColors::Red);
-            Canvas.fillRect(QRect(Inner.left(), Inner.bottom() - Width + 1, Inner.width(), Width),
-                            BoardColors::Red);
-            Canvas.fillRect(QRect(Inner.left(), Inner.top(), Width, Inner.height()),
-                            BoardColors::Red);
-            Canvas.fillRect(QRect(Inner.right() - Width + 1, Inner.top(), Width, Inner.height()),
-                            BoardColors::Red);
-        } else {
-            Canvas.fillRect(Inner, BoardColors::Red);
-        }
+    const std::size_t Index =
+        static_cast<std::size_t>(Row) * static_cast<std::size_t>(FGame->StripeCount(skColumn)) +
+        static_cast<std::size_t>(Col);
+    if (Index < FMarks.size() && FMarks[Index]) {
+        // A ring in a colour of its own, seen on black and on white.
+        const int Side = std::min(Rect.width(), Rect.height());
+        const int D = std::max(3, Side / 2);
+        Canvas.save();
+        Canvas.setRenderHint(QPainter::Antialiasing, true);
+        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
+        Canvas.restore();
     }
     if (!FOptions.MinorGrid)
         return;
@@ -358,4 +339,11 @@ void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStr
     Canvas.setPen(QPen(LightOutline(Colour), 1));
     Canvas.setBrush(Colour);
     Canvas.drawEllipse(QRect(Box.Left + 1, Box.Top + 1, Width - 1, Height - 1));
+}
+
+void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {
+    if (Marks == FMarks)
+        return;
+    FMarks = std::move(Marks);
+    update();
 }

@@ -78,16 +78,14 @@ public:
         TStripeKind Kind = skRow; // the line of a light or clue
     };
     THit HitAt(int X, int Y) const;
-    // Marked cells: cells the full solver found to differ between two solutions, drawn with a
-    // red frame inside the cell. Marks holds one entry per board cell, row by row, nonzero for
-    // a mark; an empty vector (or one of another size) marks nothing.
-    const std::vector<std::uint8_t>& Marks() const { return FMarks; }
-    void SetMarks(std::vector<std::uint8_t> Marks);
-    bool Marked(int Row, int Col) const;
-
     // The client rectangle of board cell (Row, Col), and of the light of line Index.
     QRect BoardCellRect(int Row, int Col) const;
     QRect LightRect(TStripeKind Kind, int Index) const;
+
+    // Marks over board cells (RowCount * ColCount entries row by row, nonzero marked; empty
+    // for none): the drawing mode shows where a picture's clues leave cells open.
+    const std::vector<std::uint8_t>& Marks() const { return FMarks; }
+    void SetMarks(std::vector<std::uint8_t> Marks);
 
 signals:
     // A left, right or middle press (the second press of a double click too) on a board

@@ -30,6 +30,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     CreateMenus();
     CreateDialogs();
     CreateExchangeDialogs();
+    CreateDrawingParts();
     FormCreate();
 }
 

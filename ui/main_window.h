@@ -11,17 +11,23 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFileDialog;
+class QLabel;
 class QMenu;
 class QStatusBar;
 class TRunInterrupt;
 class TZyFileDialog;
 struct TImagePicture;
+struct TLiveVerdict;
+class TLiveVerdictRunner;
 
 class TfrmDuRovaza : public QMainWindow {
     Q_OBJECT
@@ -66,6 +72,28 @@ public:
     void ImportFile(const QString& FileName);
     void ImportPicture(const TImagePicture& Picture, const QString& Title);
     bool ExportFile(const QString& FileName, TExportFormat Format);
+
+    // The drawing mode. StartDrawing shows a picture of Rows x Cols cells (entries row by row,
+    // nonzero black) as the board, its clues in the clue areas; NewDocument makes the puzzle
+    // it becomes unnamed. While Drawing, presses paint black (left; again for white) and
+    // white (right), the clues follow every stroke, and the full solver judges them in the
+    // background: lblVerdict tells the verdict, the board rings the cells in which two
+    // solutions differ. UsePicture keeps the clues, clears the board to gray and marks the
+    // document modified; CancelDrawing restores the puzzle, name and mark of before.
+    bool Drawing() const { return FDrawing != nullptr; }
+    void StartDrawing(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
+                      const std::string& Title, bool NewDocument);
+    void DrawCell(int Row, int Col, bool Black);
+    void InvertPicture();
+    // Moves the picture by whole cells; what leaves at one edge is lost, the other edge is
+    // white.
+    void ShiftPicture(int DRow, int DCol);
+    void UsePicture();
+    void CancelDrawing();
+    // The board's black cells as a picture.
+    std::vector<std::uint8_t> Picture() const;
+    QLabel* VerdictLabel() const { return lblVerdict; }
+    TLiveVerdictRunner* VerdictRunner() const { return FVerdict; }
 
     // The one game of the run; owned by the window and never replaced.
     TZyGame& Game() { return *FGame; }
@@ -144,6 +172,7 @@ public:
     void mnuFileSaveasClick();
     void mnuFileExitClick();
     void mnuFileImportClick();
+    void mnuFileNewDrawClick();
     void mnuFileExportClick();
 
     // Game menu.
@@ -157,6 +186,15 @@ public:
     void mnuGameAutoClick();
     void mnuGameSolveClick();
     void mnuGameCheckClick();
+    void mnuGamePictureClick();
+    void mnuGamePictureEditClick();
+    void mnuGamePictureUseClick();
+    void mnuGamePictureCancelClick();
+    void mnuGamePictureInvertClick();
+    void mnuGamePictureLeftClick();
+    void mnuGamePictureRightClick();
+    void mnuGamePictureUpClick();
+    void mnuGamePictureDownClick();
 
     // View menu.
     void mnuViewNormalClick();
@@ -189,6 +227,10 @@ private:
     QAction* MenuItem(const char* Name) const;
     void CreateDialogs();
     void CreateExchangeDialogs();
+    void CreateDrawingParts();
+    void PictureChanged();
+    void SetPicture(const std::vector<std::uint8_t>& Picture);
+    void ShowVerdict(const TLiveVerdict& Verdict);
     void UpdateCaption();
     void SetOptions(const TBoardViewOptions& Options);
     // Lays the window's children out for its current size, so that frame and client sizes
@@ -220,4 +262,15 @@ private:
     TZyFileDialog* dlgSave = nullptr;
     QFileDialog* dlgImport = nullptr;
     QFileDialog* dlgExport = nullptr;
+
+    // The drawing mode: what to go back to, while it lasts.
+    struct TDrawingState {
+        TZyGame Backup;
+        QString FileName;
+        bool Modified = false;
+        bool NewDocument = false;
+    };
+    std::unique_ptr<TDrawingState> FDrawing;
+    TLiveVerdictRunner* FVerdict = nullptr;
+    QLabel* lblVerdict = nullptr;
 };

@@ -84,13 +84,10 @@ void TfrmDuRovaza::ImportFile(const QString& FileName) {
 }
 
 void TfrmDuRovaza::ImportPicture(const TImagePicture& Picture, const QString& Title) {
-    TZyDefinition Definition;
-    Definition.SetTitle(Title.toStdString());
-    SetPictureClues(Definition, Picture.Rows, Picture.Cols, Picture.Cells);
-    FGame->Assign(&Definition);
-    UpdateLayout(true);
-    SetFileName(NoName);
-    SetModified(true);
+    // The picture opens in the drawing mode, to be touched up until its clues are unique.
+    if (Drawing())
+        CancelDrawing();
+    StartDrawing(Picture.Rows, Picture.Cols, Picture.Cells, Title.toStdString(), true);
 }
 
 void TfrmDuRovaza::mnuFileExportClick() {

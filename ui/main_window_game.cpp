@@ -25,6 +25,13 @@ public:
 } // namespace
 
 void TfrmDuRovaza::grdGameCellPressed(int Row, int Col, Qt::MouseButton Button) {
+    if (Drawing()) {
+        if (Button == Qt::LeftButton)
+            DrawCell(Row, Col, FGame->Cells(Row, Col) != csBlack);
+        else if (Button == Qt::RightButton)
+            DrawCell(Row, Col, false);
+        return;
+    }
     const TCellState State = FGame->Cells(Row, Col);
     if (Button == Qt::LeftButton)
         FGame->SetCells(Row, Col, State == csGray ? csBlack : csGray);

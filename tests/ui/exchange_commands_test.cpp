@@ -104,6 +104,9 @@ TEST_F(ExchangeCommands, APictureBecomesAPuzzleThroughTheImportDialog) {
     Trigger("mnuFileImport");
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Rows, 2);
+    // The picture opens in the drawing mode; used as the puzzle it gives the clues.
+    ASSERT_TRUE(Window->Drawing());
+    Window->UsePicture();
     EXPECT_EQ(Window->Game().Title(), "pic");
     EXPECT_EQ(Clues(Window->Game(), skRow), "2|2");
     EXPECT_EQ(Clues(Window->Game(), skColumn), "2|2||");

@@ -4,6 +4,7 @@
 
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
+#include "ui/board_colors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,15 @@ int MarkCount(const TfrmDuRovaza& Window) {
     return Count;
 }
 
+// Pixels of the mark colour inside Area of Image.
+int MarkPixels(const QImage& Image, const QRect& Area) {
+    int Count = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            Count += Image.pixelColor(x, y) == BoardColors::Mark;
+    return Count;
+}
+
 void Trigger(TfrmDuRovaza& Window, const char* Item) {
     QAction* Action = Window.findChild<QAction*>(Item);
     ASSERT_NE(Action, nullptr) << Item;
@@ -53,9 +63,8 @@ TEST(SolveCommands, TheItemsComeAfterAutoComplete) {
         if (std::string(Entry.Parent) == "mnuGame")
             Names << QString::fromUtf8(Entry.Name);
     ASSERT_GE(Names.size(), 3);
-    EXPECT_EQ(Names.mid(Names.size() - 3),
-              (QStringList{"mnuGameSep3", "mnuGameSolve", "mnuGameCheck"}));
-    EXPECT_EQ(Names.indexOf("mnuGameAuto"), Names.size() - 4);
+    EXPECT_EQ(Names.mid(Names.size() - 2), (QStringList{"mnuGameSolve", "mnuGameCheck"}));
+    EXPECT_LT(Names.indexOf("mnuGameAuto"), Names.indexOf("mnuGameSolve"));
     EXPECT_EQ(Window->findChild<QAction*>("mnuGameSolve")->text(), "&Solve");
     EXPECT_EQ(Window->findChild<QAction*>("mnuGameCheck")->text(), "Check &puzzle");
 }
@@ -120,17 +129,13 @@ TEST(SolveCommands, SolveWithTwoSolutionsMarksWhereTheyDiffer) {
     EXPECT_EQ(BoardText(Window->Game()), "????--##");
     EXPECT_EQ(Window->Grid()->Marks(), (std::vector<std::uint8_t>{1, 1, 1, 1, 0, 0, 0, 0}));
     TBoardView& Grid = *Window->Grid();
-    const QImage Marked = GrabGrid(Grid);
     const QRect Cell = CellInWidget(Grid, Grid.ColToGrid(0), Grid.RowToGrid(0));
-    EXPECT_EQ(PixelAt(Marked, Cell.topLeft() + QPoint(3, Cell.height() / 2)), QColor(255, 0, 0));
-    EXPECT_EQ(PixelAt(Marked, CellCentre(Grid, Grid.ColToGrid(0), Grid.RowToGrid(0))),
-              QColor(128, 128, 128));
+    EXPECT_GT(MarkPixels(GrabGrid(Grid), Cell), 0);
 
     // A click paints a cell and takes every mark away.
     Click(Grid, CellCentre(Grid, Grid.ColToGrid(0), Grid.RowToGrid(0)), Qt::LeftButton);
     EXPECT_EQ(MarkCount(*Window), 0);
-    EXPECT_EQ(PixelAt(GrabGrid(Grid), Cell.topLeft() + QPoint(3, Cell.height() / 2)),
-              QColor(0, 0, 0));
+    EXPECT_EQ(MarkPixels(GrabGrid(Grid), Cell), 0);
 
     // With that cell given, the solution is unique.
     Window->SolveBoard();

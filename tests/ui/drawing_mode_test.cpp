@@ -1,0 +1,181 @@
+// The drawing mode through real presses: the clues follow the picture, the live verdict and
+// its rings come back from the background solver, Use as puzzle and Cancel drawing.
+#include "model/zy_document.h"
+#include "tests/ui/document_fixture.h"
+#include "ui/live_verdict.h"
+#include "ui/main_window.h"
+#include "ui/picture_size_dialog.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Clues(const TZyPuzzle& Puzzle, TStripeKind Kind) {
+    std::string Text;
+    for (int i = 0; i < Puzzle.StripeCount(Kind); ++i)
+        Text += (i ? "|" : "") + Puzzle.Stripes(i, Kind).Text();
+    return Text;
+}
+
+std::string BoardText(const TZyGame& Game) {
+    std::string Text;
+    for (int r = 0; r < Game.StripeCount(skRow); ++r) {
+        for (int c = 0; c < Game.StripeCount(skColumn); ++c)
+            Text += CellChar(Game.Cells(r, c));
+        Text += ',';
+    }
+    return Text;
+}
+
+class DrawingMode : public DocumentTest {
+protected:
+    // Waits (at most 10 s) until the newest verdict has reached the window.
+    QString Verdict() {
+        QElapsedTimer Clock;
+        Clock.start();
+        while (Window->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
+            Window->VerdictRunner()->WaitForRuns();
+            QCoreApplication::processEvents();
+        }
+        return Window->VerdictLabel()->text();
+    }
+    // The ringed cells as a picture, '*' ringed, '.' not, rows ended by ','.
+    std::string Marks() const {
+        const auto& M = Window->Grid()->Marks();
+        std::string Text;
+        const int Cols = Window->Game().StripeCount(skColumn);
+        for (std::size_t i = 0; i < M.size(); ++i)
+            Text += std::string(M[i] ? "*" : ".") + ((i + 1) % Cols == 0 ? "," : "");
+        return Text;
+    }
+    void Press(int Row, int Col, Qt::MouseButton Button = Qt::LeftButton) {
+        const int L = Window->LightsShown() ? 1 : 0;
+        Click(*Window->Grid(), CellCentre(*Window->Grid(), Col + 1 + L, Row + 1 + L), Button);
+    }
+    // File | New | Draw picture of Rows x Cols.
+    void NewDrawing(int Rows, int Cols) {
+        TModalScript Script;
+        Script.Window([Rows, Cols](QWidget& Widget) {
+            auto* Dialog = qobject_cast<TfrmPictureSize*>(&Widget);
+            if (!Dialog) {
+                Widget.close();
+                return;
+            }
+            Dialog->edtRows->setValue(Rows);
+            Dialog->edtCols->setValue(Cols);
+            Dialog->accept();
+        });
+        Trigger("mnuFileNewDraw");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        ASSERT_TRUE(Window->Drawing());
+    }
+};
+
+TEST_F(DrawingMode, PressesDrawTheCluesAndTheVerdictFollows) {
+    NewDrawing(3, 4);
+    EXPECT_EQ(BoardText(Window->Game()), "----,----,----,");
+    EXPECT_TRUE(Window->VerdictLabel()->isVisible());
+    EXPECT_EQ(Verdict(), "Unique: line logic alone");
+
+    // Two cells on a diagonal: the clues allow the other diagonal too.
+    Press(0, 0);
+    Press(1, 1);
+    EXPECT_EQ(Clues(Window->Game(), skRow), "1|1|");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "1|1||");
+    EXPECT_EQ(Verdict(), "Not unique: 4 cells could be otherwise");
+    EXPECT_EQ(Marks(), "**..,**..,....,");
+
+    // A third cell makes it unique; a right press takes a cell away again.
+    Press(0, 1);
+    Press(2, 3);
+    Press(2, 3, Qt::RightButton);
+    EXPECT_EQ(BoardText(Window->Game()), "##--,-#--,----,");
+    EXPECT_EQ(Clues(Window->Game(), skRow), "2|1|");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "1|2||");
+    EXPECT_EQ(Verdict(), "Unique: line logic alone");
+    EXPECT_EQ(Marks(), "");
+    // A left press on a black cell makes it white.
+    Press(0, 0);
+    EXPECT_EQ(BoardText(Window->Game()), "-#--,-#--,----,");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "|2||");
+}
+
+TEST_F(DrawingMode, UseAsPuzzleKeepsTheCluesAndClearsTheBoard) {
+    NewDrawing(2, 3);
+    Press(0, 0);
+    Press(0, 1);
+    Press(1, 2);
+    Verdict();
+    Trigger("mnuGamePictureUse");
+    EXPECT_FALSE(Window->Drawing());
+    EXPECT_FALSE(Window->VerdictLabel()->isVisible());
+    EXPECT_EQ(Clues(Window->Game(), skRow), "2|1");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "1|1|1");
+    EXPECT_EQ(BoardText(Window->Game()), "???,???,");
+    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
+    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Marks(), "");
+    // Presses play again.
+    Press(0, 0);
+    EXPECT_EQ(BoardText(Window->Game()), "#??,???,");
+}
+
+TEST_F(DrawingMode, EditPictureStartsFromTheSolutionAndCancelRestoresEverything) {
+    WriteDocument("open.zyd", "Open");
+    Open("open.zyd");
+    {
+        TModalScript Script;
+        Script.Box(::Press(QMessageBox::Ok));
+        Trigger("mnuGameClear");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    }
+    ASSERT_FALSE(Window->Modified());
+    const QByteArray Before = GameText();
+    Trigger("mnuGamePictureEdit");
+    ASSERT_TRUE(Window->Drawing());
+    // Rows "2" and "1" over three columns of "1": two pictures fit; the first solution found
+    // is the picture, and the rings show the four cells the other one changes.
+    const std::string Board = BoardText(Window->Game());
+    EXPECT_TRUE(Board == "##-,--#," || Board == "-##,#--,") << Board;
+    EXPECT_EQ(Verdict(), "Not unique: 4 cells could be otherwise");
+    EXPECT_EQ(Marks(), "*.*,*.*,");
+    EXPECT_EQ(Window->Game().Title(), "Open");
+
+    Window->InvertPicture();
+    Window->ShiftPicture(0, 1);
+    EXPECT_NE(GameText(), Before);
+    Trigger("mnuGamePictureCancel");
+    EXPECT_FALSE(Window->Drawing());
+    EXPECT_EQ(GameText(), Before);
+    EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
+    EXPECT_FALSE(Window->Modified());
+    EXPECT_EQ(Marks(), "");
+}
+
+TEST_F(DrawingMode, InvertAndShift) {
+    Window->StartDrawing(2, 3, {1, 0, 0, 1, 1, 0}, "P", true);
+    Window->InvertPicture();
+    EXPECT_EQ(BoardText(Window->Game()), "-##,--#,");
+    EXPECT_EQ(Clues(Window->Game(), skRow), "2|1");
+    struct TCase {
+        int DRow, DCol;
+        const char* Board;
+    };
+    Window->CancelDrawing();
+    // From "-##,--#,": what leaves at an edge is lost, the other edge comes in white.
+    for (const TCase& Case : {TCase{0, 1, "--#,---,"}, TCase{0, -1, "##-,-#-,"},
+                              TCase{1, 0, "---,-##,"}, TCase{-1, 0, "--#,---,"}}) {
+        SCOPED_TRACE(std::to_string(Case.DRow) + "," + std::to_string(Case.DCol));
+        Window->StartDrawing(2, 3, {0, 1, 1, 0, 0, 1}, "P", true);
+        Window->ShiftPicture(Case.DRow, Case.DCol);
+        EXPECT_EQ(BoardText(Window->Game()), Case.Board);
+        Window->CancelDrawing();
+    }
+}
+
+} // namespace

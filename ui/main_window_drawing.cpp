@@ -1,0 +1,220 @@
+// The drawing mode: presses paint a picture freely, the clue areas show the picture's clues as
+// it is drawn, and the full solver judges them in the background after every stroke. "Use as
+// puzzle" keeps the clues and clears the board; "Cancel drawing" brings back what was there.
+#include "ui/main_window.h"
+
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
+#include "solver/full_solver.h"
+#include "ui/image_import.h"
+#include "ui/live_verdict.h"
+#include "ui/picture_size_dialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+void TfrmDuRovaza::CreateDrawingParts() {
+    lblVerdict = new QLabel(this);
+    lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
+    barStatus->addPermanentWidget(lblVerdict);
+    lblVerdict->hide();
+    FVerdict = new TLiveVerdictRunner(this);
+    connect(FVerdict, &TLiveVerdictRunner::verdictReady, this, &TfrmDuRovaza::ShowVerdict);
+}
+
+std::vector<std::uint8_t> TfrmDuRovaza::Picture() const {
+    std::vector<std::uint8_t> Result;
+    Result.reserve(FGame->Board().size());
+    for (TCellState State : FGame->Board())
+        Result.push_back(State == csBlack);
+    return Result;
+}
+
+void TfrmDuRovaza::StartDrawing(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
+                                const std::string& Title, bool NewDocument) {
+    TZyDefinition Definition;
+    Definition.SetTitle(Title);
+    SetPictureClues(Definition, Rows, Cols, Picture);
+    auto State = std::make_unique<TDrawingState>();
+    State->Backup.Assign(FGame.get());
+    State->FileName = FFileName;
+    State->Modified = FModified;
+    State->NewDocument = NewDocument;
+    FGame->Assign(&Definition);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+            FGame->SetCells(r, c,
+                            Picture[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
+    FDrawing = std::move(State);
+    UpdateLayout(true);
+    lblVerdict->show();
+    PictureChanged();
+}
+
+void TfrmDuRovaza::PictureChanged() {
+    // The clue lists follow the picture; only lines whose runs changed get new ones.
+    TZyDefinition Shown;
+    SetPictureClues(Shown, FGame->StripeCount(skRow), FGame->StripeCount(skColumn), Picture());
+    bool Changed = false;
+    for (TStripeKind Kind : {skRow, skColumn})
+        for (int i = 0; i < FGame->StripeCount(Kind); ++i)
+            if (Shown.Stripes(i, Kind).ClusterList() != FGame->Stripes(i, Kind).ClusterList()) {
+                FGame->SetClues(i, Kind, Shown.Stripes(i, Kind));
+                Changed = true;
+            }
+    if (Changed)
+        UpdateLayout(false);
+    grdGame->SetMarks({});
+    grdGame->Invalidate();
+    lblVerdict->setText(QStringLiteral("Checking\u2026"));
+    FVerdict->Request(*FGame);
+}
+
+void TfrmDuRovaza::ShowVerdict(const TLiveVerdict& Verdict) {
+    if (!Drawing())
+        return;
+    lblVerdict->setText(VerdictText(Verdict));
+    grdGame->SetMarks(Verdict.Verdict == TSolveVerdict::Multiple ? Verdict.Ambiguous
+                                                                 : std::vector<std::uint8_t>());
+}
+
+void TfrmDuRovaza::DrawCell(int Row, int Col, bool Black) {
+    if (!Drawing())
+        return;
+    const TCellState Value = Black ? csBlack : csWhite;
+    if (FGame->Cells(Row, Col) == Value)
+        return;
+    FGame->SetCells(Row, Col, Value);
+    PictureChanged();
+}
+
+void TfrmDuRovaza::InvertPicture() {
+    if (!Drawing())
+        return;
+    std::vector<std::uint8_t> P = Picture();
+    for (std::uint8_t& Cell : P)
+        Cell = !Cell;
+    SetPicture(P);
+}
+
+void TfrmDuRovaza::ShiftPicture(int DRow, int DCol) {
+    if (!Drawing())
+        return;
+    const int Rows = FGame->StripeCount(skRow);
+    const int Cols = FGame->StripeCount(skColumn);
+    const std::vector<std::uint8_t> Old = Picture();
+    std::vector<std::uint8_t> P(Old.size(), 0);
+    // Cells shifted over the edge are lost; the other edge comes in white.
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            const int R = r - DRow;
+            const int C = c - DCol;
+            if (R >= 0 && R < Rows && C >= 0 && C < Cols)
+                P[static_cast<std::size_t>(r) * Cols + c] =
+                    Old[static_cast<std::size_t>(R) * Cols + C];
+        }
+    SetPicture(P);
+}
+
+void TfrmDuRovaza::SetPicture(const std::vector<std::uint8_t>& P) {
+    const int Cols = FGame->StripeCount(skColumn);
+    for (int r = 0; r < FGame->StripeCount(skRow); ++r)
+        for (int c = 0; c < Cols; ++c)
+            FGame->SetCells(r, c, P[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
+    PictureChanged();
+}
+
+void TfrmDuRovaza::UsePicture() {
+    if (!Drawing())
+        return;
+    FVerdict->Cancel();
+    const bool NewDocument = FDrawing->NewDocument;
+    FDrawing.reset();
+    // The picture is the solution, not the state of play.
+    FGame->Clear();
+    grdGame->SetMarks({});
+    lblVerdict->hide();
+    if (NewDocument)
+        SetFileName(NoName);
+    SetModified(true);
+    UpdateLayout(false);
+    grdGame->Invalidate();
+}
+
+void TfrmDuRovaza::CancelDrawing() {
+    if (!Drawing())
+        return;
+    FVerdict->Cancel();
+    std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FGame->Assign(&State->Backup);
+    grdGame->SetMarks({});
+    lblVerdict->hide();
+    SetFileName(State->FileName);
+    SetModified(State->Modified);
+    UpdateLayout(true);
+    grdGame->Invalidate();
+}
+
+void TfrmDuRovaza::mnuFileNewDrawClick() {
+    if (Drawing() || !CheckSaved())
+        return;
+    TfrmPictureSize Dialog(this);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    StartDrawing(Dialog.Rows(), Dialog.Cols(),
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(Dialog.Rows()) * Dialog.Cols()),
+                 std::string(), true);
+}
+
+void TfrmDuRovaza::mnuGamePictureClick() {
+    const bool On = Drawing();
+    MenuItem("mnuGamePictureEdit")->setEnabled(!On);
+    for (const char* Name :
+         {"mnuGamePictureUse", "mnuGamePictureCancel", "mnuGamePictureInvert", "mnuGamePictureLeft",
+          "mnuGamePictureRight", "mnuGamePictureUp", "mnuGamePictureDown"})
+        MenuItem(Name)->setEnabled(On);
+}
+
+void TfrmDuRovaza::mnuGamePictureEditClick() {
+    if (Drawing())
+        return;
+    // The picture is what the board shows; a board without black cells starts from the
+    // puzzle's solution when the solver finds one quickly.
+    std::vector<std::uint8_t> P = Picture();
+    bool AnyBlack = false;
+    for (std::uint8_t Cell : P)
+        AnyBlack = AnyBlack || Cell;
+    if (!AnyBlack) {
+        TFullSolveOptions Options;
+        Options.FromScratch = true;
+        Options.TimeLimit = 2;
+        const TFullSolveResult Result = FullSolve(*FGame, nullptr, Options);
+        if (!Result.Solutions.empty())
+            for (std::size_t i = 0; i < P.size(); ++i)
+                P[i] = Result.Solutions[0][i] == csBlack;
+    }
+    StartDrawing(FGame->StripeCount(skRow), FGame->StripeCount(skColumn), P, FGame->Title(), false);
+}
+
+void TfrmDuRovaza::mnuGamePictureUseClick() {
+    UsePicture();
+}
+void TfrmDuRovaza::mnuGamePictureCancelClick() {
+    CancelDrawing();
+}
+void TfrmDuRovaza::mnuGamePictureInvertClick() {
+    InvertPicture();
+}
+void TfrmDuRovaza::mnuGamePictureLeftClick() {
+    ShiftPicture(0, -1);
+}
+void TfrmDuRovaza::mnuGamePictureRightClick() {
+    ShiftPicture(0, 1);
+}
+void TfrmDuRovaza::mnuGamePictureUpClick() {
+    ShiftPicture(-1, 0);
+}
+void TfrmDuRovaza::mnuGamePictureDownClick() {
+    ShiftPicture(1, 0);
+}
