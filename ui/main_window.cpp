@@ -134,4 +134,5 @@ bool TfrmDuRovaza::event(QEvent* Event) {
 void TfrmDuRovaza::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
     FormResize();
+    FitPosition();
 }

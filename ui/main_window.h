@@ -328,6 +328,10 @@ private:
     void grdGameSolvedChanged(bool Solved);
     long long PlayClockNow() const;
     void CreateStatusParts();
+    // The position label gives way to a message that needs its room in the status bar, and
+    // comes back with the room: when the message goes, the window widens or the position's
+    // text gets shorter.
+    void FitPosition();
     // Finished clues, errors in the clues and the solved notice: off while drawing.
     void SetProgressShown(bool Shown);
     void MarkDifferences(const TFullSolveResult& Result);

@@ -116,6 +116,7 @@ void TfrmDuRovaza::ShowPosition(int Row, int Col) {
     if (FRun && FRun->Mouse && FRun->Extent != 0)
         Text += QStringLiteral(": %1 cells").arg(std::abs(FRun->Extent) + 1);
     lblPosition->setText(Text);
+    FitPosition();
     grdGame->SetHighlight(Row, Col);
 }
 
@@ -123,9 +124,10 @@ void TfrmDuRovaza::grdGameCellHovered(int Row, int Col) {
     // A drag shows where its run ends.
     if (FRun && FRun->Mouse && RunStep())
         return;
-    if (Row < 0)
+    if (Row < 0) {
         lblPosition->clear();
-    else
+        FitPosition();
+    } else
         ShowPosition(Row, Col);
 }
 

@@ -2,6 +2,7 @@
 // signals for it and for zoom.
 #include "ui/main_window.h"
 
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -10,6 +11,18 @@
 void TfrmDuRovaza::CreateStatusParts() {
     connect(grdGame, &TBoardView::solvedChanged, this, &TfrmDuRovaza::grdGameSolvedChanged);
     connect(grdGame, &TBoardView::zoomRequested, this, &TfrmDuRovaza::ZoomBy);
+    connect(barStatus, &QStatusBar::messageChanged, this, &TfrmDuRovaza::FitPosition);
+}
+
+void TfrmDuRovaza::FitPosition() {
+    const QString Message = barStatus->currentMessage();
+    // The bar draws a message 6 pixels from its left edge, and ends it 2 pixels before its
+    // first permanent widget or 12 before its right edge; the label takes its text and the
+    // layout's spacing.
+    const int Needed = barStatus->fontMetrics().horizontalAdvance(Message) + 6 + 2 +
+                       lblPosition->sizeHint().width() + 12;
+    lblPosition->setVisible(Message.isEmpty() || lblPosition->text().isEmpty() ||
+                            Needed <= barStatus->width());
 }
 
 QString TfrmDuRovaza::SolvedText(long long Milliseconds) {

@@ -340,6 +340,47 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     EXPECT_EQ(Bar->currentMessage(), "");
 }
 
+// The position beside a message: both where the bar is wide enough, else the message alone
+// until it goes.
+TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
+    QStatusBar* Bar = Window->StatusBar();
+    QLabel* Position = Window->PositionLabel();
+    for (int r = 0; r < 4; ++r)
+        PaintRow(r, Picture[r]);
+    QTest::mouseMove(&View(), Cell(1, 1));
+    Settle();
+    const QString Notice = Bar->currentMessage();
+    ASSERT_TRUE(Notice.startsWith("Solved!"));
+    ASSERT_EQ(Position->text(), "Row 2, column 2");
+    const int Text = Bar->fontMetrics().horizontalAdvance(Notice);
+    // The bar draws a message from 6 pixels in up to 2 before its first permanent widget, or
+    // up to 12 before its right edge.
+    const auto MessageShowsWhole = [&] {
+        const int Right = Position->isVisible() ? Position->x() - 2 : Bar->width() - 12;
+        return 6 + Text <= Right;
+    };
+
+    // Every width from one that leaves no room for the position to one with room to spare.
+    const int Narrow = Text + 30;
+    const int Wide = Text + 3 * Position->sizeHint().width();
+    for (int Width = Narrow; Width <= Wide; ++Width) {
+        Window->resize(Width, Window->height());
+        Settle();
+        ASSERT_EQ(Window->width(), Width);
+        EXPECT_TRUE(MessageShowsWhole()) << "at width " << Width;
+    }
+    // The position came back with the room; it goes again without it, and comes back when
+    // the message goes.
+    EXPECT_TRUE(Position->isVisible());
+    Window->resize(Narrow, Window->height());
+    Settle();
+    EXPECT_FALSE(Position->isVisible());
+    Bar->clearMessage();
+    Settle();
+    EXPECT_TRUE(Position->isVisible());
+    EXPECT_EQ(Position->text(), "Row 2, column 2");
+}
+
 TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
     Window->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
     Settle();
