@@ -290,6 +290,8 @@ private:
     void ShowPicture(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                      const std::string& Title);
     void ShowVerdict(const TLiveVerdict& Verdict);
+    // After Undo or Redo of Use as puzzle brought back a whole other puzzle.
+    void PuzzleReplaced(bool Resized);
     void UpdateCaption();
     void SetOptions(const TBoardViewOptions& Options);
     // Lays the window's children out for its current size, so that frame and client sizes

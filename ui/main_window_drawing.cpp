@@ -199,13 +199,20 @@ void TfrmDuRovaza::UsePicture() {
         // One step on top of those made before on the open puzzle: Undo brings that puzzle
         // back as it was when the drawing began, and the steps before it apply to it again.
         FUndo->push(new TPuzzleStep(*FGame, State->Backup, QStringLiteral("Use as puzzle"),
-                                    [this] { UpdateLayout(true); }));
+                                    [this](bool Resized) { PuzzleReplaced(Resized); }));
     }
     UpdateEditItems();
     SetProgressShown(true);
     UpdateLayout(false);
     StartPlay();
     grdGame->Invalidate();
+}
+
+void TfrmDuRovaza::PuzzleReplaced(bool Resized) {
+    // Another size lays the window out anew, as opening a puzzle does; the same size keeps the
+    // window and its cells as they are and only makes room for other clues.
+    UpdateLayout(Resized);
+    StartPlay();
 }
 
 void TfrmDuRovaza::CancelDrawing() {

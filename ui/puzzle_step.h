@@ -11,19 +11,21 @@
 
 // Keeps copies of the puzzle before and after the step. Like a cell step it is pushed once the
 // game holds the puzzle after, so the stack's first redo does nothing. Applied runs after every
-// later undo and redo, for the window to lay out a board whose size may have changed.
+// later undo and redo, told whether the board's size changed, for the window to lay it out.
 class TPuzzleStep : public QUndoCommand {
 public:
     TPuzzleStep(TZyGame& Game, const TZyGame& Before, const QString& Text,
-                std::function<void()> Applied);
+                std::function<void(bool Resized)> Applied);
 
     void undo() override;
     void redo() override;
 
 private:
+    void Apply(const TZyGame& Puzzle);
+
     TZyGame& FGame;
     TZyGame FBefore;
     TZyGame FAfter;
-    std::function<void()> FApplied;
+    std::function<void(bool Resized)> FApplied;
     bool FWritten = true; // the game holds the puzzle after the step
 };
