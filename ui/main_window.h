@@ -94,7 +94,6 @@ public:
     bool Drawing() const { return FDrawing != nullptr; }
     void StartDrawing(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                       const std::string& Title, bool NewDocument);
-    void DrawCell(int Row, int Col, bool Black);
     void InvertPicture();
     // Moves the picture by whole cells; what leaves at one edge is lost, the other edge is
     // white.

@@ -102,16 +102,6 @@ void TfrmDuRovaza::ShowVerdict(const TLiveVerdict& Verdict) {
                                                                  : std::vector<std::uint8_t>());
 }
 
-void TfrmDuRovaza::DrawCell(int Row, int Col, bool Black) {
-    if (!Drawing())
-        return;
-    const TCellState Value = Black ? csBlack : csWhite;
-    if (FGame->Cells(Row, Col) == Value)
-        return;
-    FGame->SetCells(Row, Col, Value);
-    PictureChanged();
-}
-
 void TfrmDuRovaza::InvertPicture() {
     if (!Drawing())
         return;
