@@ -14,13 +14,15 @@ inline const QColor Maroon(128, 0, 0);
 inline const QColor Olive(128, 128, 0);
 // The rings over the cells that a drawn picture's clues leave open.
 inline const QColor Mark(255, 64, 0);
-// Clue numbers of finished clusters, faded towards the gray behind them.
-inline const QColor ClueDone(172, 172, 172);
+// Clue numbers of finished clusters: light where open ones are black, and readable (contrast
+// at least 3:1) on the gray and on the highlight alike.
+inline const QColor ClueDone(240, 240, 240);
 // The clue text of a line whose cells contradict it (with Flag errors on): the error light's
 // colour.
 inline const QColor ClueError = Maroon;
-// Behind the clues of the row and column under the mouse or the cursor.
-inline const QColor ClueHighlight(200, 200, 150);
+// Behind the clues of the row and column under the mouse or the cursor: a blue as dark as the
+// gray, so that the clue colours read on both.
+inline const QColor ClueHighlight(110, 136, 170);
 // The cross in an error light, so that the light tells its state without its colour too.
 inline const QColor ErrorCross(255, 255, 255);
 // The frame of the keyboard's cell, seen on black, white and gray.

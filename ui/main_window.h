@@ -294,8 +294,9 @@ private:
     // are the real ones also before the window is shown.
     void ApplyChildLayout();
     void ResizeWindow(int Width, int Height);
-    // The least width of the window: 160 pixels, in the drawing mode as much more as the
-    // status bar needs to show the verdict in full.
+    // The least width of the window: 160 pixels or as much more as the menu bar needs to show
+    // every menu, in the drawing mode as much more as the status bar needs to show the verdict
+    // in full.
     int NarrowestWindow();
     // The board's signals.
     void grdGameCellPressed(int Row, int Col, Qt::MouseButton Button);

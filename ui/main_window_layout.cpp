@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -61,8 +62,11 @@ QSize TfrmDuRovaza::AvailableSize() const {
 }
 
 int TfrmDuRovaza::NarrowestWindow() {
+    // The menu bar shows all its menus: a narrower bar hides the last ones behind its
+    // extension button.
+    const int Menus = std::max(160, menuBar()->sizeHint().width());
     if (!Drawing() || lblVerdict->isHidden())
-        return 160;
+        return Menus;
     // The drawing mode's verdict shows in full, also its longest text, the one for a picture
     // whose every cell could be otherwise.
     TLiveVerdict Widest;
@@ -72,7 +76,7 @@ int TfrmDuRovaza::NarrowestWindow() {
                                 2 * (lblVerdict->margin() + lblVerdict->frameWidth()));
     // The status bar lays its parts out on a posted request; the measure needs it done.
     QCoreApplication::sendPostedEvents(barStatus, QEvent::LayoutRequest);
-    return std::max(160, barStatus->minimumSizeHint().width());
+    return std::max(Menus, barStatus->minimumSizeHint().width());
 }
 
 void TfrmDuRovaza::UpdateLayout(bool Reset) {

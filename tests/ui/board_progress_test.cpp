@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +171,76 @@ TEST_F(BoardProgress, FinishedCluesAreDimmedNumberByNumber) {
     Settle();
     EXPECT_EQ(Finished(skRow, 0), "00");
     EXPECT_EQ(InkIn(GrabGrid(View()), Row0).Dimmed, 0);
+}
+
+// The contrast of two colours as WCAG 2 defines it: from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& A, const QColor& B) {
+    const auto Luminance = [](const QColor& C) {
+        const auto Linear = [](int Channel) {
+            const double V = Channel / 255.0;
+            return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * Linear(C.red()) + 0.7152 * Linear(C.green()) + 0.0722 * Linear(C.blue());
+    };
+    const double La = Luminance(A), Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+// The pixel of Box that stands out most from Background on the given side (lighter or
+// darker): the core of a glyph drawn in that colour.
+QColor Extreme(const QImage& Image, const QRect& Box, const QColor& Background, bool Lighter) {
+    QColor Best = Background;
+    for (int y = Box.top(); y <= Box.bottom(); ++y)
+        for (int x = Box.left(); x <= Box.right(); ++x) {
+            const QColor C = PixelAt(Image, QPoint(x, y));
+            if ((C.lightness() > Background.lightness()) == Lighter &&
+                Contrast(C, Background) > Contrast(Best, Background))
+                Best = C;
+        }
+    return Best;
+}
+
+TEST_F(BoardProgress, FinishedCluesStayReadableOnThePlainAndTheHighlightedBackground) {
+    // Row 0 "2 1" and column 3 "2 1", each with the 2 finished and the 1 open.
+    PaintRow(0, "##.??");
+    Paint(0, 3, '#');
+    Paint(1, 3, '#');
+    Paint(2, 3, '.');
+    Settle();
+    ASSERT_EQ(Finished(skRow, 0), "10");
+    ASSERT_EQ(Finished(skColumn, 3), "10");
+
+    const int Font = Window->BoardFontHeight();
+    const QRect Col3 = ColumnClue(3);
+    const struct {
+        const char* Name;
+        bool Highlighted;
+        QRect Box; // holds the finished 2 and the open 1
+    } Cases[] = {
+        {"row clue", false, RowClue(0)},
+        {"row clue", true, RowClue(0)},
+        {"column clue", false,
+         QRect(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), 2 * Font)},
+        {"column clue", true,
+         QRect(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), 2 * Font)},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Name) + (Case.Highlighted ? ", highlighted" : ", plain"));
+        View().SetHighlight(Case.Highlighted ? 0 : -1, Case.Highlighted ? 3 : -1);
+        Settle();
+        const QImage Image = GrabGrid(View());
+        const QColor Background = PixelAt(Image, Case.Box.topLeft() + QPoint(1, 1));
+        EXPECT_EQ(Background, Case.Highlighted ? BoardColors::ClueHighlight : BoardColors::Gray);
+        const QColor Dimmed = Extreme(Image, Case.Box, Background, true);
+        const QColor Open = Extreme(Image, Case.Box, Background, false);
+        EXPECT_EQ(Dimmed, BoardColors::ClueDone);
+        EXPECT_EQ(Open, View().palette().color(QPalette::WindowText));
+        // Dimmed numbers are readable, open ones well readable, and the two tell apart.
+        EXPECT_GE(Contrast(Dimmed, Background), 3.0)
+            << Dimmed.name().toStdString() << " on " << Background.name().toStdString();
+        EXPECT_GE(Contrast(Open, Background), 4.5);
+        EXPECT_GE(Contrast(Dimmed, Open), 3.0);
+    }
 }
 
 TEST_F(BoardProgress, ContradictedCluesShowTheErrorColourAndACrossWithFlagErrors) {

@@ -32,14 +32,14 @@ protected:
     QPoint Cell(int r, int c) const {
         return Grid().BoardCellRect(r, c).center() + Grid().contentsRect().topLeft();
     }
-    // A row or column of the board as "#" black, "-" white, "?" gray.
+    // A row or column of the board as "#" black, "." white, "?" gray.
     std::string Line(TStripeKind Kind, int Index) const {
         std::string Text;
         const int Length = Game().StripeCount(Kind == skRow ? skColumn : skRow);
         for (int i = 0; i < Length; ++i) {
             const TCellState State =
                 Kind == skRow ? Game().Cells(Index, i) : Game().Cells(i, Index);
-            Text += State == csBlack ? '#' : State == csWhite ? '-' : '?';
+            Text += State == csBlack ? '#' : State == csWhite ? '.' : '?';
         }
         return Text;
     }
@@ -72,9 +72,9 @@ TEST_F(BoardRuns, DragAlongARowOrAColumnPaintsWhatThePressProduced) {
     };
     const TCase Cases[] = {
         {Qt::LeftButton, skRow, "??########?????"},
-        {Qt::RightButton, skRow, "??--------?????"},
+        {Qt::RightButton, skRow, "??........?????"},
         {Qt::LeftButton, skColumn, "??########?????"},
-        {Qt::RightButton, skColumn, "??--------?????"},
+        {Qt::RightButton, skColumn, "??........?????"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(std::string(Case.Axis == skRow ? "row " : "column ") +
@@ -99,18 +99,18 @@ TEST_F(BoardRuns, DragPaintsOverTheOtherColourAndLeavesItsOwnAlone) {
     // The step holds the cells it changed: undoing it keeps the black cell that was there
     // and brings back the white one.
     Window->mnuEditUndoClick();
-    EXPECT_EQ(Line(skRow, 3), "?????#?-???????");
+    EXPECT_EQ(Line(skRow, 3), "?????#?.???????");
 }
 
 TEST_F(BoardRuns, DragFromAPaintedCellClearsTheCellsPassed) {
     Drag(Qt::LeftButton, {Cell(5, 0), Cell(5, 3)});
     Drag(Qt::RightButton, {Cell(5, 4), Cell(5, 6)});
-    ASSERT_EQ(Line(skRow, 5), "####---????????");
+    ASSERT_EQ(Line(skRow, 5), "####...????????");
     // The press on a black cell made it gray: the drag makes gray what it passes.
     Drag(Qt::RightButton, {Cell(5, 2), Cell(5, 5), Cell(5, 8)});
     EXPECT_EQ(Line(skRow, 5), "##?????????????");
     Window->mnuEditUndoClick();
-    EXPECT_EQ(Line(skRow, 5), "####---????????");
+    EXPECT_EQ(Line(skRow, 5), "####...????????");
 }
 
 TEST_F(BoardRuns, DragTurningBackGivesTheCellsLeftTheirStateAgain) {
@@ -119,18 +119,18 @@ TEST_F(BoardRuns, DragTurningBackGivesTheCellsLeftTheirStateAgain) {
     QTest::mouseMove(&Grid(), Cell(6, 10));
     EXPECT_EQ(Line(skRow, 6), "???########????");
     QTest::mouseMove(&Grid(), Cell(6, 5));
-    EXPECT_EQ(Line(skRow, 6), "???###??-??????");
+    EXPECT_EQ(Line(skRow, 6), "???###??.??????");
     // On past the pressed cell to the other side.
     QTest::mouseMove(&Grid(), Cell(6, 1));
-    EXPECT_EQ(Line(skRow, 6), "?###????-??????");
+    EXPECT_EQ(Line(skRow, 6), "?###????.??????");
     // Off the row the drag stays on it; back on the pressed cell it may take the column.
     QTest::mouseMove(&Grid(), Cell(9, 1));
-    EXPECT_EQ(Line(skRow, 6), "?###????-??????");
+    EXPECT_EQ(Line(skRow, 6), "?###????.??????");
     QTest::mouseMove(&Grid(), Cell(6, 3));
-    EXPECT_EQ(Line(skRow, 6), "???#????-??????");
+    EXPECT_EQ(Line(skRow, 6), "???#????.??????");
     QTest::mouseMove(&Grid(), Cell(9, 3));
     QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, Cell(9, 3));
-    EXPECT_EQ(Line(skRow, 6), "???#????-??????");
+    EXPECT_EQ(Line(skRow, 6), "???#????.??????");
     EXPECT_EQ(Line(skColumn, 3), "??????####?????");
     EXPECT_EQ(GrayCount(), 225 - 5);
     Window->mnuEditUndoClick();
@@ -148,7 +148,7 @@ TEST_F(BoardRuns, TheFirstMoveOffTheCellChoosesTheAxis) {
     EXPECT_EQ(GrayCount(), 225 - 4);
     // One right and three up: along the column.
     Drag(Qt::RightButton, {Cell(7, 2), Cell(4, 3)});
-    EXPECT_EQ(Line(skColumn, 2), "????----???????");
+    EXPECT_EQ(Line(skColumn, 2), "????....???????");
 }
 
 TEST_F(BoardRuns, DragBeyondTheBoardStopsAtItsEdge) {
@@ -207,12 +207,12 @@ TEST_F(BoardRuns, TheDrawingModeDrawsByDragAndTakesNoSteps) {
     EXPECT_EQ(Line(skRow, 1), "#####");
     EXPECT_EQ(Game().Stripes(1, skRow).Text(), "5");
     Drag(Qt::RightButton, {Cell(1, 2), Cell(2, 2), Cell(3, 2)});
-    EXPECT_EQ(Line(skRow, 1), "##-##");
+    EXPECT_EQ(Line(skRow, 1), "##.##");
     EXPECT_EQ(Game().Stripes(1, skRow).Text(), "2 2");
-    EXPECT_EQ(Line(skColumn, 2), "-----");
+    EXPECT_EQ(Line(skColumn, 2), ".....");
     // A left drag from a black cell draws white.
     Drag(Qt::LeftButton, {Cell(1, 0), Cell(1, 1)});
-    EXPECT_EQ(Line(skRow, 1), "---##");
+    EXPECT_EQ(Line(skRow, 1), "...##");
     EXPECT_EQ(Undo().count(), 0);
 }
 
@@ -326,11 +326,11 @@ TEST_F(BoardRuns, AWhiteKeyRunPaintsWhiteAndDeleteRunsClear) {
     Key(Qt::Key_X);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(Line(skColumn, 0), "---????????????");
+    EXPECT_EQ(Line(skColumn, 0), "...????????????");
     Key(Qt::Key_Up);
     Key(Qt::Key_Delete);
     Key(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(Line(skColumn, 0), "??-????????????");
+    EXPECT_EQ(Line(skColumn, 0), "??.????????????");
 }
 
 } // namespace

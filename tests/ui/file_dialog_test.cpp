@@ -38,8 +38,12 @@ std::function<void(QFileDialog&)> TypeWithCompletion(const QString& Folder, cons
         }
         // The dialog reads the folder on a thread of its own; a name typed before it has
         // shown the files gets no completion.
-        if (auto* Files = Dialog.findChild<QFileSystemModel*>())
-            QTest::qWaitFor([Files, Folder] { return Files->rowCount(Files->index(Folder)) > 0; });
+        if (auto* Files = Dialog.findChild<QFileSystemModel*>()) {
+            EXPECT_TRUE(QTest::qWaitFor([Files, Folder] {
+                return Files->rowCount(Files->index(Folder)) > 0;
+            })) << "the dialog never listed "
+                << Folder.toStdString();
+        }
         Edit->setFocus();
         QTest::keyClicks(Edit, Name);
         PopupSeen = Edit->completer() &&

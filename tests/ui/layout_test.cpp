@@ -3,6 +3,7 @@
 
 #include "model/zy_definition.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -189,8 +190,19 @@ TEST_F(BoardLayout, NarrowPuzzleGetsTheMinimumWidthFloor) {
     TZyDefinition Small;
     MakePuzzle(Small, "Tiny", {"1", "1"}, {"2", ""});
     LoadPuzzle(*Window, Small);
-    EXPECT_EQ(Window->minimumWidth(), 160);
-    EXPECT_EQ(Window->width(), 160);
+    // The floor is 160 pixels, or the whole menu bar where that is wider.
+    QMenuBar& Menus = *Window->menuBar();
+    const int Floor = std::max(160, Menus.sizeHint().width());
+    EXPECT_EQ(Window->minimumWidth(), Floor);
+    EXPECT_EQ(Window->width(), Floor);
+    // Every menu shows on the bar; none is hidden behind the bar's extension button.
+    QApplication::processEvents();
+    const auto* Extension = Menus.findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(Extension, nullptr);
+    EXPECT_FALSE(Extension->isVisible());
+    for (QAction* Menu : Menus.actions())
+        EXPECT_TRUE(Menus.rect().contains(Menus.actionGeometry(Menu)))
+            << Menu->text().toStdString();
     EXPECT_EQ(Grid().RowCount(), 3);
     EXPECT_EQ(Grid().ColCount(), 3);
     ExpectCellsFillTheClient();
