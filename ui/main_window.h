@@ -88,11 +88,12 @@ public:
     // white (right), the clues follow every stroke, and the full solver judges them in the
     // background: lblVerdict tells the verdict, the board rings the cells in which two
     // solutions differ. UsePicture keeps the clues, clears the board to gray and marks the
-    // document modified; CancelDrawing restores the puzzle, name and mark of before.
+    // document modified: for the open puzzle (Edit picture) one step that Undo takes back to
+    // the puzzle of before, for a new one (a new or imported picture) a new unnamed document
+    // without steps. CancelDrawing restores the puzzle, name and mark of before.
     bool Drawing() const { return FDrawing != nullptr; }
     void StartDrawing(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                       const std::string& Title, bool NewDocument);
-    void DrawCell(int Row, int Col, bool Black);
     void InvertPicture();
     // Moves the picture by whole cells; what leaves at one edge is lost, the other edge is
     // white.
@@ -288,6 +289,8 @@ private:
     void ShowPicture(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                      const std::string& Title);
     void ShowVerdict(const TLiveVerdict& Verdict);
+    // After Undo or Redo of Use as puzzle brought back a whole other puzzle.
+    void PuzzleReplaced(bool Resized);
     void UpdateCaption();
     void SetOptions(const TBoardViewOptions& Options);
     // Lays the window's children out for its current size, so that frame and client sizes

@@ -10,10 +10,12 @@
 #include "ui/image_import.h"
 #include "ui/live_verdict.h"
 #include "ui/picture_size_dialog.h"
+#include "ui/puzzle_step.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <array>
@@ -100,16 +102,6 @@ void TfrmDuRovaza::ShowVerdict(const TLiveVerdict& Verdict) {
                                                                  : std::vector<std::uint8_t>());
 }
 
-void TfrmDuRovaza::DrawCell(int Row, int Col, bool Black) {
-    if (!Drawing())
-        return;
-    const TCellState Value = Black ? csBlack : csWhite;
-    if (FGame->Cells(Row, Col) == Value)
-        return;
-    FGame->SetCells(Row, Col, Value);
-    PictureChanged();
-}
-
 void TfrmDuRovaza::InvertPicture() {
     if (!Drawing())
         return;
@@ -180,24 +172,37 @@ void TfrmDuRovaza::UsePicture() {
     if (!Drawing())
         return;
     FVerdict->Cancel();
-    const bool NewDocument = FDrawing->NewDocument;
     EndRun();
-    FDrawing.reset();
-    // The steps before were made on the puzzle the picture replaces.
-    ClearUndo();
+    const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
     UpdateSolveItems();
     // The picture is the solution, not the state of play.
     FGame->Clear();
     grdGame->SetMarks({});
     lblVerdict->hide();
     EnableDrawingItems();
-    if (NewDocument)
+    if (State->NewDocument) {
+        // A new puzzle: there is nothing before it to go back to.
+        ClearUndo();
         SetFileName(NoName);
-    SetModified(true);
+        SetModified(true);
+    } else {
+        // One step on top of those made before on the open puzzle: Undo brings that puzzle
+        // back as it was when the drawing began, and the steps before it apply to it again.
+        FUndo->push(new TPuzzleStep(*FGame, State->Backup, QStringLiteral("Use as puzzle"),
+                                    [this](bool Resized) { PuzzleReplaced(Resized); }));
+    }
+    UpdateEditItems();
     SetProgressShown(true);
     UpdateLayout(false);
     StartPlay();
     grdGame->Invalidate();
+}
+
+void TfrmDuRovaza::PuzzleReplaced(bool Resized) {
+    // Another size lays the window out anew, as opening a puzzle does; the same size keeps the
+    // window and its cells as they are and only makes room for other clues.
+    UpdateLayout(Resized);
+    StartPlay();
 }
 
 void TfrmDuRovaza::CancelDrawing() {

@@ -312,11 +312,12 @@ QWidget* TfrmZyWizard::BuildEndPage() {
     lblResult = NewLabel(Page, "lblResult", QStringLiteral("Press Finish"));
     lblResult->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblResult->setWordWrap(true);
-    Layout->Place(lblResult, QRect(8, 100, 273, 36), akLeft | akRight | akBottom);
+    Layout->Place(lblResult, QRect(8, 96, 273, 36), akLeft | akRight | akBottom);
     lblSolutions = NewLabel(Page, "lblSolutions", QString());
     lblSolutions->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblSolutions->setWordWrap(true);
-    Layout->Place(lblSolutions, QRect(8, 138, 273, 40), akLeft | akRight | akBottom);
+    // A few pixels above the page's bottom, so that its last line stays clear of the frame.
+    Layout->Place(lblSolutions, QRect(8, 133, 273, 40), akLeft | akRight | akBottom);
     FSolutions = new TBackgroundSolve(this);
     connect(FSolutions, &TBackgroundSolve::finished, this,
             [this](const TFullSolveResult& Result) { SolutionsFound(Result); });

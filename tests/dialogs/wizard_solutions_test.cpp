@@ -49,6 +49,11 @@ TEST_P(SolutionsTest, VerdictAndFinish) {
     ASSERT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgEnd);
     EXPECT_EQ(Label("lblResult")->text(), "Row and column data matches. Click \"Finish\" now.");
     EXPECT_EQ(Verdict(), C.Text);
+    // The verdict shows whole, below the check's line and clear of the frame under the page.
+    QLabel* Solutions = Label("lblSolutions");
+    EXPECT_LE(Solutions->heightForWidth(Solutions->width()), Solutions->height());
+    EXPECT_FALSE(Solutions->geometry().intersects(Label("lblResult")->geometry()));
+    EXPECT_GE(Solutions->parentWidget()->height() - (Solutions->geometry().bottom() + 1), 4);
     // Several solutions or none: Finish stays possible, the page has said what it found.
     EXPECT_TRUE(Button("butNext")->isEnabled());
     Next();

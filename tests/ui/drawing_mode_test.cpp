@@ -7,6 +7,7 @@
 #include "tests/ui/document_fixture.h"
 #include "tests/ui/house_picture.h"
 #include "ui/exchange_files.h"
+#include "ui/image_import.h"
 #include "ui/live_verdict.h"
 #include "ui/main_window.h"
 #include "ui/picture_size_dialog.h"
@@ -15,10 +16,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QSpinBox>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -167,6 +172,157 @@ TEST_F(DrawingMode, EditPictureStartsFromTheSolutionAndCancelRestoresEverything)
     EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
     EXPECT_FALSE(Window->Modified());
     EXPECT_EQ(Marks(), "");
+}
+
+// Use as puzzle after Edit picture is one step on top of the steps played on the open puzzle:
+// Undo brings that puzzle back at its size, and the steps before apply to it again; Redo brings
+// the picture's puzzle. The caption's mark follows the saved state through all of them.
+TEST_F(DrawingMode, UseAsPuzzleOnTheOpenPuzzleIsOneUndoableStep) {
+    WriteDocument("open.zyd", "Open");
+    Open("open.zyd");
+    const QSize OpenedSize = Window->size();
+    const QSize OpenedMinimum = Window->minimumSize();
+    Paint(1, 1);
+    Trigger("mnuFileSave");
+    ASSERT_FALSE(Window->Modified());
+    Paint(0, 1);
+    const QByteArray Played = GameText();
+    auto Mark = [this] { return Window->windowTitle().mid(10, 1).toStdString(); };
+    auto Enabled = [this](const char* Name) {
+        return Window->findChild<QAction*>(QString::fromLatin1(Name))->isEnabled();
+    };
+    auto ExpectLaidOut = [this] {
+        EXPECT_EQ(Window->Grid()->RowCount(),
+                  Window->Grid()->RowToGrid(Window->Game().StripeCount(skRow)));
+        EXPECT_EQ(Window->Grid()->ColCount(),
+                  Window->Grid()->ColToGrid(Window->Game().StripeCount(skColumn)));
+    };
+
+    // The picture is the board: "##-,-#-,"; a column more and a cell in it.
+    Trigger("mnuGamePictureEdit");
+    ASSERT_TRUE(Window->Drawing());
+    Trigger("mnuGamePictureAddRight");
+    Press(1, 3);
+    EXPECT_EQ(BoardText(Window->Game()), "##--,-#-#,");
+    Trigger("mnuGamePictureUse");
+    ASSERT_FALSE(Window->Drawing());
+    const QByteArray Picture = GameText();
+    EXPECT_EQ(Clues(Window->Game(), skRow), "2|1 1");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "1|2||1");
+    EXPECT_EQ(BoardText(Window->Game()), "????,????,");
+    EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
+    EXPECT_EQ(Mark(), "+");
+    EXPECT_TRUE(Enabled("mnuEditUndo"));
+    EXPECT_FALSE(Enabled("mnuEditRedo"));
+    ExpectLaidOut();
+
+    // Back to the puzzle as it was when the drawing began, laid out as when it was opened.
+    Trigger("mnuEditUndo");
+    EXPECT_EQ(GameText(), Played);
+    EXPECT_EQ(Window->Game().Title(), "Open");
+    EXPECT_EQ(Clues(Window->Game(), skRow), "2|1");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "1|1|1");
+    EXPECT_EQ(BoardText(Window->Game()), "##?,?#?,");
+    EXPECT_EQ(Mark(), "+");
+    ExpectLaidOut();
+    EXPECT_EQ(Window->minimumSize(), OpenedMinimum);
+    EXPECT_EQ(Window->size(), OpenedSize);
+    // The cell steps before it undo on that puzzle, around the saved state.
+    Trigger("mnuEditUndo");
+    EXPECT_EQ(BoardText(Window->Game()), "#??,?#?,");
+    EXPECT_EQ(Mark(), "-");
+    Trigger("mnuEditUndo");
+    EXPECT_EQ(BoardText(Window->Game()), "#??,???,");
+    EXPECT_EQ(Mark(), "+");
+    EXPECT_FALSE(Enabled("mnuEditUndo"));
+
+    // Redo all the way: the played board, then the picture's puzzle.
+    Trigger("mnuEditRedo");
+    EXPECT_EQ(Mark(), "-");
+    Trigger("mnuEditRedo");
+    EXPECT_EQ(GameText(), Played);
+    Trigger("mnuEditRedo");
+    EXPECT_EQ(GameText(), Picture);
+    EXPECT_EQ(Clues(Window->Game(), skRow), "2|1 1");
+    EXPECT_EQ(Mark(), "+");
+    EXPECT_FALSE(Enabled("mnuEditRedo"));
+    ExpectLaidOut();
+
+    // Saved as the picture's puzzle and played on, the old puzzle behind it is a change again.
+    Trigger("mnuFileSave");
+    EXPECT_EQ(Mark(), "-");
+    Paint(0, 0);
+    Trigger("mnuEditUndo");
+    EXPECT_EQ(Mark(), "-");
+    Trigger("mnuEditUndo");
+    EXPECT_EQ(GameText(), Played);
+    EXPECT_EQ(Mark(), "+");
+    Trigger("mnuEditRedo");
+    EXPECT_EQ(GameText(), Picture);
+    EXPECT_EQ(Mark(), "-");
+    // A new step on the picture's puzzle plays on it, and leaves the redo of that step behind.
+    Paint(1, 3);
+    EXPECT_FALSE(Enabled("mnuEditRedo"));
+    EXPECT_EQ(BoardText(Window->Game()), "????,???#,");
+}
+
+// A picture of the same size leaves the window as the user made it when Undo brings the puzzle
+// back; only the clues may need other room.
+TEST_F(DrawingMode, UndoOfAPictureOfTheSameSizeKeepsTheWindowsSize) {
+    WriteDocument("open.zyd", "Open");
+    Open("open.zyd");
+    Trigger("mnuGamePictureEdit");
+    Press(1, 0);
+    Trigger("mnuGamePictureUse");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "2||");
+    const QSize Larger = Window->size() + QSize(40, 30);
+    Window->resize(Larger);
+    QCoreApplication::processEvents();
+    Trigger("mnuEditUndo");
+    EXPECT_EQ(Clues(Window->Game(), skColumn), "1|1|1");
+    EXPECT_EQ(Window->size(), Larger);
+}
+
+// A new picture is a new document: whatever steps the puzzle before had, Undo has none to take.
+TEST_F(DrawingMode, ANewPictureStartsWithoutSteps) {
+    QImage Image(4, 2, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    Image.setPixel(0, 0, qRgb(0, 0, 0));
+    ASSERT_TRUE(Image.save(PathOf("pic.png")));
+    const std::function<void()> Starts[] = {
+        [this] { NewDrawing(2, 4); },
+        [this] {
+            TModalScript Script;
+            Script.File(Choose(PathOf("pic.png"))).Window([](QWidget& Widget) {
+                auto* Dialog = qobject_cast<TfrmImageImport*>(&Widget);
+                if (!Dialog) {
+                    Widget.close();
+                    return;
+                }
+                Dialog->SetPictureWidth(4);
+                Dialog->accept();
+            });
+            Trigger("mnuFileImport");
+            ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        },
+    };
+    for (const auto& Start : Starts) {
+        Window = ShowMainWindow();
+        WriteDocument("open.zyd", "Open");
+        Open("open.zyd");
+        Paint(1, 1);
+        Trigger("mnuFileSave");
+        ASSERT_GT(Window->UndoStack()->count(), 0);
+        Start();
+        ASSERT_TRUE(Window->Drawing());
+        Press(1, 2);
+        Trigger("mnuGamePictureUse");
+        EXPECT_EQ(Window->UndoStack()->count(), 0);
+        EXPECT_FALSE(Window->findChild<QAction*>("mnuEditUndo")->isEnabled());
+        EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
+        EXPECT_TRUE(Window->Modified());
+        EXPECT_EQ(Window->Game().StripeCount(skColumn), 4);
+    }
 }
 
 // The drawing's own verdict judges the picture: Solve and Check are off while drawing, and

@@ -255,11 +255,12 @@ TEST_F(UndoSteps, TheDrawingModeTakesNoSteps) {
     EXPECT_TRUE(Item("mnuEditUndo")->isEnabled());
     Window->mnuEditUndoClick();
     EXPECT_EQ(BoardText(Game()), std::string(225, '?'));
-    // Used as the puzzle, the picture's clues replace the puzzle the steps were made on.
+    // Used as the puzzle, the picture is one step more on top of those.
     Window->mnuEditRedoClick();
     Window->mnuGamePictureEditClick();
     Window->UsePicture();
-    EXPECT_EQ(Undo().count(), 0);
+    EXPECT_EQ(Undo().count(), 2);
+    EXPECT_EQ(Undo().index(), 2);
     EXPECT_EQ(Mark(), "+");
 }
 
