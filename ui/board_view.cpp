@@ -466,6 +466,8 @@ void TBoardView::ScrollToCell(int Row, int Col) {
 }
 
 void TBoardView::keyPressEvent(QKeyEvent* Event) {
+    if (FDrag.Button != Qt::NoButton && DragKey(Event))
+        return;
     const Qt::KeyboardModifiers Modifiers = Event->modifiers();
     if (!FGame || (Modifiers & (Qt::AltModifier | Qt::MetaModifier))) {
         TBoardGrid::keyPressEvent(Event);
@@ -517,6 +519,32 @@ void TBoardView::keyPressEvent(QKeyEvent* Event) {
     SetCursor(Row, Col);
     const bool Extend = Modifiers & Qt::ShiftModifier;
     ZyGuarded([&] { emit cursorMoved(FromRow, FromCol, Row, Col, Extend); });
+}
+
+bool TBoardView::DragKey(QKeyEvent* Event) {
+    switch (Event->key()) {
+    case Qt::Key_Escape:
+        // The rest of the drag, up to the button's release, paints nothing.
+        FDrag.Button = Qt::NoButton;
+        Event->accept();
+        ZyGuarded([&] { emit dragCancelled(); });
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_X:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        // The board's own keys would start a run of their own in the middle of the drag's:
+        // they wait for the button to come up.
+        Event->accept();
+        return true;
+    default:
+        // Modifiers and the window's shortcuts go their usual way.
+        return false;
+    }
 }
 
 void TBoardView::focusInEvent(QFocusEvent* Event) {

@@ -139,9 +139,11 @@ signals:
     // While the left or right button stays down after a press on a cell: the cell the drag
     // reaches now, on the pressed cell's row or column (the first move off the cell chooses
     // which; back on the pressed cell the choice is open again). Then, as the button comes
-    // up, dragFinished.
+    // up, dragFinished. Escape while the button is down ends the drag with dragCancelled
+    // instead; the board's other keys do nothing until the button comes up.
     void cellDragged(int Row, int Col);
     void dragFinished();
+    void dragCancelled();
     // A paint key on the cursor's cell; the cursor moved from one cell to another (by an
     // arrow, 5 cells with Ctrl; Extend with Shift).
     void cellKeyed(int Row, int Col, TBoardView::TPaintKey Key);
@@ -163,6 +165,8 @@ protected:
 private:
     // The cell a drag reaches with the mouse at client point (X, Y).
     QPoint DragEnd(int X, int Y);
+    // A key pressed during a drag: answers whether the drag took it.
+    bool DragKey(QKeyEvent* Event);
     void ScrollToCell(int Row, int Col);
     void SetHover(int Row, int Col);
     void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);

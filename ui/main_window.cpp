@@ -25,6 +25,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     connect(grdGame, &TBoardView::lightPressed, this, &TfrmDuRovaza::grdGameLightPressed);
     connect(grdGame, &TBoardView::cellDragged, this, &TfrmDuRovaza::grdGameCellDragged);
     connect(grdGame, &TBoardView::dragFinished, this, &TfrmDuRovaza::grdGameDragFinished);
+    connect(grdGame, &TBoardView::dragCancelled, this, &TfrmDuRovaza::grdGameDragCancelled);
     connect(grdGame, &TBoardView::cellKeyed, this, &TfrmDuRovaza::grdGameCellKeyed);
     connect(grdGame, &TBoardView::cursorMoved, this, &TfrmDuRovaza::grdGameCursorMoved);
     connect(grdGame, &TBoardView::cellHovered, this, &TfrmDuRovaza::grdGameCellHovered);

@@ -306,6 +306,8 @@ private:
     void grdGameLightPressed(TStripeKind Kind, int Index);
     void grdGameCellDragged(int Row, int Col);
     void grdGameDragFinished();
+    // Escape during a drag: its cells get their states of before, and it leaves no step.
+    void grdGameDragCancelled();
     void grdGameCellKeyed(int Row, int Col, TBoardView::TPaintKey Key);
     void grdGameCursorMoved(int FromRow, int FromCol, int Row, int Col, bool Extend);
     void grdGameCellHovered(int Row, int Col);

@@ -73,6 +73,27 @@ void TfrmDuRovaza::grdGameDragFinished() {
     grdGame->Invalidate();
 }
 
+void TfrmDuRovaza::grdGameDragCancelled() {
+    if (!FRun || !FRun->Mouse)
+        return;
+    const std::unique_ptr<TRun> Run = std::move(FRun);
+    const int EndRow = Run->Axis == skColumn ? Run->Row + Run->Extent : Run->Row;
+    const int EndCol = Run->Axis == skRow ? Run->Col + Run->Extent : Run->Col;
+    if (Run->DrawingSteps) {
+        Run->DrawingSteps->undo();
+        PictureChanged();
+    } else if (Run->Step && FUndo->index() == FUndo->count() && FUndo->count() > 0 &&
+               FUndo->command(FUndo->count() - 1) == Run->Step) {
+        // The stack drops an obsolete step as it undoes it, without asking the step to undo:
+        // its cells are written back first.
+        Run->Step->undo();
+        Run->Step->setObsolete(true);
+        FUndo->undo();
+    }
+    grdGame->Invalidate();
+    ShowPosition(EndRow, EndCol);
+}
+
 void TfrmDuRovaza::grdGameCellKeyed(int Row, int Col, TBoardView::TPaintKey Key) {
     const TCellState State = FGame->Cells(Row, Col);
     TCellState Value = csGray;

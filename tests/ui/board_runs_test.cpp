@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -61,6 +62,7 @@ protected:
         QTest::keyClick(&Grid(), Key, Modifiers);
     }
 
+    QTemporaryDir Dir;
     std::unique_ptr<TfrmDuRovaza> Window;
 };
 
@@ -214,6 +216,79 @@ TEST_F(BoardRuns, TheDrawingModeDrawsByDragAndTakesNoSteps) {
     Drag(Qt::LeftButton, {Cell(1, 0), Cell(1, 1)});
     EXPECT_EQ(Line(skRow, 1), "...##");
     EXPECT_EQ(Undo().count(), 0);
+}
+
+// Keys pressed while the button is down: modifiers, the board's own keys and others leave the
+// drag whole, one step; the window's shortcuts still work (Undo ends the drag, see there).
+TEST_F(BoardRuns, KeysDuringADragLeaveItWhole) {
+    const Qt::Key Keys[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,   Qt::Key_Meta,
+                            Qt::Key_A,     Qt::Key_F2,      Qt::Key_Left,  Qt::Key_Down,
+                            Qt::Key_Space, Qt::Key_X,       Qt::Key_Delete};
+    for (Qt::Key K : Keys) {
+        SCOPED_TRACE(QTest::toString(K));
+        Window = ShowMainWindow();
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        Grid().setFocus();
+        Grid().SetCursor(6, 6);
+        QTest::mousePress(&Grid(), Qt::LeftButton, {}, Cell(3, 0));
+        QTest::mouseMove(&Grid(), Cell(3, 4));
+        QTest::keyPress(&Grid(), K);
+        QTest::mouseMove(&Grid(), Cell(3, 6));
+        QTest::keyRelease(&Grid(), K);
+        QTest::mouseMove(&Grid(), Cell(3, 8));
+        QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, Cell(3, 8));
+        EXPECT_EQ(Line(skRow, 3), "#########??????");
+        EXPECT_EQ(GrayCount(), 225 - 9) << "no other cell painted";
+        EXPECT_EQ(Grid().CursorRow(), 6);
+        EXPECT_EQ(Grid().CursorCol(), 6);
+        EXPECT_EQ(Undo().count(), 1);
+        Window->mnuEditUndoClick();
+        EXPECT_EQ(GrayCount(), 225);
+    }
+}
+
+// Escape while the button is down takes the drag back: its cells get their states of before
+// and it leaves no step; the rest of the drag paints nothing.
+TEST_F(BoardRuns, EscapeCancelsADrag) {
+    Drag(Qt::LeftButton, {Cell(5, 5), Cell(5, 7)});
+    const QString Saved = Dir.filePath("e.zyd");
+    Window->SetFileName(Saved);
+    ASSERT_TRUE(Window->SaveDocument(false));
+    ASSERT_FALSE(Window->Modified());
+    // A right drag over the black cells and beyond, taken back.
+    QTest::mousePress(&Grid(), Qt::RightButton, {}, Cell(5, 3));
+    QTest::mouseMove(&Grid(), Cell(5, 9));
+    EXPECT_EQ(Line(skRow, 5), "???.......?????");
+    EXPECT_TRUE(Window->Modified());
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    EXPECT_EQ(Line(skRow, 5), "?????###???????");
+    QTest::mouseMove(&Grid(), Cell(5, 12));
+    QTest::mouseRelease(&Grid(), Qt::RightButton, {}, Cell(5, 12));
+    EXPECT_EQ(Line(skRow, 5), "?????###???????");
+    EXPECT_EQ(GrayCount(), 225 - 3);
+    EXPECT_FALSE(Window->Modified());
+    EXPECT_EQ(Undo().count(), 1);
+    EXPECT_FALSE(Undo().canRedo());
+    EXPECT_EQ(Window->PositionLabel()->text().indexOf(QStringLiteral("cells")), -1);
+    Window->mnuEditUndoClick();
+    EXPECT_EQ(GrayCount(), 225);
+    // Without a drag Escape does nothing to the board; the next drag is a drag again.
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    Drag(Qt::LeftButton, {Cell(0, 0), Cell(2, 0)});
+    EXPECT_EQ(Line(skColumn, 0), "###????????????");
+
+    // The drawing mode: the picture and its clues as before the drag.
+    Window->StartDrawing(3, 4, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "", true);
+    QTest::mousePress(&Grid(), Qt::LeftButton, {}, Cell(1, 0));
+    QTest::mouseMove(&Grid(), Cell(1, 3));
+    EXPECT_EQ(Game().Stripes(1, skRow).Text(), "4");
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, Cell(1, 3));
+    EXPECT_EQ(Line(skRow, 0), "#...");
+    EXPECT_EQ(Line(skRow, 1), "....");
+    EXPECT_EQ(Game().Stripes(1, skRow).Text(), "");
+    EXPECT_EQ(Game().Stripes(0, skColumn).Text(), "1");
 }
 
 TEST_F(BoardRuns, ArrowsMoveTheCursorAndControlJumpsFive) {
