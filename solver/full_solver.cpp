@@ -96,9 +96,10 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
 
     // Search, on to a second solution.
     Result.Difficulty = TSolveDifficulty::Search;
-    TSearch Search(Lines, Prober, Control, Options.ProbeDepth);
+    TSearch Search(Lines, Prober, Control, Options.ProbeDepth, Options.RestartNodes);
     std::vector<std::vector<std::uint8_t>> Found;
-    const bool Exhausted = Search.Run(2, Found);
+    const bool Exhausted = Search.Run(2, Found, true);
+    Result.Restarts = Search.Restarts();
     for (const auto& Solution : Found)
         Result.Solutions.push_back(ToCells(Solution));
     if (Found.size() == 2)

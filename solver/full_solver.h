@@ -31,8 +31,13 @@ struct TFullSolveOptions {
     double ProgressInterval = 0.1;                       // seconds between progress calls
     // Search nodes down to this many branches deep probe every gray cell; deeper ones only
     // the cells on the lines their branch changed. Probing makes a node dearer and the tree
-    // smaller, which pays most near the root.
-    int ProbeDepth = 2;
+    // smaller; a whole round over a large board costs more than the nodes it saves, so by
+    // default only the root of the search (settled by the probing before it) has had one.
+    int ProbeDepth = 0;
+    // Until a first solution turns up, the search starts over from another corner of the
+    // board after this many nodes, then after half as many again each time; 0 searches once,
+    // in reading order. A run that has found a solution always goes on to the end.
+    long long RestartNodes = 50;
 };
 
 struct TFullSolveResult {
@@ -48,7 +53,8 @@ struct TFullSolveResult {
     long long LineSolves = 0;
     long long Probes = 0;
     long long Nodes = 0;
-    int Depth = 0; // the deepest search branch
+    int Restarts = 0; // search runs dropped over their node budget
+    int Depth = 0;    // the deepest search branch
     double Seconds = 0;
 };
 

@@ -10,10 +10,42 @@ constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
 constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
 constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
 
+// Nodes down to this many branches deep (or ProbeDepth, when deeper) look for independent
+// groups among their gray cells.
+constexpr int SplitDepth = 2;
+
 } // namespace
 
-TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth)
-    : FBoard(Board), FProber(Prober), FControl(Control), FFinder(Board), FProbeDepth(ProbeDepth) {}
+TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth,
+                 long long RestartNodes)
+    : FBoard(Board), FProber(Prober), FControl(Control), FFinder(Board), FProbeDepth(ProbeDepth),
+      FRestartNodes(RestartNodes) {}
+
+int TSearch::FirstGray(const std::vector<int>& Scope) const {
+    if (FOrder == 0) {
+        for (int Cell : Scope)
+            if (FBoard.Cell(Cell) == GrayCell)
+                return Cell;
+        return -1;
+    }
+    const int Rows = FBoard.RowCount();
+    const int Cols = FBoard.ColCount();
+    int Choice = -1;
+    long long Best = 0;
+    for (int Cell : Scope) {
+        if (FBoard.Cell(Cell) != GrayCell)
+            continue;
+        const int r = FOrder & 1 ? Rows - 1 - Cell / Cols : Cell / Cols;
+        const int c = FOrder & 2 ? Cols - 1 - Cell % Cols : Cell % Cols;
+        const long long Rank = FOrder & 4 ? static_cast<long long>(c) * Rows + r
+                                          : static_cast<long long>(r) * Cols + c;
+        if (Choice < 0 || Rank < Best) {
+            Best = Rank;
+            Choice = Cell;
+        }
+    }
+    return Choice;
+}
 
 bool TSearch::ScopeComplete(const std::vector<int>& Scope) const {
     if (FBoard.Complete())
@@ -24,7 +56,7 @@ bool TSearch::ScopeComplete(const std::vector<int>& Scope) const {
     return true;
 }
 
-TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark) {
+TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark, bool Probe) {
     if (!FBoard.Propagate())
         return TNode::Dead;
     if (ScopeComplete(Scope))
@@ -49,16 +81,10 @@ TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark) 
                 FNear.push_back(Cell);
         Probed = &FNear;
     }
-    if (FProber.Run(*Probed) != TProbeOutcome::Settled)
+    if (Probe && FProber.Run(*Probed) != TProbeOutcome::Settled)
         return TNode::Dead; // a contradiction, or stopped (which the caller sees)
-    FChoice = -1;
-    for (int Cell : Scope) {
-        if (FBoard.Cell(Cell) == GrayCell) {
-            FChoice = Cell;
-            return TNode::Open;
-        }
-    }
-    return TNode::Complete;
+    FChoice = FirstGray(Scope);
+    return FChoice < 0 ? TNode::Complete : TNode::Open;
 }
 
 double TSearch::Explored(const std::vector<TFrame>& Stack) const {
@@ -106,15 +132,16 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
     const std::size_t Base = FBoard.TrailSize();
     const std::size_t Wanted = Found.size() + static_cast<std::size_t>(Max);
     const bool Outermost = FNesting == 0;
+    const std::size_t FoundBefore = Found.size();
     ++FNesting;
     std::vector<TFrame> Stack;
     std::vector<std::vector<int>> Groups;
-    TNode State = Settle(Scope, FBoard.TrailSize());
-    while (!FControl.Stopped()) {
+    TNode State = Settle(Scope, FBoard.TrailSize(), !(Outermost && FRootProbed));
+    while (!FControl.Stopped() && !FOverBudget) {
         if (State == TNode::Complete) {
             Found.push_back(FBoard.Cells());
         } else if (State == TNode::Open) {
-            if (FDepth <= FProbeDepth)
+            if (FDepth <= std::max(FProbeDepth, SplitDepth))
                 FFinder.Find(Scope, Groups);
             else
                 Groups.assign(1, {});
@@ -129,6 +156,12 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
         }
         if (Found.size() >= Wanted)
             break;
+        if (Outermost && Found.size() > FoundBefore)
+            FBudget = 0; // a run with a solution goes on to the end
+        if (FBudget > 0 && FControl.Nodes - FRunStart >= FBudget) {
+            FOverBudget = true;
+            break;
+        }
         // Next branch: the deepest frame with a value left to try.
         while (!Stack.empty() && Stack.back().Tried == 2) {
             Stack.pop_back();
@@ -150,12 +183,29 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
     FDepth -= static_cast<int>(Stack.size());
     --FNesting;
     FBoard.Undo(Base);
-    return !FControl.Stopped();
+    return !FControl.Stopped() && !FOverBudget;
 }
 
-bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions) {
+bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions,
+                  bool Probed) {
+    FRootProbed = Probed;
     std::vector<int> All(static_cast<std::size_t>(FBoard.CellCount()));
     for (std::size_t i = 0; i < All.size(); ++i)
         All[i] = static_cast<int>(i);
-    return Explore(All, MaxSolutions, Solutions);
+    long long Budget = FRestartNodes;
+    for (int Round = 0;; ++Round) {
+        FOrder = Round % 8;
+        FBudget = Budget;
+        FRunStart = FControl.Nodes;
+        FOverBudget = false;
+        std::vector<TBoardCells> Found;
+        const bool Complete = Explore(All, MaxSolutions, Found);
+        if (!FOverBudget) {
+            Solutions.insert(Solutions.end(), Found.begin(), Found.end());
+            return Complete;
+        }
+        // A run over its budget has found nothing: a solution lifts the budget.
+        ++FRestarts;
+        Budget += std::max(Budget / 2, 1LL);
+    }
 }

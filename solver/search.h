@@ -10,6 +10,15 @@
 // Where the gray cells fall apart into independent groups (solver/components.h), each group
 // is searched on its own and the solutions are combined, so that the work adds up over the
 // groups instead of multiplying.
+//
+// Restarts: one wrong guess near the top can hide a subtree without any solution that takes
+// ages to exhaust, while the same search from another corner of the board reaches a solution
+// at once. So until the first solution turns up, a run has a budget of nodes; a run that
+// spends it is dropped and the search starts over, reading the board from the next of its
+// eight corners and sides (rows or columns first, either way along each), with a budget half
+// as large again. A run that finds a solution goes on without a budget, to a second solution
+// or to the end of its tree, so every answer comes from one complete run: the runs dropped
+// found nothing, and a complete run sees every solution.
 #pragma once
 
 #include "solver/components.h"
@@ -22,14 +31,22 @@
 
 class TSearch {
 public:
-    // Nodes down to ProbeDepth branches deep probe every gray cell (and are split into
-    // independent groups where they fall apart); deeper nodes probe near the branch only.
-    TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth);
+    // Nodes down to ProbeDepth branches deep probe every gray cell; deeper nodes probe near
+    // the branch only. Nodes near the top are split into independent groups where they fall
+    // apart.
+    // RestartNodes is the node budget of the first run; 0 searches once, in reading order.
+    TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth,
+            long long RestartNodes = 0);
 
-    // Searches below the board as it is, which must have been propagated. Collects complete
-    // boards, in order, until there are MaxSolutions of them or none is left. Returns false
-    // when the control stopped the search first. The board is back as it was on return.
-    bool Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions);
+    // Searches below the board as it is, which must have been propagated (and probed, when
+    // Probed says so: the root is then not probed again). Collects complete boards, in order,
+    // until there are MaxSolutions of them or none is left. Returns false when the control
+    // stopped the search first. The board is back as it was on return.
+    bool Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions,
+             bool Probed = false);
+
+    // Runs dropped over their budget so far.
+    int Restarts() const { return FRestarts; }
 
 private:
     using TBoardCells = std::vector<std::uint8_t>;
@@ -48,8 +65,11 @@ private:
     bool Combine(std::vector<std::vector<int>>& Groups, int Max, std::vector<TBoardCells>& Found);
     // Propagates and probes over Scope after a branch whose paints start on the trail at Mark.
     // An open node leaves its branch cell in FChoice.
-    TNode Settle(const std::vector<int>& Scope, std::size_t Mark);
+    // Probe false skips the probing.
+    TNode Settle(const std::vector<int>& Scope, std::size_t Mark, bool Probe = true);
     bool ScopeComplete(const std::vector<int>& Scope) const;
+    // The first gray cell of Scope in the reading order of the run; -1 when there is none.
+    int FirstGray(const std::vector<int>& Scope) const;
     double Explored(const std::vector<TFrame>& Stack) const;
 
     TLineBoard& FBoard;
@@ -60,6 +80,16 @@ private:
     int FNesting = 0; // Explore calls under way
     int FProbeDepth;
     int FChoice = -1;
+    long long FRestartNodes;
+    // The run under way: its reading order (bit 0 reverses the rows, bit 1 the columns, bit 2
+    // reads by columns), its budget (0 for none), the node count it started at, and whether
+    // it has spent its budget.
+    int FOrder = 0;
+    long long FBudget = 0;
+    long long FRunStart = 0;
+    bool FOverBudget = false;
+    bool FRootProbed = false; // the board Run started from has been probed
+    int FRestarts = 0;
     // Scratch of Settle: the lines the branch changed, the cells probed near it.
     std::vector<std::uint8_t> FTouched;
     std::vector<int> FNear;

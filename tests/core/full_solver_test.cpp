@@ -236,6 +236,105 @@ TEST(FullSolver, AgreesWithBruteForceOnRandomPuzzles) {
     EXPECT_GT(Seen[2], 20);
 }
 
+// Restarts drop a run after a few nodes and search again from another corner: with a budget of
+// one node or three, small puzzles go through many dropped runs and every reading order, and
+// the verdict must still match a brute-force count (and, on larger boards, the verdict of one
+// plain run in reading order), with every solution satisfying the clues.
+TEST(FullSolver, RestartsLoseNoSolution) {
+    std::mt19937 Random(2718);
+    int Dropped[3] = {0, 0, 0}; // puzzles with dropped runs, by the number of solutions
+    for (int Round = 0; Round < 300; ++Round) {
+        const bool Large = Round % 3 == 2;
+        const int Rows =
+            Large ? 10 + static_cast<int>(Random() % 5) : 4 + static_cast<int>(Random() % 3);
+        const int Cols =
+            Large ? 10 + static_cast<int>(Random() % 5) : 4 + static_cast<int>(Random() % 3);
+        const auto Picture = RandomPicture(Rows, Cols, 35 + static_cast<int>(Random() % 30),
+                                           static_cast<std::uint32_t>(Random()));
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Rows, Cols, Picture);
+        if (Round % 4 >= 2) {
+            // One row of the picture with two of its cells swapped: the totals still agree, so
+            // it may take a search to find that nothing fits.
+            auto Moved = Picture;
+            const int r = static_cast<int>(Random() % static_cast<unsigned>(Rows));
+            const auto At = [&](int c) -> std::uint8_t& {
+                return Moved[static_cast<std::size_t>(r * Cols + c)];
+            };
+            const int From = static_cast<int>(Random() % static_cast<unsigned>(Cols));
+            const int To = static_cast<int>(Random() % static_cast<unsigned>(Cols));
+            std::swap(At(From), At(To));
+            TZyDefinition Other;
+            SetPictureClues(Other, Rows, Cols, Moved);
+            Definition.Stripes(r, skRow).Assign(&Other.Stripes(r, skRow));
+        }
+        SCOPED_TRACE("round " + std::to_string(Round));
+        TFullSolveOptions Plain;
+        Plain.RestartNodes = 0;
+        const TFullSolveResult Once = FullSolve(Definition, nullptr, Plain);
+        ASSERT_EQ(Once.Restarts, 0);
+        const int Count = Large ? (Once.Verdict == TSolveVerdict::None     ? 0
+                                   : Once.Verdict == TSolveVerdict::Unique ? 1
+                                                                           : 2)
+                                : CountSolutions(Definition, 2);
+        if (!Large) {
+            ASSERT_EQ(Once.Solutions.size(), static_cast<std::size_t>(Count));
+        }
+        TFullSolveOptions Restarting;
+        Restarting.RestartNodes = 1 + 2 * (Round % 2);
+        const TFullSolveResult Run = FullSolve(Definition, nullptr, Restarting);
+        ASSERT_EQ(Run.Solutions.size(), static_cast<std::size_t>(Count));
+        ASSERT_EQ(Run.Verdict, Once.Verdict);
+        for (const auto& Solution : Run.Solutions)
+            EXPECT_EQ(Mismatch(Definition, Solution), "");
+        if (Count == 2) {
+            EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+        }
+        if (Run.Restarts > 0)
+            ++Dropped[Count];
+    }
+    // Diagonal stripes of dominoes, black where (c - r) mod 4 is 0 or 1: unique, and found only
+    // by search, after dropped runs when the budget is one node.
+    for (int Size = 20; Size <= 26; ++Size) {
+        std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Size * Size));
+        for (int r = 0; r < Size; ++r)
+            for (int c = 0; c < Size; ++c)
+                Picture[static_cast<std::size_t>(r * Size + c)] = ((c - r) % 4 + 4) % 4 < 2;
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Size, Size, Picture);
+        SCOPED_TRACE("dominoes " + std::to_string(Size));
+        TFullSolveOptions Restarting;
+        Restarting.RestartNodes = 1;
+        const TFullSolveResult Run = FullSolve(Definition, nullptr, Restarting);
+        ASSERT_EQ(Run.Verdict, TSolveVerdict::Unique);
+        EXPECT_EQ(Run.Solutions[0], ToBoard(Picture));
+        if (Run.Restarts > 0)
+            ++Dropped[1];
+        // One cluster of the middle row split by a cell moved three to the right: the
+        // totals agree, yet no picture fits, which only a search shows.
+        auto Moved = Picture;
+        const auto Middle = static_cast<std::size_t>(Size / 2 * Size + Size / 2);
+        std::swap(Moved[Middle], Moved[Middle + 3]);
+        TZyDefinition Split;
+        SetPictureClues(Split, Size, Size, Moved);
+        Definition.Stripes(Size / 2, skRow).Assign(&Split.Stripes(Size / 2, skRow));
+        TFullSolveOptions Plain;
+        Plain.RestartNodes = 0;
+        const TFullSolveResult Once = FullSolve(Definition, nullptr, Plain);
+        const TFullSolveResult Spoiled = FullSolve(Definition, nullptr, Restarting);
+        ASSERT_EQ(Spoiled.Verdict, Once.Verdict);
+        if (Spoiled.Verdict != TSolveVerdict::Multiple) {
+            ASSERT_EQ(Spoiled.Solutions, Once.Solutions);
+        }
+        if (Spoiled.Verdict == TSolveVerdict::None && Spoiled.Restarts > 0)
+            ++Dropped[0];
+    }
+    // Dropped runs must come up with every verdict, or the comparison proves little.
+    EXPECT_GT(Dropped[0], 5);
+    EXPECT_GT(Dropped[1], 5);
+    EXPECT_GT(Dropped[2], 5);
+}
+
 // Larger random pictures, where no brute force reaches: whatever comes back must satisfy the
 // clues, "unique" must be the picture, and "none" is impossible since the picture fits.
 TEST(FullSolver, NeverClaimsUniqueForAnotherPicture) {
