@@ -1,8 +1,8 @@
 // The full solver on the sample puzzles of ZY_PUZZLE_DIR (every .zyd there) and on generated
 // ones: random pictures of several sizes and densities, diagonals of dominoes, and a large
 // picture that line logic alone solves. Each benchmark is labelled with the verdict and the
-// difficulty and counts the search nodes, probes and line solves of one run. Every run has a
-// time limit of 20 s, so a run that hits it shows the verdict "stopped".
+// difficulty and counts the search nodes, probes, line solves and dropped search runs of one run.
+// Every run has a time limit of 20 s, so a run that hits it shows the verdict "stopped".
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/full_solver.h"
@@ -34,6 +34,7 @@ void Report(benchmark::State& State, const TFullSolveResult& Run) {
     State.counters["probes"] = static_cast<double>(Run.Probes);
     State.counters["lines"] = static_cast<double>(Run.LineSolves);
     State.counters["depth"] = Run.Depth;
+    State.counters["restarts"] = Run.Restarts;
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
     State.counters["peak_MB"] = static_cast<double>(Usage.ru_maxrss) / 1024.0;
