@@ -53,6 +53,16 @@ void PaintErrorCross(QPainter& Canvas, const QRect& Light) {
     Canvas.restore();
 }
 
+// Where a clue is cut, in place of the numbers left out.
+const QString Ellipsis = QStringLiteral("\u2026");
+
+// Where an ellipsis drawn from there has its dots centred between Left and Right: its box may
+// be wider than a narrow column, its dots are not.
+int CentredEllipsis(const QFontMetrics& Metrics, int Left, int Right) {
+    const QRect Ink = Metrics.tightBoundingRect(Ellipsis);
+    return Left + (Right - Left + 1 - Ink.width()) / 2 - Ink.left();
+}
+
 } // namespace
 
 TBoardView::TBoardView(QWidget* Parent) : TBoardGrid(Parent) {
@@ -617,6 +627,63 @@ QColor TBoardView::ClueColour(const TLineProgress& Progress, int Cluster) const 
     return palette().color(QPalette::WindowText);
 }
 
+TBoardView::TClueCut TBoardView::ClueCut(TStripeKind Kind, int Index) {
+    if (!FGame || Index < 0 || Index >= FGame->StripeCount(Kind))
+        return {};
+    FTexts.Use(CanvasFont());
+    return Kind == skRow ? CutRowClue(CellRect(0, RowToGrid(Index)), Index)
+                         : CutColumnClue(CellRect(ColToGrid(Index), 0), Index);
+}
+
+TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
+    const int Count = FGame->Stripes(Col, skColumn).ClusterCount();
+    const TCellBox Box(Rect);
+    const int FontHeight = std::max(1, FOptions.FontHeight);
+    const int Slots = (Box.Bottom - Box.Top) / FontHeight;
+    if (Count <= Slots)
+        return {};
+    // The slot above the numbers shown holds the ellipsis.
+    TClueCut Cut;
+    const int Shown = std::max(0, Slots - 1);
+    Cut.First = Count - Shown;
+    if (Slots > 0) {
+        // What of its box lies beyond the column is blank.
+        Cut.Ellipsis =
+            QRect(CentredEllipsis(FTexts.Metrics(), Box.Left, Box.Right),
+                  Box.Bottom - (Shown + 1) * FontHeight, FTexts.Text(Ellipsis).Width, FontHeight)
+                .intersected(Rect);
+    }
+    return Cut;
+}
+
+TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row) {
+    const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
+    const QString Clue = QString::fromStdString(Stripe.Text());
+    const TCellBox Box(Rect);
+    const int X = Box.Right - FTexts.Text(Clue).Width - 2;
+    if (Clue.isEmpty() || X >= Box.Left)
+        return {};
+    // The ellipsis stands a space before the first number that leaves it room.
+    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
+    const int Width = FTexts.Text(Ellipsis).Width;
+    const int Space = FTexts.Metrics().horizontalAdvance(QLatin1Char(' '));
+    TClueCut Cut;
+    Cut.First = Count;
+    int Left = Box.Right - 2 - Width;
+    for (int i = 0; i < Count; ++i) {
+        const int At = X + Offsets[static_cast<std::size_t>(i)] - Space - Width;
+        if (At >= Box.Left) {
+            Cut.First = i;
+            Left = At;
+            break;
+        }
+    }
+    const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
+    Cut.Ellipsis = QRect(Left, Y, Width, FTexts.Metrics().height());
+    return Cut;
+}
+
 void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
     Canvas.fillRect(Rect, Col == FHighlightCol ? BoardColors::ClueHighlight : BoardColors::Gray);
     const TZyStripe& Stripe = FGame->Stripes(Col, skColumn);
@@ -625,10 +692,16 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
         return;
     const TLineProgress& Progress = FProgress.Progress(skColumn, Col);
     const TCellBox Box(Rect);
-    Canvas.setPen(palette().color(QPalette::WindowText));
-    // A clue row cut to the clue limit shows the numbers next to the cells, whole.
-    const int Shown = std::min(Count, (Box.Bottom - Box.Top) / std::max(1, FOptions.FontHeight));
-    for (int i = Count - Shown; i < Count; ++i) {
+    const TClueCut Cut = CutColumnClue(Rect, Col);
+    if (!Cut.Ellipsis.isEmpty()) {
+        Canvas.save();
+        Canvas.setClipRect(Rect, Qt::IntersectClip);
+        Canvas.setPen(palette().color(QPalette::WindowText));
+        Canvas.drawStaticText(CentredEllipsis(FTexts.Metrics(), Box.Left, Box.Right),
+                              Cut.Ellipsis.top(), FTexts.Text(Ellipsis).Text);
+        Canvas.restore();
+    }
+    for (int i = Cut.First; i < Count; ++i) {
         const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
         const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;
         const int Y = Box.Bottom - (Count - i) * FOptions.FontHeight;
@@ -652,16 +725,22 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         !FOptions.Progress ||
         (!LineInError(Progress) && std::none_of(Progress.Finished.begin(), Progress.Finished.end(),
                                                 [](std::uint8_t F) { return F != 0; }));
-    if (Plain) {
-        Canvas.setPen(palette().color(QPalette::WindowText));
+    const TClueCut Cut = CutRowClue(Rect, Row);
+    const QColor TextColour = palette().color(QPalette::WindowText);
+    if (Plain && Cut.Ellipsis.isEmpty()) {
+        Canvas.setPen(TextColour);
         Canvas.drawStaticText(X, Y, Text.Text);
         return;
+    }
+    if (!Cut.Ellipsis.isEmpty()) {
+        Canvas.setPen(TextColour);
+        Canvas.drawStaticText(Cut.Ellipsis.topLeft(), FTexts.Text(Ellipsis).Text);
     }
     // Number by number, each in its own colour, where the whole line would put it.
     const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
-    for (int i = 0; i < Count; ++i) {
-        Canvas.setPen(ClueColour(Progress, i));
+    for (int i = Cut.First; i < Count; ++i) {
+        Canvas.setPen(Plain ? TextColour : ClueColour(Progress, i));
         Canvas.drawStaticText(X + Offsets[static_cast<std::size_t>(i)], Y,
                               FTexts.Number(Stripe.Clusters(i)).Text);
     }

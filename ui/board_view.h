@@ -66,6 +66,14 @@ public:
     // edge away from the cells, so that cells stay in view. No limit unless set.
     QSize ClueLimit() const { return FClueLimit; }
     void SetClueLimit(QSize Limit) { FClueLimit = Limit; }
+    // A clue cut for lack of room shows its numbers next to the cells, whole, from First on,
+    // and an ellipsis where the rest would be (in the client's coordinates, as CellRect). A
+    // clue shown whole has First 0 and an empty Ellipsis.
+    struct TClueCut {
+        int First = 0;
+        QRect Ellipsis;
+    };
+    TClueCut ClueCut(TStripeKind Kind, int Index);
     // Spreads the client area over the rows and columns: all cells of one size, what does
     // not divide evenly goes to the title and clue row and column. In a direction where the
     // client area is smaller than the minimal client size, the clue area keeps to the clue
@@ -175,6 +183,9 @@ private:
     void PaintTitle(QPainter& Canvas, const QRect& Rect);
     void PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col);
     void PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row);
+    // ClueCut for the clue painted in Rect.
+    TClueCut CutColumnClue(const QRect& Rect, int Col);
+    TClueCut CutRowClue(const QRect& Rect, int Row);
     void PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, int Col);
     void PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind);
     // The colour of clue number Cluster of a line: dimmed when finished, the error colour

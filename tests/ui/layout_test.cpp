@@ -2,6 +2,7 @@
 #include "tests/ui/ui_test_support.h"
 
 #include "model/zy_definition.h"
+#include "ui/board_colors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,12 @@
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -381,6 +388,84 @@ TEST_F(BoardLayout, CluesLongerThanTheAreaAreCutSoThatCellsShow) {
     EXPECT_GE(Grid().ColWidths(0), Grid().RowClueWidth());
     EXPECT_GE(Grid().RowHeights(0), Grid().ColClueHeight());
     ExpectCellsFillTheClient();
+}
+
+// A clue cut for lack of room says so: an ellipsis at the side away from the cells, in place of
+// the numbers left out, and only whole numbers beside it; a clue that fits shows none.
+TEST_F(BoardLayout, ACutClueShowsAnEllipsisAtItsCutSide) {
+    std::string Ones = "1";
+    for (int i = 1; i < 60; ++i)
+        Ones += " 1";
+    // Odd lines long, even lines short; row 3 with its last number finished,
+    // its numbers drawn one by one.
+    std::vector<std::string> Clues(120, "1");
+    for (std::size_t i = 1; i < Clues.size(); i += 2)
+        Clues[i] = Ones;
+    TZyDefinition Definition;
+    MakePuzzle(Definition, "Cut", Clues, Clues);
+    Window->SetAvailableSize(QSize(600, 500));
+    LoadPuzzle(*Window, Definition);
+    Window->Game().SetCells(3, 119, csBlack);
+    Window->Game().SetCells(3, 118, csWhite);
+    const QImage Image = GrabGrid(Grid());
+    const QPoint Origin = Grid().ClientRect().topLeft();
+    const std::vector<std::uint8_t>& Finished = Grid().LineProgress(skRow, 3).Finished;
+    ASSERT_NE(std::count(Finished.begin(), Finished.end(), 1), 0);
+
+    // The columns (or rows) of pixels of Area that hold ink, dark or the light of finished
+    // numbers, as runs: 3 for three dots.
+    const auto InkRuns = [&](QRect Area, bool AlongX) {
+        Area.translate(Origin);
+        int Runs = 0;
+        bool In = false;
+        const int Length = AlongX ? Area.width() : Area.height();
+        for (int i = 0; i < Length; ++i) {
+            bool Ink = false;
+            for (int j = 0; j < (AlongX ? Area.height() : Area.width()) && !Ink; ++j) {
+                const QPoint P = AlongX ? QPoint(Area.left() + i, Area.top() + j)
+                                        : QPoint(Area.left() + j, Area.top() + i);
+                Ink = std::abs(qGray(Image.pixel(P)) - qGray(BoardColors::Gray.rgb())) > 50;
+            }
+            Runs += Ink && !In;
+            In = Ink;
+        }
+        return Runs;
+    };
+    for (TStripeKind Kind : {skRow, skColumn}) {
+        for (int Index : {0, 1, 2, 3}) {
+            SCOPED_TRACE((Kind == skRow ? "row " : "column ") + std::to_string(Index));
+            const TBoardView::TClueCut Cut = Grid().ClueCut(Kind, Index);
+            const QRect Cell = Kind == skRow ? Grid().CellRect(0, Grid().RowToGrid(Index))
+                                             : Grid().CellRect(Grid().ColToGrid(Index), 0);
+            if (Index % 2 == 0) {
+                EXPECT_EQ(Cut.First, 0);
+                EXPECT_TRUE(Cut.Ellipsis.isEmpty());
+                continue;
+            }
+            EXPECT_GT(Cut.First, 0);
+            EXPECT_LT(Cut.First, 60);
+            ASSERT_FALSE(Cut.Ellipsis.isEmpty());
+            ASSERT_TRUE(Cell.contains(Cut.Ellipsis))
+                << Cut.Ellipsis.x() << "," << Cut.Ellipsis.y() << " " << Cut.Ellipsis.width() << "x"
+                << Cut.Ellipsis.height() << " in " << Cell.x() << "," << Cell.y() << " "
+                << Cell.width() << "x" << Cell.height();
+            // Three dots, along the clue's line, and no piece of a number before them.
+            EXPECT_EQ(InkRuns(Cut.Ellipsis, true), 3);
+            const QRect Before =
+                Kind == skRow
+                    ? QRect(Cell.left(), Cell.top(), Cut.Ellipsis.left() - Cell.left(),
+                            Cell.height())
+                    : QRect(Cell.left(), Cell.top(), Cell.width(), Cut.Ellipsis.top() - Cell.top());
+            EXPECT_EQ(InkRuns(Before, Kind == skRow), 0);
+            // The numbers after it, one run of ink each.
+            const QRect After = Kind == skRow
+                                    ? QRect(Cut.Ellipsis.right() + 1, Cell.top(),
+                                            Cell.right() - Cut.Ellipsis.right(), Cell.height())
+                                    : QRect(Cell.left(), Cut.Ellipsis.bottom() + 1, Cell.width(),
+                                            Cell.bottom() - Cut.Ellipsis.bottom());
+            EXPECT_EQ(InkRuns(After, Kind == skRow), 60 - Cut.First);
+        }
+    }
 }
 
 } // namespace
