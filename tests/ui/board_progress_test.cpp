@@ -113,6 +113,15 @@ protected:
         for (int c = 0; c < static_cast<int>(Cells.size()); ++c)
             Paint(r, c, Cells[static_cast<std::size_t>(c)]);
     }
+    // Row 0 "2 1" and column 3 "2 1": the 2 of each finished (black, white after it), the 1
+    // still open.
+    void FinishTheTwos() {
+        PaintRow(0, "##.??");
+        Paint(0, 3, '#');
+        Paint(1, 3, '#');
+        Paint(2, 3, '.');
+        Settle();
+    }
     // Lets the board repaint as it does after input.
     void Settle() {
         QApplication::processEvents();
@@ -133,13 +142,7 @@ protected:
 };
 
 TEST_F(BoardProgress, FinishedCluesAreDimmedNumberByNumber) {
-    // Row 0 "2 1": the 2 finished (black, white after it), the 1 still open.
-    PaintRow(0, "##.??");
-    // Column 3 "2 1": the 2 finished, the 1 still open.
-    Paint(0, 3, '#');
-    Paint(1, 3, '#');
-    Paint(2, 3, '.');
-    Settle();
+    FinishTheTwos();
     EXPECT_EQ(Window->Game().Stripes(0, skRow).Text(), "2 1");
     EXPECT_EQ(Finished(skRow, 0), "10");
     EXPECT_EQ(Window->Game().Stripes(3, skColumn).Text(), "2 1");
@@ -201,12 +204,7 @@ QColor Extreme(const QImage& Image, const QRect& Box, const QColor& Background, 
 }
 
 TEST_F(BoardProgress, FinishedCluesStayReadableOnThePlainAndTheHighlightedBackground) {
-    // Row 0 "2 1" and column 3 "2 1", each with the 2 finished and the 1 open.
-    PaintRow(0, "##.??");
-    Paint(0, 3, '#');
-    Paint(1, 3, '#');
-    Paint(2, 3, '.');
-    Settle();
+    FinishTheTwos();
     ASSERT_EQ(Finished(skRow, 0), "10");
     ASSERT_EQ(Finished(skColumn, 3), "10");
 
