@@ -4,6 +4,7 @@
 #include "ui/board_colors.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -225,7 +226,7 @@ TEST_F(BoardRuns, KeysDuringADragLeaveItWhole) {
                             Qt::Key_A,     Qt::Key_F2,      Qt::Key_Left,  Qt::Key_Down,
                             Qt::Key_Space, Qt::Key_X,       Qt::Key_Delete};
     for (Qt::Key K : Keys) {
-        SCOPED_TRACE(QTest::toString(K));
+        SCOPED_TRACE(QKeySequence(K).toString().toStdString());
         Window = ShowMainWindow();
         Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
@@ -354,7 +355,8 @@ TEST_F(BoardRuns, PaintKeysPaintTheCursorCell) {
     for (const TCase& Case : Cases) {
         const TCellState Before = Game().Cells(1, 1);
         Key(Case.Key);
-        EXPECT_EQ(Game().Cells(1, 1), Case.After) << QTest::toString(Case.Key);
+        EXPECT_EQ(Game().Cells(1, 1), Case.After)
+            << QKeySequence(Case.Key).toString().toStdString();
         Changes += Before != Case.After;
         EXPECT_EQ(Undo().count(), Changes) << "each key that changes the cell is one step";
     }
