@@ -14,6 +14,9 @@ inline const QColor Maroon(128, 0, 0);
 inline const QColor Olive(128, 128, 0);
 // The rings over the cells that a drawn picture's clues leave open.
 inline const QColor Mark(255, 64, 0);
+// The title and the clue numbers still open: black on the clue area's own gray, whatever the
+// desktop theme's text colour (a dark theme's light text would not read there).
+inline const QColor ClueText = Black;
 // Clue numbers of finished clusters: light where open ones are black, and readable (contrast
 // at least 3:1) on the gray and on the highlight alike.
 inline const QColor ClueDone(240, 240, 240);

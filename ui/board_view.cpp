@@ -603,7 +603,7 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
     const TCellBox Box(Rect);
     Canvas.save();
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.setPen(palette().color(QPalette::WindowText));
+    Canvas.setPen(BoardColors::ClueText);
     int Top = Box.Top;
     for (const QString& Line : Lines) {
         if (Top >= Box.Bottom)
@@ -624,7 +624,7 @@ QColor TBoardView::ClueColour(const TLineProgress& Progress, int Cluster) const 
     if (FOptions.Progress && static_cast<std::size_t>(Cluster) < Progress.Finished.size() &&
         Progress.Finished[static_cast<std::size_t>(Cluster)])
         return BoardColors::ClueDone;
-    return palette().color(QPalette::WindowText);
+    return BoardColors::ClueText;
 }
 
 TBoardView::TClueCut TBoardView::ClueCut(TStripeKind Kind, int Index) {
@@ -696,7 +696,7 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
     if (!Cut.Ellipsis.isEmpty()) {
         Canvas.save();
         Canvas.setClipRect(Rect, Qt::IntersectClip);
-        Canvas.setPen(palette().color(QPalette::WindowText));
+        Canvas.setPen(BoardColors::ClueText);
         Canvas.drawStaticText(CentredEllipsis(FTexts.Metrics(), Box.Left, Box.Right),
                               Cut.Ellipsis.top(), FTexts.Text(Ellipsis).Text);
         Canvas.restore();
@@ -726,7 +726,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         (!LineInError(Progress) && std::none_of(Progress.Finished.begin(), Progress.Finished.end(),
                                                 [](std::uint8_t F) { return F != 0; }));
     const TClueCut Cut = CutRowClue(Rect, Row);
-    const QColor TextColour = palette().color(QPalette::WindowText);
+    const QColor TextColour = BoardColors::ClueText;
     if (Plain && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
         Canvas.drawStaticText(X, Y, Text.Text);

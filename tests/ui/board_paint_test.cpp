@@ -159,7 +159,7 @@ protected:
         Image.fill(BoardColors::Gray);
         QPainter Canvas(&Image);
         Canvas.setFont(Grid().CanvasFont());
-        Canvas.setPen(Grid().palette().color(QPalette::WindowText));
+        Canvas.setPen(BoardColors::ClueText);
         Draw(Canvas, Box.width(), Box.height());
         return Image;
     }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -222,22 +223,34 @@ TEST_F(BoardProgress, FinishedCluesStayReadableOnThePlainAndTheHighlightedBackgr
         {"column clue", true,
          QRect(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), 2 * Font)},
     };
-    for (const auto& Case : Cases) {
-        SCOPED_TRACE(std::string(Case.Name) + (Case.Highlighted ? ", highlighted" : ", plain"));
-        View().SetHighlight(Case.Highlighted ? 0 : -1, Case.Highlighted ? 3 : -1);
-        Settle();
-        const QImage Image = GrabGrid(View());
-        const QColor Background = PixelAt(Image, Case.Box.topLeft() + QPoint(1, 1));
-        EXPECT_EQ(Background, Case.Highlighted ? BoardColors::ClueHighlight : BoardColors::Gray);
-        const QColor Dimmed = Extreme(Image, Case.Box, Background, true);
-        const QColor Open = Extreme(Image, Case.Box, Background, false);
-        EXPECT_EQ(Dimmed, BoardColors::ClueDone);
-        EXPECT_EQ(Open, View().palette().color(QPalette::WindowText));
-        // Dimmed numbers are readable, open ones well readable, and the two tell apart.
-        EXPECT_GE(Contrast(Dimmed, Background), 3.0)
-            << Dimmed.name().toStdString() << " on " << Background.name().toStdString();
-        EXPECT_GE(Contrast(Open, Background), 4.5);
-        EXPECT_GE(Contrast(Dimmed, Open), 3.0);
+    // The desktop's theme as it comes, and a dark one with light text: the clue area keeps its
+    // own colours under both.
+    QPalette Dark = View().palette();
+    Dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    Dark.setColor(QPalette::WindowText, QColor(250, 250, 250));
+    Dark.setColor(QPalette::Text, QColor(250, 250, 250));
+    for (const bool DarkTheme : {false, true}) {
+        if (DarkTheme)
+            View().setPalette(Dark);
+        for (const auto& Case : Cases) {
+            SCOPED_TRACE(std::string(DarkTheme ? "dark theme, " : "") + Case.Name +
+                         (Case.Highlighted ? ", highlighted" : ", plain"));
+            View().SetHighlight(Case.Highlighted ? 0 : -1, Case.Highlighted ? 3 : -1);
+            Settle();
+            const QImage Image = GrabGrid(View());
+            const QColor Background = PixelAt(Image, Case.Box.topLeft() + QPoint(1, 1));
+            EXPECT_EQ(Background,
+                      Case.Highlighted ? BoardColors::ClueHighlight : BoardColors::Gray);
+            const QColor Dimmed = Extreme(Image, Case.Box, Background, true);
+            const QColor Open = Extreme(Image, Case.Box, Background, false);
+            EXPECT_EQ(Dimmed, BoardColors::ClueDone);
+            EXPECT_EQ(Open, BoardColors::ClueText);
+            // Dimmed numbers are readable, open ones well readable, and the two tell apart.
+            EXPECT_GE(Contrast(Dimmed, Background), 3.0)
+                << Dimmed.name().toStdString() << " on " << Background.name().toStdString();
+            EXPECT_GE(Contrast(Open, Background), 4.5);
+            EXPECT_GE(Contrast(Dimmed, Open), 3.0);
+        }
     }
 }
 
