@@ -8,6 +8,18 @@ namespace {
 
 constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
 
+// Packs Length cell bytes (0, 1 or 2) into words of 32 cells, two bits each, the first cell in
+// the lowest bits: the line's key in the cache, and the cached answer.
+void PackCells(const std::uint8_t* Cells, std::size_t Length, std::uint64_t* Words) {
+    for (std::size_t w = 0, i = 0; i < Length; ++w) {
+        std::uint64_t Word = 0;
+        const std::size_t End = std::min(Length, i + 32);
+        for (unsigned Shift = 0; i < End; ++i, Shift += 2)
+            Word |= static_cast<std::uint64_t>(Cells[i]) << Shift;
+        Words[w] = Word;
+    }
+}
+
 } // namespace
 
 TLineBoard::TLineBoard(const TZyPuzzle& Puzzle)
@@ -117,13 +129,7 @@ bool TLineBoard::SolveQueuedLine(int Line) {
     std::fill(Key, Key + FWords, 0);
     for (std::size_t i = 0; i < Length; ++i)
         Cells[i] = Board[i * Stride];
-    for (std::size_t w = 0, i = 0; i < Length; ++w) {
-        std::uint64_t Word = 0;
-        const std::size_t End = std::min(Length, i + 32);
-        for (unsigned Shift = 0; i < End; ++i, Shift += 2)
-            Word |= static_cast<std::uint64_t>(Cells[i]) << Shift;
-        Key[w] = Word;
-    }
+    PackCells(Cells, Length, Key);
     ++FLineSolves;
     if (FCacheMisses > 2 * (FCacheMask + 1) && FCacheMask + 1 < FCacheLimit)
         ResizeCache(2 * (FCacheMask + 1));
@@ -157,13 +163,7 @@ bool TLineBoard::SolveQueuedLine(int Line) {
         FCacheHolds[Entry] = Holds;
         if (!Holds)
             return false;
-        for (std::size_t w = 0, i = 0; i < Length; ++w) {
-            std::uint64_t Word = 0;
-            const std::size_t End = std::min(Length, i + 32);
-            for (unsigned Shift = 0; i < End; ++i, Shift += 2)
-                Word |= static_cast<std::uint64_t>(Result[i]) << Shift;
-            Answer[w] = Word;
-        }
+        PackCells(Result, Length, Answer);
     }
     for (std::size_t i = 0; i < Length; ++i) {
         if (Result[i] == 1)
