@@ -8,6 +8,7 @@
 #include "ui/zy_application.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -350,7 +351,8 @@ void TBoardView::MouseDown(Qt::MouseButton Button, int X, int Y) {
     if (Button != Qt::LeftButton && Button != Qt::RightButton && Button != Qt::MiddleButton)
         return;
     const THit Hit = HitAt(X, Y);
-    FDrag.Button = Qt::NoButton;
+    // A second button pressed during a drag: the drag is over, the press goes its own way.
+    FinishDrag();
     if (Hit.Part == THit::TPart::Cell) {
         if (Button != Qt::MiddleButton)
             FDrag = {Button, Hit.Row, Hit.Col, QPoint(X, Y), -1, Hit.Row, Hit.Col};
@@ -414,8 +416,13 @@ void TBoardView::mouseMoveEvent(QMouseEvent* Event) {
         SetHover(Hit.Row, Hit.Col);
     else
         SetHover(-1, -1);
-    if (FDrag.Button == Qt::NoButton || !(Event->buttons() & FDrag.Button))
+    if (FDrag.Button == Qt::NoButton)
         return;
+    if (!(Event->buttons() & FDrag.Button)) {
+        // The release went elsewhere.
+        FinishDrag();
+        return;
+    }
     ZyGuarded([&] {
         const QPoint End = DragEnd(Point.x(), Point.y());
         if (End.y() == FDrag.EndRow && End.x() == FDrag.EndCol)
@@ -428,7 +435,12 @@ void TBoardView::mouseMoveEvent(QMouseEvent* Event) {
 
 void TBoardView::mouseReleaseEvent(QMouseEvent* Event) {
     TBoardGrid::mouseReleaseEvent(Event);
-    if (FDrag.Button == Qt::NoButton || Event->button() != FDrag.Button)
+    if (Event->button() == FDrag.Button || !(Event->buttons() & FDrag.Button))
+        FinishDrag();
+}
+
+void TBoardView::FinishDrag() {
+    if (FDrag.Button == Qt::NoButton)
         return;
     FDrag.Button = Qt::NoButton;
     ZyGuarded([&] { emit dragFinished(); });
@@ -532,6 +544,11 @@ void TBoardView::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TBoardView::DragKey(QKeyEvent* Event) {
+    if (!(QGuiApplication::mouseButtons() & FDrag.Button)) {
+        // The button came up where the board did not hear it.
+        FinishDrag();
+        return false;
+    }
     switch (Event->key()) {
     case Qt::Key_Escape:
         // The rest of the drag, up to the button's release, paints nothing.
@@ -565,6 +582,21 @@ void TBoardView::focusInEvent(QFocusEvent* Event) {
 void TBoardView::focusOutEvent(QFocusEvent* Event) {
     TBoardGrid::focusOutEvent(Event);
     InvalidateCell(FCursorRow, FCursorCol);
+    // Another window, a popup or another widget has the keys now, and mostly the mouse too.
+    FinishDrag();
+}
+
+void TBoardView::hideEvent(QHideEvent* Event) {
+    TBoardGrid::hideEvent(Event);
+    FinishDrag();
+}
+
+void TBoardView::changeEvent(QEvent* Event) {
+    TBoardGrid::changeEvent(Event);
+    // A modal window blocks this one, or another application comes to the front: the
+    // release goes there.
+    if (Event->type() == QEvent::ActivationChange && !isActiveWindow())
+        FinishDrag();
 }
 
 void TBoardView::InvalidateCell(int Row, int Col) {

@@ -148,7 +148,10 @@ signals:
     // reaches now, on the pressed cell's row or column (the first move off the cell chooses
     // which; back on the pressed cell the choice is open again). Then, as the button comes
     // up, dragFinished. Escape while the button is down ends the drag with dragCancelled
-    // instead; the board's other keys do nothing until the button comes up.
+    // instead; the board's other keys do nothing until the button comes up. A drag whose
+    // release cannot come any more (the board loses the focus or its window the activation,
+    // the board is hidden, a mouse event tells that the button is up) ends with dragFinished
+    // there, as a release would.
     void cellDragged(int Row, int Col);
     void dragFinished();
     void dragCancelled();
@@ -169,12 +172,16 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     // The cell a drag reaches with the mouse at client point (X, Y).
     QPoint DragEnd(int X, int Y);
     // A key pressed during a drag: answers whether the drag took it.
     bool DragKey(QKeyEvent* Event);
+    // Ends the drag under way, if any, with dragFinished.
+    void FinishDrag();
     void ScrollToCell(int Row, int Col);
     void SetHover(int Row, int Col);
     void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);

@@ -4,14 +4,17 @@
 #include "ui/board_colors.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -290,6 +293,97 @@ TEST_F(BoardRuns, EscapeCancelsADrag) {
     EXPECT_EQ(Line(skRow, 1), "....");
     EXPECT_EQ(Game().Stripes(1, skRow).Text(), "");
     EXPECT_EQ(Game().Stripes(0, skColumn).Text(), "1");
+}
+
+// A drag whose release never reaches the board (another window or a popup takes the mouse, the
+// board goes away, the events that come tell the button is up) ends there as a release would:
+// its cells stay, one step, and the board takes its own keys again at once.
+TEST_F(BoardRuns, ADragWhoseReleaseGoesMissingEndsAsAReleaseWould) {
+    const auto Reactivate = [this] {
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        Grid().setFocus();
+    };
+    const auto SendMouse = [this](QEvent::Type Type, QPoint At, Qt::MouseButton Button,
+                                  Qt::MouseButtons Buttons) {
+        QMouseEvent Event(Type, At, Grid().mapToGlobal(At), Button, Buttons, {});
+        QApplication::sendEvent(&Grid(), &Event);
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void()> LoseRelease;
+    };
+    const TCase Cases[] = {
+        {"another window",
+         [&] {
+             QWidget Other;
+             Other.resize(100, 100);
+             Other.show();
+             Other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+             Other.close();
+             Reactivate();
+         }},
+        {"a modal dialog",
+         [&] {
+             QDialog Dialog(Window.get());
+             Dialog.setWindowModality(Qt::ApplicationModal);
+             Dialog.show();
+             // A dialog counts as active with its parent window: wait for its own turn.
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Dialog; }));
+             Dialog.close();
+             Reactivate();
+         }},
+        {"a popup menu",
+         [&] {
+             QMenu Menu;
+             Menu.addAction(QStringLiteral("Item"));
+             Menu.popup(Grid().mapToGlobal(Cell(8, 8)));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&Menu));
+             Menu.close();
+             Reactivate();
+         }},
+        {"the release in another window",
+         [&] {
+             // A window that never takes the activation from the board's.
+             QWidget Other(nullptr, Qt::ToolTip);
+             Other.resize(100, 100);
+             Other.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&Other));
+             QTest::mouseRelease(&Other, Qt::LeftButton, {}, QPoint(50, 50));
+             ASSERT_TRUE(Window->isActiveWindow());
+         }},
+        {"the board hidden",
+         [&] {
+             Grid().hide();
+             Grid().show();
+             Reactivate();
+         }},
+        {"a move without the button",
+         [&] { SendMouse(QEvent::MouseMove, Cell(3, 6), Qt::NoButton, Qt::NoButton); }},
+        {"the other button's release without the button",
+         [&] { SendMouse(QEvent::MouseButtonRelease, Cell(3, 6), Qt::RightButton, Qt::NoButton); }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Window = ShowMainWindow();
+        Reactivate();
+        Grid().SetCursor(6, 6);
+        QTest::mousePress(&Grid(), Qt::LeftButton, {}, Cell(3, 0));
+        QTest::mouseMove(&Grid(), Cell(3, 4));
+        Case.LoseRelease();
+        ASSERT_TRUE(Grid().hasFocus());
+        Key(Qt::Key_Right);
+        EXPECT_EQ(Grid().CursorCol(), 7) << "the board's keys work again";
+        // The button's own release comes late, if at all: the drag paints nothing more.
+        QTest::mouseMove(&Grid(), Cell(3, 9));
+        QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, Cell(3, 9));
+        EXPECT_EQ(Line(skRow, 3), "#####??????????");
+        EXPECT_EQ(GrayCount(), 225 - 5);
+        EXPECT_EQ(Undo().count(), 1);
+        Window->mnuEditUndoClick();
+        EXPECT_EQ(GrayCount(), 225);
+    }
 }
 
 TEST_F(BoardRuns, ArrowsMoveTheCursorAndControlJumpsFive) {
