@@ -1,5 +1,6 @@
 // The full solver on the sample puzzles of ZY_PUZZLE_DIR (every .zyd there) and on generated
-// ones: random pictures of several sizes and densities, diagonals of dominoes, and a large
+// ones: random pictures of several sizes and densities (with sets of 30 x 30 and 60 x 60 over
+// many seeds), diagonals of dominoes, and a large
 // picture that line logic alone solves. Each benchmark is labelled with the verdict and the
 // difficulty and counts the search nodes, probes, line solves and dropped search runs of one run.
 // Every run has a time limit of 20 s, so a run that hits it shows the verdict "stopped".
@@ -35,6 +36,7 @@ void Report(benchmark::State& State, const TFullSolveResult& Run) {
     State.counters["lines"] = static_cast<double>(Run.LineSolves);
     State.counters["depth"] = Run.Depth;
     State.counters["restarts"] = Run.Restarts;
+    State.counters["conflicts"] = static_cast<double>(Run.Conflicts);
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
     State.counters["peak_MB"] = static_cast<double>(Usage.ru_maxrss) / 1024.0;
@@ -97,6 +99,29 @@ void BM_Random30Set(benchmark::State& State) {
 }
 BENCHMARK(BM_Random30Set)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Random 60 x 60 pictures at half density, one run each for seeds 1 to Seeds: how many get a
+// verdict within the time limit, and the time of each (a stopped one counts the limit).
+void BM_Random60Set(benchmark::State& State) {
+    const int Count = static_cast<int>(State.range(0));
+    int Unique = 0, Multiple = 0, Stopped = 0;
+    for (auto _ : State) {
+        Unique = Multiple = Stopped = 0;
+        for (int Seed = 1; Seed <= Count; ++Seed) {
+            const auto Definition =
+                FromPicture(60, 60, RandomPicture(60, 60, 50, static_cast<std::uint32_t>(Seed)));
+            const TFullSolveResult Run = Solve(*Definition);
+            State.counters["seed" + std::to_string(Seed) + "_s"] = Run.Seconds;
+            Unique += Run.Verdict == TSolveVerdict::Unique;
+            Multiple += Run.Verdict == TSolveVerdict::Multiple;
+            Stopped += Run.Verdict == TSolveVerdict::Stopped;
+        }
+    }
+    State.counters["unique"] = Unique;
+    State.counters["multiple"] = Multiple;
+    State.counters["stopped"] = Stopped;
+}
+BENCHMARK(BM_Random60Set)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void RegisterAll() {
     // The sample puzzles, in name order.
     std::vector<std::filesystem::path> Files;
@@ -128,8 +153,10 @@ void RegisterAll() {
             [Definition](benchmark::State& State) { SolvePuzzle(State, *Definition); })
             ->Unit(benchmark::kMillisecond);
     }
-    for (int Size : {20, 30, 60}) {
+    for (int Size : {20, 30, 40, 60, 80}) {
         for (int Period : {3, 4}) {
+            if (Period == 3 && (Size == 40 || Size == 80))
+                continue;
             const auto Definition = FromPicture(Size, Size, DominoPicture(Size, Period));
             benchmark::RegisterBenchmark(
                 ("Domino/" + std::to_string(Size) + "/period" + std::to_string(Period)).c_str(),

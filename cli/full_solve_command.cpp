@@ -82,9 +82,9 @@ int RunFullSolve(const TZyArgs& Args) {
     char Counters[256];
     std::snprintf(Counters, sizeof Counters,
                   "difficulty: %s, lines solved: %lld, probes: %lld, nodes: %lld, depth: %d, "
-                  "time: %.3f s\n",
+                  "conflicts: %lld, time: %.3f s\n",
                   DifficultyName(Run.Difficulty), Run.LineSolves, Run.Probes, Run.Nodes, Run.Depth,
-                  Run.Seconds);
+                  Run.Conflicts, Run.Seconds);
     Out << Counters;
 
     if (Shown) {

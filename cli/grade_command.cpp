@@ -83,9 +83,9 @@ TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
         std::snprintf(Text, sizeof Text,
                       ",\"rows\":%d,\"columns\":%d,\"verdict\":\"%s\",\"difficulty\":\"%s\","
                       "\"seconds\":%.3f,\"lines\":%lld,\"probes\":%lld,\"nodes\":%lld,"
-                      "\"depth\":%d",
+                      "\"depth\":%d,\"conflicts\":%lld",
                       Rows, Cols, VerdictName(Run.Verdict), DifficultyName(Run.Difficulty),
-                      Run.Seconds, Run.LineSolves, Run.Probes, Run.Nodes, Run.Depth);
+                      Run.Seconds, Run.LineSolves, Run.Probes, Run.Nodes, Run.Depth, Run.Conflicts);
         Result.Line = "{\"file\":" + JsonString(File) + Text;
         if (Run.Verdict == TSolveVerdict::Stopped)
             Result.Line += ",\"reason\":" + JsonString(Run.StopReason);

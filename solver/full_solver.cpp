@@ -3,6 +3,7 @@
 #include "model/zy_error.h"
 #include "solver/line_board.h"
 #include "solver/probing.h"
+#include "solver/sat_proof.h"
 #include "solver/search.h"
 
 #include <string>
@@ -14,6 +15,22 @@ std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
     for (std::size_t i = 0; i < Bytes.size(); ++i)
         Cells[i] = static_cast<TCellState>(Bytes[i]);
     return Cells;
+}
+
+// Whether Second is a solution of Puzzle that keeps every cell decided on Root and differs
+// from First: what the SAT solver answers is checked with the line solver before it is used.
+bool Satisfies(const TZyPuzzle& Puzzle, const TLineBoard& Root,
+               const std::vector<std::uint8_t>& First, const std::vector<std::uint8_t>& Second) {
+    if (Second.size() != First.size() || Second == First)
+        return false;
+    TLineBoard Check(Puzzle);
+    for (int i = 0; i < Check.CellCount(); ++i) {
+        const std::uint8_t Cell = Second[static_cast<std::size_t>(i)];
+        if (Root.Cell(i) != static_cast<std::uint8_t>(csGray) && Root.Cell(i) != Cell)
+            return false;
+        Check.Paint(i, Cell);
+    }
+    return Check.Propagate();
 }
 
 } // namespace
@@ -65,6 +82,7 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
         Result.LineSolves = Lines.LineSolves();
         Result.Probes = Control.Probes;
         Result.Nodes = Control.Nodes;
+        Result.Conflicts = Control.Conflicts;
         Result.Depth = Control.MaxDepth;
         Result.Seconds = Control.Seconds();
         return Result;
@@ -96,10 +114,28 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
 
     // Search, on to a second solution.
     Result.Difficulty = TSolveDifficulty::Search;
-    TSearch Search(Lines, Prober, Control, Options.ProbeDepth, Options.RestartNodes);
+    TSearch Search(Lines, Prober, Control, Options.ProbeDepth, Options.RestartNodes,
+                   Options.SecondNodes);
     std::vector<std::vector<std::uint8_t>> Found;
-    const bool Exhausted = Search.Run(2, Found, true);
+    bool Exhausted = Search.Run(2, Found, true);
     Result.Restarts = Search.Restarts();
+    if (Found.size() == 1 && Search.SecondCut()) {
+        // The search spent its budget on the second solution: the SAT solver decides, on the
+        // board as probing left it (the search has taken its guesses back).
+        std::vector<std::uint8_t> Second;
+        ++Result.SatRuns;
+        const TSatAnswer Answer = SatSolve(Lines, &Found[0], Control, Second);
+        if (Answer == TSatAnswer::Found) {
+            if (!Satisfies(Puzzle, Lines, Found[0], Second)) {
+                // Never happens unless the encoding is wrong; then no verdict is given.
+                Finish(TSolveVerdict::Stopped);
+                Result.StopReason = "the SAT solver's answer failed the check";
+                return Result;
+            }
+            Found.push_back(std::move(Second));
+        }
+        Exhausted = Answer != TSatAnswer::Stopped;
+    }
     for (const auto& Solution : Found)
         Result.Solutions.push_back(ToCells(Solution));
     if (Found.size() == 2)

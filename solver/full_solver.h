@@ -1,5 +1,6 @@
 // The full solver: decides whether a puzzle has no solution, exactly one or several, and how
-// hard it is, with line-solving propagation, probing and depth-first search.
+// hard it is, with line-solving propagation, probing and depth-first search, and a SAT solver
+// for the proof that there is no second solution where the search would take too long.
 #pragma once
 
 #include "model/zy_puzzle.h"
@@ -38,6 +39,10 @@ struct TFullSolveOptions {
     // board after this many nodes, then after half as many again each time; 0 searches once,
     // in reading order. A run that has found a solution always goes on to the end.
     long long RestartNodes = 50;
+    // After the first solution, the search for a second goes on for this many nodes; then a
+    // SAT solver on the board as probing left it decides whether another solution exists
+    // (solver/sat_proof.h). Negative: the search goes on to the end.
+    long long SecondNodes = 1000;
 };
 
 struct TFullSolveResult {
@@ -53,8 +58,10 @@ struct TFullSolveResult {
     long long LineSolves = 0;
     long long Probes = 0;
     long long Nodes = 0;
-    int Restarts = 0; // search runs dropped over their node budget
-    int Depth = 0;    // the deepest search branch
+    int Restarts = 0;        // search runs dropped over their node budget
+    int SatRuns = 0;         // the times the search handed over to the SAT solver
+    long long Conflicts = 0; // conflicts of the SAT solver
+    int Depth = 0;           // the deepest search branch
     double Seconds = 0;
 };
 

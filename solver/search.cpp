@@ -17,9 +17,9 @@ constexpr int SplitDepth = 2;
 } // namespace
 
 TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth,
-                 long long RestartNodes)
+                 long long RestartNodes, long long SecondNodes)
     : FBoard(Board), FProber(Prober), FControl(Control), FFinder(Board), FProbeDepth(ProbeDepth),
-      FRestartNodes(RestartNodes) {}
+      FRestartNodes(RestartNodes), FSecondNodes(SecondNodes) {}
 
 int TSearch::FirstGray(const std::vector<int>& Scope) const {
     if (FOrder == 0) {
@@ -156,9 +156,14 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
         }
         if (Found.size() >= Wanted)
             break;
-        if (Outermost && Found.size() > FoundBefore)
-            FBudget = 0; // a run with a solution goes on to the end
-        if (FBudget > 0 && FControl.Nodes - FRunStart >= FBudget) {
+        if (Outermost && Found.size() > FoundBefore && !FHasSolution) {
+            // A run with a solution goes on to the end, or as far as its second budget.
+            FHasSolution = true;
+            FLimited = FSecondNodes >= 0;
+            FBudget = FSecondNodes;
+            FRunStart = FControl.Nodes;
+        }
+        if (OverBudget()) {
             FOverBudget = true;
             break;
         }
@@ -193,14 +198,18 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
     for (std::size_t i = 0; i < All.size(); ++i)
         All[i] = static_cast<int>(i);
     long long Budget = FRestartNodes;
+    FSecondCut = false;
     for (int Round = 0;; ++Round) {
         FOrder = Round % 8;
+        FLimited = Budget > 0;
         FBudget = Budget;
         FRunStart = FControl.Nodes;
         FOverBudget = false;
+        FHasSolution = false;
         std::vector<TBoardCells> Found;
         const bool Complete = Explore(All, MaxSolutions, Found);
-        if (!FOverBudget) {
+        if (!FOverBudget || FHasSolution) {
+            FSecondCut = FOverBudget;
             Solutions.insert(Solutions.end(), Found.begin(), Found.end());
             return Complete;
         }

@@ -19,6 +19,10 @@
 // as large again. A run that finds a solution goes on without a budget, to a second solution
 // or to the end of its tree, so every answer comes from one complete run: the runs dropped
 // found nothing, and a complete run sees every solution.
+//
+// The run that has found a solution may get a budget of its own for the second: a proof that
+// there is none can take the search ages where a SAT solver is quick (solver/sat_proof.h), so
+// the caller can stop there and ask it instead.
 #pragma once
 
 #include "solver/components.h"
@@ -35,18 +39,24 @@ public:
     // the branch only. Nodes near the top are split into independent groups where they fall
     // apart.
     // RestartNodes is the node budget of the first run; 0 searches once, in reading order.
+    // SecondNodes is the budget of the run that has found a solution, counted from there; a
+    // negative one lets it go on to the end.
     TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth,
-            long long RestartNodes = 0);
+            long long RestartNodes = 0, long long SecondNodes = -1);
 
     // Searches below the board as it is, which must have been propagated (and probed, when
     // Probed says so: the root is then not probed again). Collects complete boards, in order,
     // until there are MaxSolutions of them or none is left. Returns false when the control
-    // stopped the search first. The board is back as it was on return.
+    // stopped the search first, or when the run with a solution spent its budget (then
+    // SecondCut() says so, and Solutions holds what it found). The board is back as it was on
+    // return.
     bool Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions,
              bool Probed = false);
 
     // Runs dropped over their budget so far.
     int Restarts() const { return FRestarts; }
+    // The last Run ended because the run with a solution spent its budget.
+    bool SecondCut() const { return FSecondCut; }
 
 private:
     using TBoardCells = std::vector<std::uint8_t>;
@@ -71,6 +81,7 @@ private:
     // The first gray cell of Scope in the reading order of the run; -1 when there is none.
     int FirstGray(const std::vector<int>& Scope) const;
     double Explored(const std::vector<TFrame>& Stack) const;
+    bool OverBudget() const { return FLimited && FControl.Nodes - FRunStart >= FBudget; }
 
     TLineBoard& FBoard;
     TProber& FProber;
@@ -81,13 +92,18 @@ private:
     int FProbeDepth;
     int FChoice = -1;
     long long FRestartNodes;
+    long long FSecondNodes;
     // The run under way: its reading order (bit 0 reverses the rows, bit 1 the columns, bit 2
-    // reads by columns), its budget (0 for none), the node count it started at, and whether
-    // it has spent its budget.
+    // reads by columns), whether it has a budget, the budget, the node count it counts from,
+    // whether it has spent its budget and whether it has found a solution (its budget is then
+    // the one for the second).
     int FOrder = 0;
+    bool FLimited = false;
     long long FBudget = 0;
     long long FRunStart = 0;
     bool FOverBudget = false;
+    bool FHasSolution = false;
+    bool FSecondCut = false;
     bool FRootProbed = false; // the board Run started from has been probed
     int FRestarts = 0;
     // Scratch of Settle: the lines the branch changed, the cells probed near it.

@@ -20,7 +20,7 @@ bool TSolveControl::Stop() {
         FReason = "cancelled";
         return true;
     }
-    if (FNodeLimit > 0 && Nodes > FNodeLimit) {
+    if (FNodeLimit > 0 && Nodes + Conflicts > FNodeLimit) {
         FReason = "node limit";
         return true;
     }
@@ -35,6 +35,7 @@ bool TSolveControl::Stop() {
         Snapshot.Fraction = Fraction;
         Snapshot.Nodes = Nodes;
         Snapshot.Probes = Probes;
+        Snapshot.Conflicts = Conflicts;
         Snapshot.Seconds = std::chrono::duration<double>(Now - FStart).count();
         FProgress(Snapshot);
     }

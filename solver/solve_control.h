@@ -9,17 +9,19 @@
 
 // A snapshot of a run for a progress display.
 struct TSolveProgress {
-    double Fraction = 0;  // an estimate of the share of the work done, 0..1
-    long long Nodes = 0;  // search nodes so far
-    long long Probes = 0; // probes so far
-    double Seconds = 0;   // time since the run started
+    double Fraction = 0;     // an estimate of the share of the work done, 0..1
+    long long Nodes = 0;     // search nodes so far
+    long long Probes = 0;    // probes so far
+    long long Conflicts = 0; // conflicts of the SAT solver so far
+    double Seconds = 0;      // time since the run started
 };
 
 class TSolveControl {
 public:
     using TClock = std::chrono::steady_clock;
 
-    // TimeLimit in seconds and NodeLimit count nothing when 0 or less. Cancel may be null.
+    // TimeLimit in seconds and NodeLimit count nothing when 0 or less; the node limit counts
+    // search nodes and SAT conflicts together. Cancel may be null.
     TSolveControl(const std::atomic<bool>* Cancel, double TimeLimit, long long NodeLimit,
                   std::function<void(const TSolveProgress&)> Progress,
                   double ProgressInterval = 0.1);
@@ -36,6 +38,7 @@ public:
     // Counters kept by the parts of the solver, read by the progress callback and the result.
     long long Nodes = 0;
     long long Probes = 0;
+    long long Conflicts = 0;
     int MaxDepth = 0;
     // The share of the work done, kept up to date by whoever works.
     double Fraction = 0;

@@ -419,7 +419,8 @@ void WriteHardPuzzle(const std::string& FileName) {
 }
 
 const std::regex CountersLine("difficulty: (line|probing|search), lines solved: [0-9]+, probes: "
-                              "[0-9]+, nodes: [0-9]+, depth: [0-9]+, time: [0-9]+\\.[0-9]{3} s\n");
+                              "[0-9]+, nodes: [0-9]+, depth: [0-9]+, conflicts: [0-9]+, "
+                              "time: [0-9]+\\.[0-9]{3} s\n");
 
 // Splits after the board lines: the lines before the first line that is no board row.
 std::vector<std::string> LinesOf(const std::string& Text) {
@@ -557,7 +558,7 @@ TEST(ZyCommand, GradeListsEveryPuzzleInOrder) {
         Lines[0], std::regex("\\{\"file\":\"" + Dir.File("set/a.zyd") +
                              "\",\"rows\":4,\"columns\":4,\"verdict\":\"unique\",\"difficulty\":"
                              "\"probing\",\"seconds\":[0-9.]+,\"lines\":[0-9]+,\"probes\":[0-9]+,"
-                             "\"nodes\":0,\"depth\":0\\}")))
+                             "\"nodes\":0,\"depth\":0,\"conflicts\":0\\}")))
         << Lines[0];
     EXPECT_EQ(Lines[1].rfind("{\"file\":\"" + Dir.File("broken.zyd") + "\",\"error\":\"", 0), 0u)
         << Lines[1];

@@ -1,0 +1,85 @@
+#include "solver/line_automaton.h"
+
+#include "model/zy_types.h"
+
+namespace {
+
+constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
+constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
+
+} // namespace
+
+void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
+                const std::int32_t* Clues, std::size_t Count) {
+    // The pattern: entry 0 is the leading gap; each cluster adds its black cells and the gap
+    // after it. A gap loops on white and moves on at black; a black entry moves on at the
+    // value of the entry after it.
+    std::vector<std::uint8_t> Pattern{0};
+    for (std::size_t k = 0; k < Count; ++k) {
+        Pattern.insert(Pattern.end(), static_cast<std::size_t>(Clues[k]), 1);
+        Pattern.push_back(0);
+    }
+    const std::size_t Q = Pattern.size();
+    const std::size_t n = Length;
+    auto Next = [&](std::size_t q, int Value) -> long {
+        if (Pattern[q] == 0 && Value == 0)
+            return static_cast<long>(q);
+        if (q + 1 < Q && Pattern[q + 1] == Value)
+            return static_cast<long>(q + 1);
+        return -1;
+    };
+    auto Allowed = [&](std::size_t i, int Value) {
+        return Cells[i] == (Value ? BlackCell : WhiteCell) ||
+               (Cells[i] != WhiteCell && Cells[i] != BlackCell);
+    };
+    auto At = [Q](std::size_t i, std::size_t q) { return i * Q + q; };
+
+    // Forward: reachable from the start; backward: an accepting end is reachable.
+    std::vector<std::uint8_t> Forward((n + 1) * Q, 0), Backward((n + 1) * Q, 0);
+    Forward[At(0, 0)] = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t q = 0; q < Q; ++q)
+            if (Forward[At(i, q)])
+                for (int Value = 0; Value < 2; ++Value) {
+                    const long To = Next(q, Value);
+                    if (To >= 0 && Allowed(i, Value))
+                        Forward[At(i + 1, static_cast<std::size_t>(To))] = 1;
+                }
+    Backward[At(n, Q - 1)] = 1;
+    if (Count > 0)
+        Backward[At(n, Q - 2)] = 1;
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t q = 0; q < Q; ++q)
+            for (int Value = 0; Value < 2; ++Value) {
+                const long To = Next(q, Value);
+                if (To >= 0 && Allowed(i, Value) &&
+                    Backward[At(i + 1, static_cast<std::size_t>(To))])
+                    Backward[At(i, q)] = 1;
+            }
+
+    // One variable per live pair, numbered in Forward's place (0: not live).
+    std::vector<int> Var((n + 1) * Q, 0);
+    for (std::size_t e = 0; e < Var.size(); ++e)
+        if (Forward[e] && Backward[e])
+            Var[e] = Cnf.NewVariables(1);
+    if (!Var[At(0, 0)]) {
+        Cnf.Literals.push_back(0); // the empty clause: no placement fits
+        return;
+    }
+    Cnf.AddClause({Var[At(0, 0)]});
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t q = 0; q < Q; ++q) {
+            const int State = Var[At(i, q)];
+            if (!State)
+                continue;
+            for (int Value = 0; Value < 2; ++Value) {
+                const int Cell = Value ? CellVars[i] : -CellVars[i];
+                const long To = Next(q, Value);
+                const int Then = To >= 0 ? Var[At(i + 1, static_cast<std::size_t>(To))] : 0;
+                if (Then)
+                    Cnf.AddClause({-State, -Cell, Then});
+                else
+                    Cnf.AddClause({-State, -Cell});
+            }
+        }
+}

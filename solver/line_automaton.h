@@ -1,0 +1,44 @@
+// A line as clauses: the clue list of a line read as a deterministic automaton over its cells
+// (0* 1^a1 0+ 1^a2 0+ ... 1^ak 0*), written as CNF over one variable per cell (true: black) and
+// one variable per pair (position, automaton state) that some run can reach.
+//
+// State variable S(i, q) means "after the first i cells the automaton is in state q". S(0, 0)
+// holds; S(i, q) and the cell's value imply the state that value leads to; a value that leads
+// nowhere is forbidden. The run of the automaton is then forced, and it must end in an
+// accepting state because only pairs from which an accepting end can still be reached get a
+// variable: forward and backward reachability over the cells already decided (as the line
+// solver's tables do) leave out every pair no placement can pass through. Such pairs are false
+// by construction, which keeps the formula small on a line that is partly decided.
+//
+// A SAT solver's learnt clauses over the state variables speak of partial placements ("by cell
+// i of this row, j clusters are done"), which a search over cells alone cannot express.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+// A CNF under construction: clauses as literals, each clause ended by 0 (DIMACS style).
+struct TCnf {
+    int Variables = 0;
+    std::vector<int> Literals;
+
+    // Reserves Count new variables and returns the first.
+    int NewVariables(int Count) {
+        const int First = Variables + 1;
+        Variables += Count;
+        return First;
+    }
+    void AddClause(std::initializer_list<int> Clause) {
+        Literals.insert(Literals.end(), Clause);
+        Literals.push_back(0);
+    }
+};
+
+// Adds the clauses of one line: CellVars[0..Length) are the variables of its cells, Cells the
+// cells as TCellState bytes (decided cells prune the states; their values are not written as
+// units here), Clues[0..Count) its cluster lengths. A line that no placement fits gets the
+// empty clause.
+void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
+                const std::int32_t* Clues, std::size_t Count);
