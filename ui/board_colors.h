@@ -20,9 +20,11 @@ inline const QColor ClueText = Black;
 // Clue numbers of finished clusters: light where open ones are black, and readable (contrast
 // at least 3:1) on the gray and on the highlight alike.
 inline const QColor ClueDone(240, 240, 240);
-// The clue text of a line whose cells contradict it (with Flag errors on): the error light's
-// colour.
-inline const QColor ClueError = Maroon;
+// The clue text of a line whose cells contradict it (with Flag errors on): a darker red than
+// the error light's maroon, which reads poorly on the gray (2.8:1). This one has a contrast of
+// 3.8:1 on the gray and 4.1:1 on the highlight; a red that reached 4.5:1 on the gray would
+// look black.
+inline const QColor ClueError(88, 0, 0);
 // Behind the clues of the row and column under the mouse or the cursor: a blue as dark as the
 // gray, so that the clue colours read on both.
 inline const QColor ClueHighlight(110, 136, 170);

@@ -206,12 +206,13 @@ void TBoardView::UpdateMetrics() {
     // A huge board has thousands of clue texts and millions of cluster numbers, but few
     // distinct numbers: each distinct text and number is measured once.
     const QFontMetrics Metrics(CanvasFont());
+    const QFontMetrics LineMetrics(ClueLineFont(CanvasFont()));
     int Width = 32;
     std::unordered_set<std::string> Measured;
     for (int r = 0; r < Rows; ++r) {
         std::string Text = FGame->Stripes(r, skRow).Text();
         if (Measured.insert(Text).second)
-            Width = std::max(Width, Metrics.horizontalAdvance(QString::fromStdString(Text)));
+            Width = std::max(Width, LineMetrics.horizontalAdvance(QString::fromStdString(Text)));
     }
     FRowClueWidth = Width + 12;
 
@@ -663,7 +664,8 @@ TBoardView::TClueCut TBoardView::ClueCut(TStripeKind Kind, int Index) {
     if (!FGame || Index < 0 || Index >= FGame->StripeCount(Kind))
         return {};
     FTexts.Use(CanvasFont());
-    return Kind == skRow ? CutRowClue(CellRect(0, RowToGrid(Index)), Index)
+    return Kind == skRow ? CutRowClue(CellRect(0, RowToGrid(Index)), Index,
+                                      QString::fromStdString(FGame->Stripes(Index, skRow).Text()))
                          : CutColumnClue(CellRect(ColToGrid(Index), 0), Index);
 }
 
@@ -688,18 +690,17 @@ TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
     return Cut;
 }
 
-TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row) {
+TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QString& Clue) {
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
-    const QString Clue = QString::fromStdString(Stripe.Text());
     const TCellBox Box(Rect);
-    const int X = Box.Right - FTexts.Text(Clue).Width - 2;
+    const int X = Box.Right - FTexts.Line(Clue).Width - 2;
     if (Clue.isEmpty() || X >= Box.Left)
         return {};
     // The ellipsis stands a space before the first number that leaves it room.
     const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     const int Width = FTexts.Text(Ellipsis).Width;
-    const int Space = FTexts.Metrics().horizontalAdvance(QLatin1Char(' '));
+    const int Space = FTexts.Blank();
     TClueCut Cut;
     Cut.First = Count;
     int Left = Box.Right - 2 - Width;
@@ -749,7 +750,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     if (Clue.isEmpty())
         return;
     const TCellBox Box(Rect);
-    const TTextCache::TEntry& Text = FTexts.Text(Clue);
+    const TTextCache::TEntry& Text = FTexts.Line(Clue);
     const int X = Box.Right - Text.Width - 2;
     const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
     const TLineProgress& Progress = FProgress.Progress(skRow, Row);
@@ -757,11 +758,13 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         !FOptions.Progress ||
         (!LineInError(Progress) && std::none_of(Progress.Finished.begin(), Progress.Finished.end(),
                                                 [](std::uint8_t F) { return F != 0; }));
-    const TClueCut Cut = CutRowClue(Rect, Row);
+    const TClueCut Cut = CutRowClue(Rect, Row, Clue);
     const QColor TextColour = BoardColors::ClueText;
     if (Plain && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
+        Canvas.setFont(FTexts.LineFont());
         Canvas.drawStaticText(X, Y, Text.Text);
+        Canvas.setFont(CanvasFont());
         return;
     }
     if (!Cut.Ellipsis.isEmpty()) {

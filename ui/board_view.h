@@ -190,9 +190,9 @@ private:
     void PaintTitle(QPainter& Canvas, const QRect& Rect);
     void PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col);
     void PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row);
-    // ClueCut for the clue painted in Rect.
+    // ClueCut for the clue painted in Rect; a row's with its clue text.
     TClueCut CutColumnClue(const QRect& Rect, int Col);
-    TClueCut CutRowClue(const QRect& Rect, int Row);
+    TClueCut CutRowClue(const QRect& Rect, int Row, const QString& Clue);
     void PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, int Col);
     void PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind);
     // The colour of clue number Cluster of a line: dimmed when finished, the error colour

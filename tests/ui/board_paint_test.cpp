@@ -2,10 +2,20 @@
 #include "tests/ui/board_view_fixture.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/board_colors.h"
+#include "ui/board_font.h"
 #include "ui/board_view.h"
+#include "ui/main_window.h"
+#include "ui/text_cache.h"
 #include "ui/title_layout.h"
 
+#include "model/zy_definition.h"
+
+#include <QFontInfo>
 #include <QPainter>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -183,12 +193,80 @@ TEST_F(ClueText, ColumnCluesStackUpFromTheBottom) {
 
 TEST_F(ClueText, RowCluesAreRightAlignedAndCentredVertically) {
     const QRect Box = CellInWidget(Grid(), 0, 4); // row 3: "3 3"
-    const QFontMetrics Metrics(Grid().CanvasFont());
+    // In the board font with the blanks of a clue line (how wide, see there).
+    const QFont Font = ClueLineFont(Grid().CanvasFont());
+    const QFontMetrics Metrics(Font);
     const QImage Expected = Reference(Box, [&](QPainter& Canvas, int W, int H) {
+        Canvas.setFont(Font);
         Canvas.drawText(W - Metrics.horizontalAdvance("3 3") - 2,
                         (H + 1 - Metrics.height()) / 2 + Metrics.ascent(), "3 3");
     });
     EXPECT_EQ(GrabGrid(Grid()).copy(Box), Expected);
+}
+
+// The numbers of a row clue stand visibly apart, further than the digits of one number, in
+// the board font at every zoom height and in the smoothed face that stands in for Tahoma where
+// it is missing: "1 1" never reads "11", nor "3 30" "330".
+TEST_F(ClueText, RowClueNumbersStandClearlyApart) {
+    const std::vector<std::string> Rows = {"3 30 1 5", "1 1 11 1 12 2"};
+    TZyDefinition Puzzle;
+    MakePuzzle(Puzzle, "", Rows, std::vector<std::string>(45, "1"));
+    Game.Assign(&Puzzle);
+    for (const int Height : TfrmDuRovaza::ZoomSteps())
+        for (const bool Smooth : {false, true}) {
+            Change([Height](TBoardViewOptions& O) { O.FontHeight = Height; });
+            if (Smooth) {
+                // The outline face, as on a scaled display (the same as above where the
+                // bitmaps do not apply).
+                const QFont Outline = MakeBoardFont(Height, 2.0);
+                if (Outline == Grid().CanvasFont())
+                    continue;
+                Grid().SetCanvasFont(Outline);
+                Relayout();
+            }
+            const std::string Face = QFontInfo(Grid().CanvasFont()).family().toStdString();
+            // The lines whole, then with their first number finished: drawn number by number.
+            for (const bool Finished : {false, true})
+                for (int r = 0; r < 2; ++r) {
+                    SCOPED_TRACE(Face + " " + std::to_string(Height) + ": " + Rows[r] +
+                                 (Finished ? ", first finished" : ""));
+                    const int First = r == 0 ? 3 : 1; // the first number
+                    for (int c = 0; c <= First; ++c)
+                        Game.SetCells(r, c, !Finished ? csGray : c < First ? csBlack : csWhite);
+                    Grid().Invalidate();
+                    const QRect Box = CellInWidget(Grid(), 0, 1 + r);
+                    const QImage Image = GrabGrid(Grid());
+                    ASSERT_EQ(Grid().LineProgress(skRow, r).Finished.at(0), Finished);
+                    // The pixel columns with ink, and the runs of blank ones between them.
+                    std::vector<int> Gaps;
+                    int Blank = -1; // before the first ink
+                    for (int X = Box.left(); X <= Box.right(); ++X) {
+                        bool Ink = false;
+                        for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+                            Ink = Ink || std::abs(PixelAt(Image, QPoint(X, Y)).lightness() -
+                                                  BoardColors::Gray.lightness()) > 6;
+                        if (!Ink && Blank >= 0)
+                            ++Blank;
+                        else if (Ink) {
+                            if (Blank > 0)
+                                Gaps.push_back(Blank);
+                            Blank = 0;
+                        }
+                    }
+                    // The widest gaps are those between the numbers; the others lie inside one.
+                    const int Numbers =
+                        static_cast<int>(std::count(Rows[r].begin(), Rows[r].end(), ' ')) + 1;
+                    ASSERT_GE(static_cast<int>(Gaps.size()), Numbers - 1);
+                    std::sort(Gaps.rbegin(), Gaps.rend());
+                    const int Between = Gaps[static_cast<std::size_t>(Numbers - 2)];
+                    const int Inside = static_cast<int>(Gaps.size()) >= Numbers
+                                           ? Gaps[static_cast<std::size_t>(Numbers - 1)]
+                                           : 0;
+                    EXPECT_GE(Between, std::max(4, Inside + 3)) << "inside a number " << Inside;
+                    EXPECT_GE(Between,
+                              QFontMetrics(Grid().CanvasFont()).horizontalAdvance("0") / 2);
+                }
+        }
 }
 
 TEST_F(ClueText, TitleIsRightAlignedFromTheTop) {

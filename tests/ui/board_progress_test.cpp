@@ -41,7 +41,7 @@ TInk InkIn(const QImage& Image, const QRect& Box) {
                        std::abs(C.blue() - T.blue()) <= Slack;
             };
             Ink.Dimmed += Near(BoardColors::ClueDone, 12);
-            Ink.Error += C.red() >= 100 && C.green() <= 40 && C.blue() <= 40;
+            Ink.Error += C.red() >= 70 && C.red() - std::max(C.green(), C.blue()) >= 60;
             Ink.Dark += C.red() < 60 && C.green() < 60 && C.blue() < 60;
             Ink.Cross += Near(BoardColors::ErrorCross, 30);
         }
@@ -204,24 +204,34 @@ QColor Extreme(const QImage& Image, const QRect& Box, const QColor& Background, 
     return Best;
 }
 
-TEST_F(BoardProgress, FinishedCluesStayReadableOnThePlainAndTheHighlightedBackground) {
+// Finished numbers (light), open ones (black) and those of a line in error (a dark red), on the
+// clue gray and on the highlight, as painted.
+TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackground) {
     FinishTheTwos();
+    PaintRow(1, "#.#"); // row 1 "3" and column 0 "1 2" contradicted
+    Window->mnuGameFlagerrorsClick();
+    Settle();
     ASSERT_EQ(Finished(skRow, 0), "10");
     ASSERT_EQ(Finished(skColumn, 3), "10");
+    ASSERT_EQ(Finished(skRow, 1), "error");
+    ASSERT_EQ(Finished(skColumn, 0), "error");
 
     const int Font = Window->BoardFontHeight();
-    const QRect Col3 = ColumnClue(3);
+    // The lowest two numbers of a column clue.
+    const auto LowerTwo = [&](int c) {
+        const QRect Clue = ColumnClue(c);
+        return QRect(Clue.left(), Clue.bottom() + 1 - 2 * Font, Clue.width(), 2 * Font);
+    };
     const struct {
         const char* Name;
-        bool Highlighted;
-        QRect Box; // holds the finished 2 and the open 1
+        bool Error;   // the numbers in the error colour, else a finished and an open one
+        int Row, Col; // the highlight that lies on the clue
+        QRect Box;
     } Cases[] = {
-        {"row clue", false, RowClue(0)},
-        {"row clue", true, RowClue(0)},
-        {"column clue", false,
-         QRect(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), 2 * Font)},
-        {"column clue", true,
-         QRect(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), 2 * Font)},
+        {"row clue", false, 0, -1, RowClue(0)},
+        {"column clue", false, -1, 3, LowerTwo(3)},
+        {"row clue in error", true, 1, -1, RowClue(1)},
+        {"column clue in error", true, -1, 0, LowerTwo(0)},
     };
     // The desktop's theme as it comes, and a dark one with light text: the clue area keeps its
     // own colours under both.
@@ -232,25 +242,36 @@ TEST_F(BoardProgress, FinishedCluesStayReadableOnThePlainAndTheHighlightedBackgr
     for (const bool DarkTheme : {false, true}) {
         if (DarkTheme)
             View().setPalette(Dark);
-        for (const auto& Case : Cases) {
-            SCOPED_TRACE(std::string(DarkTheme ? "dark theme, " : "") + Case.Name +
-                         (Case.Highlighted ? ", highlighted" : ", plain"));
-            View().SetHighlight(Case.Highlighted ? 0 : -1, Case.Highlighted ? 3 : -1);
-            Settle();
-            const QImage Image = GrabGrid(View());
-            const QColor Background = PixelAt(Image, Case.Box.topLeft() + QPoint(1, 1));
-            EXPECT_EQ(Background,
-                      Case.Highlighted ? BoardColors::ClueHighlight : BoardColors::Gray);
-            const QColor Dimmed = Extreme(Image, Case.Box, Background, true);
-            const QColor Open = Extreme(Image, Case.Box, Background, false);
-            EXPECT_EQ(Dimmed, BoardColors::ClueDone);
-            EXPECT_EQ(Open, BoardColors::ClueText);
-            // Dimmed numbers are readable, open ones well readable, and the two tell apart.
-            EXPECT_GE(Contrast(Dimmed, Background), 3.0)
-                << Dimmed.name().toStdString() << " on " << Background.name().toStdString();
-            EXPECT_GE(Contrast(Open, Background), 4.5);
-            EXPECT_GE(Contrast(Dimmed, Open), 3.0);
-        }
+        for (const auto& Case : Cases)
+            for (const bool Highlighted : {false, true}) {
+                SCOPED_TRACE(std::string(DarkTheme ? "dark theme, " : "") + Case.Name +
+                             (Highlighted ? ", highlighted" : ", plain"));
+                View().SetHighlight(Highlighted ? Case.Row : -1, Highlighted ? Case.Col : -1);
+                Settle();
+                const QImage Image = GrabGrid(View());
+                const QColor Background = PixelAt(Image, Case.Box.topLeft() + QPoint(1, 1));
+                EXPECT_EQ(Background, Highlighted ? BoardColors::ClueHighlight : BoardColors::Gray);
+                const QColor Lighter = Extreme(Image, Case.Box, Background, true);
+                const QColor Darker = Extreme(Image, Case.Box, Background, false);
+                const auto Name = [](const QColor& C) { return C.name().toStdString(); };
+                if (Case.Error) {
+                    EXPECT_EQ(Darker, BoardColors::ClueError);
+                    EXPECT_EQ(Lighter, Background) << "no number lighter: " << Name(Lighter);
+                    // Readable, a red, and unlike both the finished and the open numbers.
+                    EXPECT_GE(Contrast(Darker, Background), 3.5)
+                        << Name(Darker) << " on " << Name(Background);
+                    EXPECT_GE(Darker.red() - std::max(Darker.green(), Darker.blue()), 80);
+                    EXPECT_GE(Contrast(Darker, BoardColors::ClueDone), 3.0);
+                    continue;
+                }
+                EXPECT_EQ(Lighter, BoardColors::ClueDone);
+                EXPECT_EQ(Darker, BoardColors::ClueText);
+                // Dimmed numbers are readable, open ones well readable, and the two tell apart.
+                EXPECT_GE(Contrast(Lighter, Background), 3.0)
+                    << Name(Lighter) << " on " << Name(Background);
+                EXPECT_GE(Contrast(Darker, Background), 4.5);
+                EXPECT_GE(Contrast(Lighter, Darker), 3.0);
+            }
     }
 }
 

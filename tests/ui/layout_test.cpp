@@ -3,9 +3,11 @@
 
 #include "model/zy_definition.h"
 #include "ui/board_colors.h"
+#include "ui/text_cache.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -221,7 +223,9 @@ TEST_F(BoardLayout, WideClueColumnsAndTallClueRows) {
                {"1", "", "1", "", "1", "", "1", "", "1", "", "1",  "",
                 "1", "", "1", "", "1", "", "1", "", "1", "", "1 1"});
     LoadPuzzle(*Window, Wide);
-    const int Widest = Grid().TextWidth("1 1 1 1 1 1 1 1 1 1 1 1");
+    // Measured with the wider blanks that a clue line is drawn with.
+    const int Widest = QFontMetrics(ClueLineFont(Grid().CanvasFont()))
+                           .horizontalAdvance(QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1"));
     ASSERT_GT(Widest, 32);
     EXPECT_EQ(Grid().RowClueWidth(), Widest + 12);
     EXPECT_EQ(Grid().ColClueHeight(), 24);
