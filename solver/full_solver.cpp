@@ -1,6 +1,7 @@
 #include "solver/full_solver.h"
 
 #include "model/zy_error.h"
+#include "solver/line_automaton.h"
 #include "solver/line_board.h"
 #include "solver/probing.h"
 #include "solver/sat_proof.h"
@@ -160,8 +161,17 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
 
     // Search, on to a second solution.
     Result.Difficulty = TSolveDifficulty::Search;
+    long long States = 0;
+    for (int Line = 0; Line < Lines.LineCount(); ++Line) {
+        std::size_t Start, Stride, Length;
+        Lines.LineCells(Line, Start, Stride, Length);
+        const std::int32_t* Clues;
+        std::size_t Count;
+        Lines.LineClues(Line, Clues, Count);
+        States += LineStateCount(Length, Clues, Count);
+    }
     TSearch Search(Lines, Prober, Control, Options.ProbeDepth, Options.RestartNodes,
-                   Options.SecondNodes);
+                   States <= Options.SatStateLimit ? Options.SecondNodes : -1);
     std::vector<std::vector<std::uint8_t>> Found;
     bool Exhausted = Search.Run(2, Found, true);
     Result.Restarts = Search.Restarts();

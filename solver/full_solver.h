@@ -43,6 +43,10 @@ struct TFullSolveOptions {
     // SAT solver on the board as probing left it decides whether another solution exists
     // (solver/sat_proof.h). Negative: the search goes on to the end.
     long long SecondNodes = 300;
+    // The SAT solver needs some hundred bytes per automaton state of the lines
+    // (solver/line_automaton.h); on a board whose lines have more states than this together,
+    // the search goes on to the end instead (dominoes 120 x 120 have about 700 000).
+    long long SatStateLimit = 1000000;
 };
 
 struct TFullSolveResult {

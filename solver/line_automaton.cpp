@@ -2,12 +2,22 @@
 
 #include "model/zy_types.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
 constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
 
 } // namespace
+
+long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::size_t Count) {
+    long long Used = Count > 0 ? static_cast<long long>(Count) - 1 : 0;
+    for (std::size_t k = 0; k < Count; ++k)
+        Used += Clues[k];
+    const long long Slack = std::max(0LL, static_cast<long long>(Length) - Used);
+    return (Used + 2) * (Slack + 1);
+}
 
 void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
                 const std::int32_t* Clues, std::size_t Count) {

@@ -36,6 +36,10 @@ struct TCnf {
     }
 };
 
+// About how many state variables EncodeLine makes for a gray line of Length cells: every
+// automaton state can be reached at slack + 1 positions.
+long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::size_t Count);
+
 // Adds the clauses of one line: CellVars[0..Length) are the variables of its cells, Cells the
 // cells as TCellState bytes (decided cells prune the states; their values are not written as
 // units here), Clues[0..Count) its cluster lengths. A line that no placement fits gets the

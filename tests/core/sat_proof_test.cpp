@@ -288,7 +288,8 @@ TEST(SatProof, FullSolverHandsOverOnDominoes) {
 }
 
 // Dominoes on diagonals leave every line loose: the search finds the picture at once, and the
-// proof that there is no other is the SAT solver's. Two runs on two threads at once.
+// proof that there is no other is the SAT solver's. Two runs on two threads at once, and one
+// with too small a limit of automaton states for the SAT solver.
 TEST(SatProof, DominoDiagonalsAreProvenUnique) {
     TZyDefinition Definition;
     SetPictureClues(Definition, 24, 24, DominoPicture(24));
@@ -297,12 +298,18 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
     auto Other =
         std::async(std::launch::async, [&] { return FullSolve(Definition, nullptr, Options); });
     const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
-    for (const TFullSolveResult& Each : {Run, Other.get()}) {
+    // Over the limit of automaton states the search proves it alone.
+    TFullSolveOptions Small = Options;
+    Small.SatStateLimit = 1000;
+    const TFullSolveResult Alone = FullSolve(Definition, nullptr, Small);
+    EXPECT_EQ(Alone.SatCalls, 0);
+    EXPECT_EQ(Alone.Conflicts, 0);
+    for (const TFullSolveResult& Each : {Run, Other.get(), Alone}) {
         ASSERT_EQ(Each.Verdict, TSolveVerdict::Unique);
-        EXPECT_GE(Each.SatCalls, 1);
         EXPECT_EQ(Each.Difficulty, TSolveDifficulty::Search);
         EXPECT_EQ(ToBytes(Each.Solutions[0]), ToCells(DominoPicture(24)));
     }
+    EXPECT_GE(Run.SatCalls, 1);
 }
 
 // A cancel raised from the progress callback once the SAT solver has started (its conflicts
