@@ -207,7 +207,9 @@ void TBoardView::UpdateMetrics() {
     // distinct numbers: each distinct text and number is measured once.
     const QFontMetrics Metrics(CanvasFont());
     const QFontMetrics LineMetrics(ClueLineFont(CanvasFont()));
-    int Width = 32;
+    // The column is 32 pixels wide at least, room for a short title; beyond the board's own
+    // font heights that grows with the font.
+    int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
     std::unordered_set<std::string> Measured;
     for (int r = 0; r < Rows; ++r) {
         std::string Text = FGame->Stripes(r, skRow).Text();

@@ -4,6 +4,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/board_colors.h"
 #include "ui/board_view.h"
+#include "ui/title_layout.h"
 
 #include "model/zy_definition.h"
 
@@ -475,6 +476,27 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
     EXPECT_EQ(View.MinCellWidth(), MinW);
     EXPECT_EQ(View.MinCellHeight(), MinH);
     EXPECT_EQ(Window->size(), Size);
+}
+
+// The Demo's title stays whole at every zoom step: the row clue column's least width grows
+// with the font beyond the board's own heights.
+TEST(BoardZoom, TheDemoTitleStaysWhole) {
+    auto Window = ShowMainWindow();
+    TBoardView& View = *Window->Grid();
+    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i)
+        Window->mnuViewZoomoutClick();
+    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
+        SCOPED_TRACE(Window->BoardFontHeight());
+        const QFontMetrics Metrics(View.CanvasFont());
+        EXPECT_EQ(LayoutTitle(Metrics, QStringLiteral("Demo"), View.CellRect(0, 0).width())
+                      .join(QLatin1Char('|'))
+                      .toStdString(),
+                  "Demo");
+        if (Window->BoardFontHeight() <= 15) {
+            EXPECT_EQ(View.RowClueWidth(), 32 + 12) << "the Demo's clues are narrower";
+        }
+        Window->mnuViewZoominClick();
+    }
 }
 
 // Numbers of two digits in neighbouring columns keep a gap that grows with the font, and the
