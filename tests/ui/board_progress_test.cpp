@@ -332,6 +332,7 @@ TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar)
 
 TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     QStatusBar* Bar = Window->StatusBar();
+    Window->resize(600, Window->height()); // room for the whole notice
     for (int r = 0; r < 4; ++r)
         PaintRow(r, std::string(Picture[r]).substr(0, 4) + "?");
     Settle();
@@ -378,6 +379,7 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
 TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
     QStatusBar* Bar = Window->StatusBar();
     QLabel* Position = Window->PositionLabel();
+    Window->resize(600, Window->height());
     for (int r = 0; r < 4; ++r)
         PaintRow(r, Picture[r]);
     QTest::mouseMove(&View(), Cell(1, 1));
@@ -396,10 +398,12 @@ TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
     // Every width from one that leaves no room for the position to one with room to spare.
     const int Narrow = Text + 30;
     const int Wide = Text + 3 * Position->sizeHint().width();
+    ASSERT_GE(Narrow, Window->minimumWidth());
     for (int Width = Narrow; Width <= Wide; ++Width) {
         Window->resize(Width, Window->height());
         Settle();
         ASSERT_EQ(Window->width(), Width);
+        ASSERT_EQ(Bar->currentMessage(), Notice);
         EXPECT_TRUE(MessageShowsWhole()) << "at width " << Width;
     }
     // The position came back with the room; it goes again without it, and comes back when
@@ -412,6 +416,37 @@ TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
     Settle();
     EXPECT_TRUE(Position->isVisible());
     EXPECT_EQ(Position->text(), "Row 2, column 2");
+}
+
+// Where the window is too narrow for the whole notice, it says only that and when; with the
+// room back it says all again. A hint meanwhile is not touched.
+TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
+    QStatusBar* Bar = Window->StatusBar();
+    const int Wide = 600;
+    Window->resize(Wide, Window->height());
+    Now += 65 * 1000;
+    for (int r = 0; r < 4; ++r)
+        PaintRow(r, Picture[r]);
+    Settle();
+    const QString Whole = "Solved! 1:05 since the puzzle was opened";
+    ASSERT_EQ(Bar->currentMessage().toStdString(), Whole.toStdString());
+    const auto Shows = [&](const QString& Text) {
+        return 6 + Bar->fontMetrics().horizontalAdvance(Text) <= Bar->width() - 12;
+    };
+    ASSERT_TRUE(Shows(Whole));
+    Window->resize(Window->minimumWidth(), Window->height());
+    Settle();
+    ASSERT_FALSE(Shows(Whole)) << "the narrowest window is wide enough already";
+    EXPECT_EQ(Bar->currentMessage().toStdString(), "Solved! 1:05");
+    EXPECT_TRUE(Shows(Bar->currentMessage()));
+    Window->resize(Wide, Window->height());
+    Settle();
+    EXPECT_EQ(Bar->currentMessage().toStdString(), Whole.toStdString());
+    // Another message is left as it is.
+    Bar->showMessage(Whole + " and more");
+    Window->resize(Window->minimumWidth(), Window->height());
+    Settle();
+    EXPECT_EQ(Bar->currentMessage().toStdString(), (Whole + " and more").toStdString());
 }
 
 TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
