@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
+constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
+constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
+
 std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
     std::vector<TCellState> Cells(Bytes.size());
     for (std::size_t i = 0; i < Bytes.size(); ++i)
@@ -31,6 +35,48 @@ bool Satisfies(const TZyPuzzle& Puzzle, const TLineBoard& Root,
         Check.Paint(i, Cell);
     }
     return Check.Propagate();
+}
+
+// Whether a solution other than First exists, asked of the SAT solver one gray cell at a time
+// (in reading order): is there a solution in which the cell differs from First? One that is
+// found is the answer. Where there is none, the cell holds First's value in every solution:
+// it is painted, and line logic and probing go on from there on Lines, often far (a few cells
+// in the corner of a board of dominoes settle all of it); the SAT solver gets every cell so
+// fixed as a unit. A complete board means First is the only solution. Asking cell by cell,
+// each question carries a unit, which makes its proof much shorter than the one question "does
+// any cell differ?" (a clause over every gray cell, which the SAT solver can hardly use; the
+// questions need no such clause either, since a solution that differs in the cell asked
+// differs from First).
+TSatAnswer SecondBySat(TLineBoard& Lines, TProber& Prober, TSolveControl& Control,
+                       const std::vector<std::uint8_t>& First, std::vector<std::uint8_t>& Second,
+                       int& Calls, bool& Sound) {
+    TSatProof Proof(Lines, Control);
+    const double Start = Lines.GrayCount();
+    int Cell = 0;
+    while (!Lines.Complete()) {
+        while (Lines.Cell(Cell) != GrayCell)
+            ++Cell;
+        const std::uint8_t Value = First[static_cast<std::size_t>(Cell)];
+        ++Calls;
+        const TSatAnswer Answer =
+            Proof.Solve(Cell, Value == BlackCell ? WhiteCell : BlackCell, Second);
+        if (Answer != TSatAnswer::None)
+            return Answer;
+        const std::size_t Mark = Lines.TrailSize();
+        Lines.Paint(Cell, Value);
+        const TProbeOutcome Probed =
+            Lines.Propagate() ? Prober.Run() : TProbeOutcome::Contradiction;
+        if (Probed == TProbeOutcome::Stopped)
+            return TSatAnswer::Stopped;
+        if (Probed == TProbeOutcome::Contradiction) {
+            Sound = false; // First itself has the cell so
+            return TSatAnswer::None;
+        }
+        for (std::size_t At = Mark; At < Lines.TrailSize(); ++At)
+            Proof.Fix(Lines.TrailCell(At), Lines.Cell(Lines.TrailCell(At)));
+        Control.Fraction = 1 - Lines.GrayCount() / Start;
+    }
+    return TSatAnswer::None;
 }
 
 } // namespace
@@ -123,17 +169,21 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
         // The search spent its budget on the second solution: the SAT solver decides, on the
         // board as probing left it (the search has taken its guesses back).
         std::vector<std::uint8_t> Second;
-        ++Result.SatRuns;
-        const TSatAnswer Answer = SatSolve(Lines, &Found[0], Control, Second);
-        if (Answer == TSatAnswer::Found) {
-            if (!Satisfies(Puzzle, Lines, Found[0], Second)) {
-                // Never happens unless the encoding is wrong; then no verdict is given.
-                Finish(TSolveVerdict::Stopped);
-                Result.StopReason = "the SAT solver's answer failed the check";
-                return Result;
-            }
-            Found.push_back(std::move(Second));
+        bool Sound = true;
+        const TSatAnswer Answer =
+            SecondBySat(Lines, Prober, Control, Found[0], Second, Result.SatCalls, Sound);
+        if (Answer == TSatAnswer::Found)
+            Sound = Sound && Satisfies(Puzzle, Lines, Found[0], Second);
+        if (!Sound) {
+            // Never happens unless the encoding is wrong; then no verdict is given.
+            Finish(TSolveVerdict::Stopped);
+            Result.StopReason = "the SAT solver's answer failed the check";
+            return Result;
         }
+        if (Answer == TSatAnswer::Found)
+            Found.push_back(std::move(Second));
+        if (Answer == TSatAnswer::Stopped)
+            Result.Known = ToCells(Lines.Cells()); // with the cells proven on the way
         Exhausted = Answer != TSatAnswer::Stopped;
     }
     for (const auto& Solution : Found)

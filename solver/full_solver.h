@@ -42,7 +42,7 @@ struct TFullSolveOptions {
     // After the first solution, the search for a second goes on for this many nodes; then a
     // SAT solver on the board as probing left it decides whether another solution exists
     // (solver/sat_proof.h). Negative: the search goes on to the end.
-    long long SecondNodes = 1000;
+    long long SecondNodes = 300;
 };
 
 struct TFullSolveResult {
@@ -59,7 +59,7 @@ struct TFullSolveResult {
     long long Probes = 0;
     long long Nodes = 0;
     int Restarts = 0;        // search runs dropped over their node budget
-    int SatRuns = 0;         // the times the search handed over to the SAT solver
+    int SatCalls = 0;        // questions put to the SAT solver after the search spent its budget
     long long Conflicts = 0; // conflicts of the SAT solver
     int Depth = 0;           // the deepest search branch
     double Seconds = 0;

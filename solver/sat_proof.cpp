@@ -38,14 +38,27 @@ bool Decided(std::uint8_t Cell) {
     return Cell == WhiteCell || Cell == BlackCell;
 }
 
+// Cell i is variable i + 1, true for black.
+int Literal(int Cell, std::uint8_t Value) {
+    return Value == BlackCell ? Cell + 1 : -(Cell + 1);
+}
+
 } // namespace
 
-TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Excluded,
-                    TSolveControl& Control, std::vector<std::uint8_t>& Solution) {
-    if (Control.Stop())
-        return TSatAnswer::Stopped;
+struct TSatProof::TState {
+    explicit TState(TSolveControl& Control)
+        : Control(Control), StopCheck(Control), Count(Control) {}
+    TSolveControl& Control;
+    TStopCheck StopCheck;
+    TConflictCount Count;
+    CaDiCaL::Solver Sat;
+    std::vector<std::uint8_t> Gray; // the cells gray on the board the proof was made from
+};
+
+TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control)
+    : F(std::make_unique<TState>(Control)) {
+    F->Sat.set("quiet", 1);
     const int Cells = Board.CellCount();
-    // Cell i is variable i + 1.
     TCnf Cnf;
     Cnf.NewVariables(Cells);
     std::vector<int> LineVars;
@@ -64,36 +77,58 @@ TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Ex
         Board.LineClues(Line, Clues, Count);
         EncodeLine(Cnf, LineVars.data(), LineCells.data(), Length, Clues, Count);
     }
-    for (int i = 0; i < Cells; ++i)
+    F->Gray.assign(static_cast<std::size_t>(Cells), 0);
+    for (int i = 0; i < Cells; ++i) {
         if (Decided(Board.Cell(i)))
-            Cnf.AddClause({Board.Cell(i) == BlackCell ? i + 1 : -(i + 1)});
-    if (Excluded) {
-        // The decided cells are the same in every solution: only the gray ones can differ.
-        for (int i = 0; i < Cells; ++i)
-            if (!Decided(Board.Cell(i)))
-                Cnf.Literals.push_back(
-                    (*Excluded)[static_cast<std::size_t>(i)] == BlackCell ? -(i + 1) : i + 1);
-        Cnf.Literals.push_back(0);
+            Cnf.AddClause({Literal(i, Board.Cell(i))});
+        else
+            F->Gray[static_cast<std::size_t>(i)] = 1;
     }
+    F->Sat.reserve(Cnf.Variables);
+    for (int Lit : Cnf.Literals)
+        F->Sat.add(Lit);
+}
 
-    CaDiCaL::Solver Sat;
-    Sat.set("quiet", 1);
-    TStopCheck StopCheck(Control);
-    TConflictCount Conflicts(Control);
-    Sat.connect_terminator(&StopCheck);
-    Sat.connect_learner(&Conflicts);
-    Sat.reserve(Cnf.Variables);
-    for (int Literal : Cnf.Literals)
-        Sat.add(Literal);
-    Cnf = {}; // the solver has its own copy
-    const int Answer = Sat.solve();
+TSatProof::~TSatProof() = default;
+
+void TSatProof::Fix(int Cell, std::uint8_t Value) {
+    F->Sat.add(Literal(Cell, Value));
+    F->Sat.add(0);
+}
+
+void TSatProof::Exclude(const std::vector<std::uint8_t>& Solution) {
+    // The cells decided on the board are the same in every solution: only gray ones can differ.
+    for (std::size_t i = 0; i < Solution.size(); ++i)
+        if (F->Gray[i])
+            F->Sat.add(-Literal(static_cast<int>(i), Solution[i]));
+    F->Sat.add(0);
+}
+
+TSatAnswer TSatProof::Solve(int Cell, std::uint8_t Value, std::vector<std::uint8_t>& Solution) {
+    if (F->Control.Stop())
+        return TSatAnswer::Stopped;
+    if (Cell >= 0)
+        F->Sat.assume(Literal(Cell, Value));
+    F->Sat.connect_terminator(&F->StopCheck);
+    F->Sat.connect_learner(&F->Count);
+    const int Answer = F->Sat.solve();
     if (Answer == 10) {
-        Solution.assign(static_cast<std::size_t>(Cells), WhiteCell);
-        for (int i = 0; i < Cells; ++i)
-            if (Sat.val(i + 1) > 0)
-                Solution[static_cast<std::size_t>(i)] = BlackCell;
+        Solution.assign(F->Gray.size(), WhiteCell);
+        for (std::size_t i = 0; i < Solution.size(); ++i)
+            if (F->Sat.val(static_cast<int>(i) + 1) > 0)
+                Solution[i] = BlackCell;
     }
-    Sat.disconnect_terminator();
-    Sat.disconnect_learner();
+    F->Sat.disconnect_terminator();
+    F->Sat.disconnect_learner();
     return Answer == 10 ? TSatAnswer::Found : Answer == 20 ? TSatAnswer::None : TSatAnswer::Stopped;
+}
+
+TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Excluded,
+                    TSolveControl& Control, std::vector<std::uint8_t>& Solution) {
+    if (Control.Stop())
+        return TSatAnswer::Stopped;
+    TSatProof Proof(Board, Control);
+    if (Excluded)
+        Proof.Exclude(*Excluded);
+    return Proof.Solve(-1, 0, Solution);
 }

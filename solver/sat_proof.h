@@ -9,6 +9,7 @@
 #include "solver/solve_control.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 enum class TSatAnswer {
@@ -17,10 +18,33 @@ enum class TSatAnswer {
     Stopped, // the control asked to stop
 };
 
-// Looks for a solution of Board's clue lists that keeps every cell Board has decided and, when
-// Excluded is given (a complete board), differs from it in some cell. The conflicts the SAT
-// solver goes through are added to Control.Conflicts as it works; Control.Stop() is asked
-// regularly, so cancelling, the limits and the progress callback work as during the search.
-// Solution is a whole board of cell bytes when Found.
+// One SAT solver over the clue lists of a board, asked again and again: what it learns in one
+// call helps the next. Control.Stop() is asked regularly while it works, so cancelling, the
+// limits and the progress callback work as during the search; its conflicts are added to
+// Control.Conflicts.
+class TSatProof {
+public:
+    // The clauses of every line of Board and a unit for every cell Board has decided.
+    TSatProof(const TLineBoard& Board, TSolveControl& Control);
+    ~TSatProof();
+    TSatProof(const TSatProof&) = delete;
+    TSatProof& operator=(const TSatProof&) = delete;
+
+    // From now on only solutions with Cell Value count (Value csWhite or csBlack).
+    void Fix(int Cell, std::uint8_t Value);
+    // From now on only solutions that differ from Solution (a whole board) count: one clause
+    // over the cells that were gray on the board the proof was made from.
+    void Exclude(const std::vector<std::uint8_t>& Solution);
+    // Looks for a solution that counts; with Cell >= 0, for one with Cell Value (for this call
+    // only). Solution is a whole board of cell bytes when Found.
+    TSatAnswer Solve(int Cell, std::uint8_t Value, std::vector<std::uint8_t>& Solution);
+
+private:
+    struct TState;
+    std::unique_ptr<TState> F;
+};
+
+// Once: a solution of Board's clue lists that keeps every cell Board has decided and, when
+// Excluded is given, differs from it.
 TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Excluded,
                     TSolveControl& Control, std::vector<std::uint8_t>& Solution);

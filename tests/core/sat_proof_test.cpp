@@ -210,12 +210,12 @@ TEST(SatProof, AgreesWithBruteForce) {
 
 // With no search budget for the second solution (or one node), every puzzle that needs search
 // goes through the SAT proof: the verdict must match the brute force, every solution must fit
-// and keep the givens, two must differ, and a unique one must be the picture. Returns the SAT
-// runs.
+// and keep the givens, two must differ, and a unique one must be the picture. Returns how many
+// of the runs (one per budget) handed over to the SAT solver.
 int CheckHandOver(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board,
                   const std::vector<std::uint8_t>* Picture) {
     const auto Expected = AllSolutions(Puzzle, ToBytes(Board), 2);
-    int SatRuns = 0;
+    int Handed = 0;
     for (long long Budget : {0LL, 1LL}) {
         SCOPED_TRACE("budget " + std::to_string(Budget));
         TFullSolveOptions Options;
@@ -232,13 +232,12 @@ int CheckHandOver(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board,
         if (Run.Verdict == TSolveVerdict::Multiple) {
             EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
         }
-        if (Run.SatRuns > 0) {
+        if (Run.SatCalls > 0) {
             EXPECT_EQ(Run.Difficulty, TSolveDifficulty::Search);
-            EXPECT_EQ(Run.SatRuns, 1);
+            ++Handed;
         }
-        SatRuns += Run.SatRuns;
     }
-    return SatRuns;
+    return Handed;
 }
 
 // Random pictures up to 10 x 10, half of them with a given: small ones that need search have
@@ -300,7 +299,7 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
     const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
     for (const TFullSolveResult& Each : {Run, Other.get()}) {
         ASSERT_EQ(Each.Verdict, TSolveVerdict::Unique);
-        EXPECT_EQ(Each.SatRuns, 1);
+        EXPECT_GE(Each.SatCalls, 1);
         EXPECT_EQ(Each.Difficulty, TSolveDifficulty::Search);
         EXPECT_EQ(ToBytes(Each.Solutions[0]), ToCells(DominoPicture(24)));
     }
@@ -329,10 +328,10 @@ TEST(SatProof, CancelAndLimitsReachTheSatSolver) {
     ASSERT_GT(SeenConflicts, 0) << "the SAT solver never got going";
     EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Run.StopReason, "cancelled");
-    EXPECT_EQ(Run.SatRuns, 1);
+    EXPECT_GE(Run.SatCalls, 1);
     EXPECT_TRUE(Run.Solutions.empty());
     EXPECT_GE(Run.Conflicts, SeenConflicts);
-    EXPECT_LE(Run.Conflicts, SeenConflicts + 5);
+    EXPECT_LE(Run.Conflicts, SeenConflicts + 20);
 
     TFullSolveOptions Limited;
     Limited.SecondNodes = 0;
@@ -340,6 +339,6 @@ TEST(SatProof, CancelAndLimitsReachTheSatSolver) {
     Run = FullSolve(Definition, nullptr, Limited);
     EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Run.StopReason, "node limit");
-    EXPECT_EQ(Run.SatRuns, 1);
-    EXPECT_LE(Run.Nodes + Run.Conflicts, 300 + 5);
+    EXPECT_GE(Run.SatCalls, 1);
+    EXPECT_LE(Run.Nodes + Run.Conflicts, 300 + 20);
 }
