@@ -57,11 +57,31 @@ void PaintErrorCross(QPainter& Canvas, const QRect& Light) {
 // Where a clue is cut, in place of the numbers left out.
 const QString Ellipsis = QStringLiteral("\u2026");
 
-// Where an ellipsis drawn from there has its dots centred between Left and Right: its box may
-// be wider than a narrow column, its dots are not.
-int CentredEllipsis(const QFontMetrics& Metrics, int Left, int Right) {
+// The ellipsis over a cut column clue: three dots of the font's ellipsis, one above the other
+// and centred between Left and Right on the digits of a number slot from SlotTop, so that it
+// stands whole in the narrowest column and tells its own column from the next. The box holds
+// the dots exactly.
+QRect ColumnEllipsis(const QFontMetrics& Metrics, int Left, int Right, int SlotTop) {
     const QRect Ink = Metrics.tightBoundingRect(Ellipsis);
-    return Left + (Right - Left + 1 - Ink.width()) / 2 - Ink.left();
+    const QRect Digit = Metrics.tightBoundingRect(QStringLiteral("0"));
+    const int Room = std::max(3, Digit.height());
+    int Dot = std::max(1, Ink.height());
+    int Gap = std::max(1, (Ink.width() - 3 * Dot) / 2);
+    if (3 * Dot + 2 * Gap > Room)
+        Gap = std::max(1, (Room - 3 * Dot) / 2);
+    if (3 * Dot + 2 * Gap > Room)
+        Dot = std::max(1, (Room - 2 * Gap) / 3);
+    const int Height = 3 * Dot + 2 * Gap;
+    return QRect(Left + (Right - Left + 1 - Dot) / 2,
+                 SlotTop + Metrics.ascent() + Digit.top() + (Digit.height() - Height) / 2, Dot,
+                 Height);
+}
+
+void PaintColumnEllipsis(QPainter& Canvas, const QRect& Box, const QColor& Colour) {
+    const int Dot = Box.width();
+    const int Gap = (Box.height() - 3 * Dot) / 2;
+    for (int i = 0; i < 3; ++i)
+        Canvas.fillRect(QRect(Box.left(), Box.top() + i * (Dot + Gap), Dot, Dot), Colour);
 }
 
 } // namespace
@@ -207,7 +227,9 @@ void TBoardView::UpdateMetrics() {
     // distinct numbers: each distinct text and number is measured once.
     const QFontMetrics Metrics(CanvasFont());
     const QFontMetrics LineMetrics(ClueLineFont(CanvasFont()));
-    int Width = 32;
+    // The column is 32 pixels wide at least, room for a short title; beyond the board's own
+    // font heights that grows with the font.
+    int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
     std::unordered_set<std::string> Measured;
     for (int r = 0; r < Rows; ++r) {
         std::string Text = FGame->Stripes(r, skRow).Text();
@@ -680,13 +702,10 @@ TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
     TClueCut Cut;
     const int Shown = std::max(0, Slots - 1);
     Cut.First = Count - Shown;
-    if (Slots > 0) {
-        // What of its box lies beyond the column is blank.
-        Cut.Ellipsis =
-            QRect(CentredEllipsis(FTexts.Metrics(), Box.Left, Box.Right),
-                  Box.Bottom - (Shown + 1) * FontHeight, FTexts.Text(Ellipsis).Width, FontHeight)
-                .intersected(Rect);
-    }
+    if (Slots > 0)
+        Cut.Ellipsis = ColumnEllipsis(FTexts.Metrics(), Box.Left, Box.Right - 1,
+                                      Box.Bottom - (Shown + 1) * FontHeight)
+                           .intersected(Rect);
     return Cut;
 }
 
@@ -726,14 +745,8 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
     const TLineProgress& Progress = FProgress.Progress(skColumn, Col);
     const TCellBox Box(Rect);
     const TClueCut Cut = CutColumnClue(Rect, Col);
-    if (!Cut.Ellipsis.isEmpty()) {
-        Canvas.save();
-        Canvas.setClipRect(Rect, Qt::IntersectClip);
-        Canvas.setPen(BoardColors::ClueText);
-        Canvas.drawStaticText(CentredEllipsis(FTexts.Metrics(), Box.Left, Box.Right),
-                              Cut.Ellipsis.top(), FTexts.Text(Ellipsis).Text);
-        Canvas.restore();
-    }
+    if (!Cut.Ellipsis.isEmpty())
+        PaintColumnEllipsis(Canvas, Cut.Ellipsis, BoardColors::ClueText);
     for (int i = Cut.First; i < Count; ++i) {
         const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
         const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;

@@ -161,6 +161,8 @@ public:
     // The solved notice: when the board becomes solved the status bar says so with the time
     // since the puzzle came up; after it was unsolved it says so again when solved once more.
     static QString SolvedText(long long Milliseconds);
+    // The notice where the status bar is too narrow for the whole one: "Solved!" and the time.
+    static QString ShortSolvedText(long long Milliseconds);
     // The clock of the solved notice, in milliseconds from any fixed point; empty (the
     // default) for the system's monotonic clock.
     void SetPlayClock(std::function<long long()> Clock) { FPlayClock = std::move(Clock); }
@@ -388,4 +390,7 @@ private:
     QLabel* lblPosition = nullptr;
     std::function<long long()> FPlayClock;
     long long FPlayStart = 0;
+    // The last solved notice, whole and short: the one that fits is shown.
+    QString FSolvedNotice;
+    QString FSolvedShort;
 };

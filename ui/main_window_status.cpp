@@ -15,6 +15,19 @@ void TfrmDuRovaza::CreateStatusParts() {
 }
 
 void TfrmDuRovaza::FitPosition() {
+    // The solved notice in full where it shows whole, else only what and when.
+    const QString Notice = barStatus->currentMessage();
+    if (!Notice.isEmpty() && (Notice == FSolvedNotice || Notice == FSolvedShort)) {
+        const QString& Fitting =
+            barStatus->fontMetrics().horizontalAdvance(FSolvedNotice) + 6 + 12 <= barStatus->width()
+                ? FSolvedNotice
+                : FSolvedShort;
+        if (Notice != Fitting) {
+            // Comes back here with the message changed.
+            barStatus->showMessage(Fitting);
+            return;
+        }
+    }
     const QString Message = barStatus->currentMessage();
     // The bar draws a message 6 pixels from its left edge, and ends it 2 pixels before its
     // first permanent widget or 12 before its right edge; the label takes its text and the
@@ -25,17 +38,29 @@ void TfrmDuRovaza::FitPosition() {
                             Needed <= barStatus->width());
 }
 
-QString TfrmDuRovaza::SolvedText(long long Milliseconds) {
+namespace {
+
+// The time of the solved notice: minutes and seconds, hours first when there are any.
+QString SolvedTime(long long Milliseconds) {
     const long long Seconds = Milliseconds / 1000;
     const long long Hours = Seconds / 3600;
-    const QString Time =
-        Hours > 0
-            ? QStringLiteral("%1:%2:%3")
-                  .arg(Hours)
-                  .arg(Seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                  .arg(Seconds % 60, 2, 10, QLatin1Char('0'))
-            : QStringLiteral("%1:%2").arg(Seconds / 60).arg(Seconds % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("Solved! %1 since the puzzle was opened").arg(Time);
+    return Hours > 0 ? QStringLiteral("%1:%2:%3")
+                           .arg(Hours)
+                           .arg(Seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                           .arg(Seconds % 60, 2, 10, QLatin1Char('0'))
+                     : QStringLiteral("%1:%2")
+                           .arg(Seconds / 60)
+                           .arg(Seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString TfrmDuRovaza::SolvedText(long long Milliseconds) {
+    return QStringLiteral("Solved! %1 since the puzzle was opened").arg(SolvedTime(Milliseconds));
+}
+
+QString TfrmDuRovaza::ShortSolvedText(long long Milliseconds) {
+    return QStringLiteral("Solved! %1").arg(SolvedTime(Milliseconds));
 }
 
 long long TfrmDuRovaza::PlayClockNow() const {
@@ -54,8 +79,12 @@ void TfrmDuRovaza::StartPlay() {
 }
 
 void TfrmDuRovaza::grdGameSolvedChanged(bool Solved) {
-    if (Solved)
-        barStatus->showMessage(SolvedText(PlayClockNow() - FPlayStart));
+    if (!Solved)
+        return;
+    const long long Time = PlayClockNow() - FPlayStart;
+    FSolvedNotice = SolvedText(Time);
+    FSolvedShort = ShortSolvedText(Time);
+    barStatus->showMessage(FSolvedNotice);
 }
 
 void TfrmDuRovaza::SetProgressShown(bool Shown) {

@@ -4,6 +4,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/board_colors.h"
 #include "ui/board_view.h"
+#include "ui/title_layout.h"
 
 #include "model/zy_definition.h"
 
@@ -331,6 +332,7 @@ TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar)
 
 TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     QStatusBar* Bar = Window->StatusBar();
+    Window->resize(600, Window->height()); // room for the whole notice
     for (int r = 0; r < 4; ++r)
         PaintRow(r, std::string(Picture[r]).substr(0, 4) + "?");
     Settle();
@@ -377,6 +379,7 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
 TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
     QStatusBar* Bar = Window->StatusBar();
     QLabel* Position = Window->PositionLabel();
+    Window->resize(600, Window->height());
     for (int r = 0; r < 4; ++r)
         PaintRow(r, Picture[r]);
     QTest::mouseMove(&View(), Cell(1, 1));
@@ -395,10 +398,12 @@ TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
     // Every width from one that leaves no room for the position to one with room to spare.
     const int Narrow = Text + 30;
     const int Wide = Text + 3 * Position->sizeHint().width();
+    ASSERT_GE(Narrow, Window->minimumWidth());
     for (int Width = Narrow; Width <= Wide; ++Width) {
         Window->resize(Width, Window->height());
         Settle();
         ASSERT_EQ(Window->width(), Width);
+        ASSERT_EQ(Bar->currentMessage(), Notice);
         EXPECT_TRUE(MessageShowsWhole()) << "at width " << Width;
     }
     // The position came back with the room; it goes again without it, and comes back when
@@ -411,6 +416,37 @@ TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
     Settle();
     EXPECT_TRUE(Position->isVisible());
     EXPECT_EQ(Position->text(), "Row 2, column 2");
+}
+
+// Where the window is too narrow for the whole notice, it says only that and when; with the
+// room back it says all again. A hint meanwhile is not touched.
+TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
+    QStatusBar* Bar = Window->StatusBar();
+    const int Wide = 600;
+    Window->resize(Wide, Window->height());
+    Now += 65 * 1000;
+    for (int r = 0; r < 4; ++r)
+        PaintRow(r, Picture[r]);
+    Settle();
+    const QString Whole = "Solved! 1:05 since the puzzle was opened";
+    ASSERT_EQ(Bar->currentMessage().toStdString(), Whole.toStdString());
+    const auto Shows = [&](const QString& Text) {
+        return 6 + Bar->fontMetrics().horizontalAdvance(Text) <= Bar->width() - 12;
+    };
+    ASSERT_TRUE(Shows(Whole));
+    Window->resize(Window->minimumWidth(), Window->height());
+    Settle();
+    ASSERT_FALSE(Shows(Whole)) << "the narrowest window is wide enough already";
+    EXPECT_EQ(Bar->currentMessage().toStdString(), "Solved! 1:05");
+    EXPECT_TRUE(Shows(Bar->currentMessage()));
+    Window->resize(Wide, Window->height());
+    Settle();
+    EXPECT_EQ(Bar->currentMessage().toStdString(), Whole.toStdString());
+    // Another message is left as it is.
+    Bar->showMessage(Whole + " and more");
+    Window->resize(Window->minimumWidth(), Window->height());
+    Settle();
+    EXPECT_EQ(Bar->currentMessage().toStdString(), (Whole + " and more").toStdString());
 }
 
 TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
@@ -475,6 +511,27 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
     EXPECT_EQ(View.MinCellWidth(), MinW);
     EXPECT_EQ(View.MinCellHeight(), MinH);
     EXPECT_EQ(Window->size(), Size);
+}
+
+// The Demo's title stays whole at every zoom step: the row clue column's least width grows
+// with the font beyond the board's own heights.
+TEST(BoardZoom, TheDemoTitleStaysWhole) {
+    auto Window = ShowMainWindow();
+    TBoardView& View = *Window->Grid();
+    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i)
+        Window->mnuViewZoomoutClick();
+    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
+        SCOPED_TRACE(Window->BoardFontHeight());
+        const QFontMetrics Metrics(View.CanvasFont());
+        EXPECT_EQ(LayoutTitle(Metrics, QStringLiteral("Demo"), View.CellRect(0, 0).width())
+                      .join(QLatin1Char('|'))
+                      .toStdString(),
+                  "Demo");
+        if (Window->BoardFontHeight() <= 15) {
+            EXPECT_EQ(View.RowClueWidth(), 32 + 12) << "the Demo's clues are narrower";
+        }
+        Window->mnuViewZoominClick();
+    }
 }
 
 // Numbers of two digits in neighbouring columns keep a gap that grows with the font, and the

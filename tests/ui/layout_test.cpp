@@ -3,6 +3,7 @@
 
 #include "model/zy_definition.h"
 #include "ui/board_colors.h"
+#include "ui/board_font.h"
 #include "ui/text_cache.h"
 
 #include <QAction>
@@ -411,63 +412,85 @@ TEST_F(BoardLayout, ACutClueShowsAnEllipsisAtItsCutSide) {
     LoadPuzzle(*Window, Definition);
     Window->Game().SetCells(3, 119, csBlack);
     Window->Game().SetCells(3, 118, csWhite);
-    const QImage Image = GrabGrid(Grid());
-    const QPoint Origin = Grid().ClientRect().topLeft();
-    const std::vector<std::uint8_t>& Finished = Grid().LineProgress(skRow, 3).Finished;
-    ASSERT_NE(std::count(Finished.begin(), Finished.end(), 1), 0);
-
-    // The columns (or rows) of pixels of Area that hold ink, dark or the light of finished
-    // numbers, as runs: 3 for three dots.
-    const auto InkRuns = [&](QRect Area, bool AlongX) {
-        Area.translate(Origin);
-        int Runs = 0;
-        bool In = false;
-        const int Length = AlongX ? Area.width() : Area.height();
-        for (int i = 0; i < Length; ++i) {
-            bool Ink = false;
-            for (int j = 0; j < (AlongX ? Area.height() : Area.width()) && !Ink; ++j) {
-                const QPoint P = AlongX ? QPoint(Area.left() + i, Area.top() + j)
-                                        : QPoint(Area.left() + j, Area.top() + i);
-                Ink = std::abs(qGray(Image.pixel(P)) - qGray(BoardColors::Gray.rgb())) > 50;
-            }
-            Runs += Ink && !In;
-            In = Ink;
+    // In the board font, then in the outline face that stands in for it where Tahoma is
+    // missing, whose dots fill a narrow column.
+    for (const bool Outline : {false, true}) {
+        SCOPED_TRACE(Outline ? "outline face" : "board font");
+        if (Outline) {
+            Grid().SetCanvasFont(MakeBoardFont(Window->BoardFontHeight(), 2.0));
+            Window->UpdateLayout(true);
         }
-        return Runs;
-    };
-    for (TStripeKind Kind : {skRow, skColumn}) {
-        for (int Index : {0, 1, 2, 3}) {
-            SCOPED_TRACE((Kind == skRow ? "row " : "column ") + std::to_string(Index));
-            const TBoardView::TClueCut Cut = Grid().ClueCut(Kind, Index);
-            const QRect Cell = Kind == skRow ? Grid().CellRect(0, Grid().RowToGrid(Index))
-                                             : Grid().CellRect(Grid().ColToGrid(Index), 0);
-            if (Index % 2 == 0) {
-                EXPECT_EQ(Cut.First, 0);
-                EXPECT_TRUE(Cut.Ellipsis.isEmpty());
-                continue;
+        const QImage Image = GrabGrid(Grid());
+        const QPoint Origin = Grid().ClientRect().topLeft();
+        const std::vector<std::uint8_t>& Finished = Grid().LineProgress(skRow, 3).Finished;
+        ASSERT_NE(std::count(Finished.begin(), Finished.end(), 1), 0);
+
+        // The columns (or rows) of pixels of Area that hold ink, dark or the light of finished
+        // numbers, as runs: 3 for three dots.
+        const auto InkRuns = [&](QRect Area, bool AlongX) {
+            Area.translate(Origin);
+            int Runs = 0;
+            bool In = false;
+            const int Length = AlongX ? Area.width() : Area.height();
+            for (int i = 0; i < Length; ++i) {
+                bool Ink = false;
+                for (int j = 0; j < (AlongX ? Area.height() : Area.width()) && !Ink; ++j) {
+                    const QPoint P = AlongX ? QPoint(Area.left() + i, Area.top() + j)
+                                            : QPoint(Area.left() + j, Area.top() + i);
+                    Ink = std::abs(qGray(Image.pixel(P)) - qGray(BoardColors::Gray.rgb())) > 50;
+                }
+                Runs += Ink && !In;
+                In = Ink;
             }
-            EXPECT_GT(Cut.First, 0);
-            EXPECT_LT(Cut.First, 60);
-            ASSERT_FALSE(Cut.Ellipsis.isEmpty());
-            ASSERT_TRUE(Cell.contains(Cut.Ellipsis))
-                << Cut.Ellipsis.x() << "," << Cut.Ellipsis.y() << " " << Cut.Ellipsis.width() << "x"
-                << Cut.Ellipsis.height() << " in " << Cell.x() << "," << Cell.y() << " "
-                << Cell.width() << "x" << Cell.height();
-            // Three dots, along the clue's line, and no piece of a number before them.
-            EXPECT_EQ(InkRuns(Cut.Ellipsis, true), 3);
-            const QRect Before =
-                Kind == skRow
-                    ? QRect(Cell.left(), Cell.top(), Cut.Ellipsis.left() - Cell.left(),
-                            Cell.height())
-                    : QRect(Cell.left(), Cell.top(), Cell.width(), Cut.Ellipsis.top() - Cell.top());
-            EXPECT_EQ(InkRuns(Before, Kind == skRow), 0);
-            // The numbers after it, one run of ink each.
-            const QRect After = Kind == skRow
-                                    ? QRect(Cut.Ellipsis.right() + 1, Cell.top(),
-                                            Cell.right() - Cut.Ellipsis.right(), Cell.height())
-                                    : QRect(Cell.left(), Cut.Ellipsis.bottom() + 1, Cell.width(),
-                                            Cell.bottom() - Cut.Ellipsis.bottom());
-            EXPECT_EQ(InkRuns(After, Kind == skRow), 60 - Cut.First);
+            return Runs;
+        };
+        for (TStripeKind Kind : {skRow, skColumn}) {
+            for (int Index : {0, 1, 2, 3}) {
+                SCOPED_TRACE((Kind == skRow ? "row " : "column ") + std::to_string(Index));
+                const TBoardView::TClueCut Cut = Grid().ClueCut(Kind, Index);
+                const QRect Cell = Kind == skRow ? Grid().CellRect(0, Grid().RowToGrid(Index))
+                                                 : Grid().CellRect(Grid().ColToGrid(Index), 0);
+                if (Index % 2 == 0) {
+                    EXPECT_EQ(Cut.First, 0);
+                    EXPECT_TRUE(Cut.Ellipsis.isEmpty());
+                    continue;
+                }
+                EXPECT_GT(Cut.First, 0);
+                EXPECT_LT(Cut.First, 60);
+                ASSERT_FALSE(Cut.Ellipsis.isEmpty());
+                ASSERT_TRUE(Cell.contains(Cut.Ellipsis))
+                    << Cut.Ellipsis.x() << "," << Cut.Ellipsis.y() << " " << Cut.Ellipsis.width()
+                    << "x" << Cut.Ellipsis.height() << " in " << Cell.x() << "," << Cell.y() << " "
+                    << Cell.width() << "x" << Cell.height();
+                // Three dots, along the clue's line, and no piece of a number before them. In a
+                // narrow column they stand whole, clear of its edges.
+                EXPECT_EQ(InkRuns(Cut.Ellipsis, Kind == skRow), 3);
+                if (Kind == skColumn) {
+                    for (const int X : {Cell.left(), Cell.right()})
+                        EXPECT_EQ(
+                            InkRuns(QRect(X, Cut.Ellipsis.top(), 1, Cut.Ellipsis.height()), false),
+                            0)
+                            << "at the edge " << X << " of " << Cell.width() << " pixels";
+                    EXPECT_EQ(InkRuns(QRect(Cell.left(), Cut.Ellipsis.top(), Cell.width(),
+                                            Cut.Ellipsis.height()),
+                                      true),
+                              1)
+                        << "one column of dots";
+                }
+                const QRect Before = Kind == skRow
+                                         ? QRect(Cell.left(), Cell.top(),
+                                                 Cut.Ellipsis.left() - Cell.left(), Cell.height())
+                                         : QRect(Cell.left(), Cell.top(), Cell.width(),
+                                                 Cut.Ellipsis.top() - Cell.top());
+                EXPECT_EQ(InkRuns(Before, Kind == skRow), 0);
+                // The numbers after it, one run of ink each.
+                const QRect After =
+                    Kind == skRow ? QRect(Cut.Ellipsis.right() + 1, Cell.top(),
+                                          Cell.right() - Cut.Ellipsis.right(), Cell.height())
+                                  : QRect(Cell.left(), Cut.Ellipsis.bottom() + 1, Cell.width(),
+                                          Cell.bottom() - Cut.Ellipsis.bottom());
+                EXPECT_EQ(InkRuns(After, Kind == skRow), 60 - Cut.First);
+            }
         }
     }
 }
