@@ -3,7 +3,17 @@
 #include "ui/message_box.h"
 
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +41,15 @@ public:
         setDefaultSuffix(Settings.defaultSuffix());
         setSizeGripEnabled(Settings.isSizeGripEnabled());
         setWindowTitle(Settings.windowTitle());
+        // The dialog's own guesses at its columns are too narrow for sizes in KiB, the names
+        // of file types and dates with their year, and its places for their names: it comes
+        // up wider, and the columns take the width of what they list once a folder is read.
+        const QFontMetrics Metrics = fontMetrics();
+        resize(std::max(width(), Metrics.averageCharWidth() * 132),
+               std::max(height(), Metrics.height() * 28));
+        FitColumns();
+        if (auto* Files = findChild<QFileSystemModel*>())
+            connect(Files, &QFileSystemModel::directoryLoaded, this, [this] { FitColumns(); });
     }
 
 protected:
@@ -42,6 +61,33 @@ protected:
     }
 
 private:
+    // The list's columns after the name as wide as their entries, the places as wide as
+    // theirs; the name column keeps its width.
+    void FitColumns() {
+        auto* List = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (List && List->model()) {
+            for (int Column = 1; Column < List->model()->columnCount(); ++Column)
+                List->resizeColumnToContents(Column);
+            // Wider where the columns need it, as far as the screen allows.
+            const int Missing = List->header()->length() - List->viewport()->width();
+            const QScreen* Screen = screen();
+            if (Missing > 0 && Screen && !isMaximized())
+                resize(std::min(width() + Missing, Screen->availableGeometry().width()), height());
+        }
+        auto* Places = findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* Split = findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!Places || !Split || Split->count() != 2)
+            return;
+        QList<int> Sizes = Split->sizes();
+        const int Wanted = Places->sizeHintForColumn(0) + 2 * Places->frameWidth() +
+                           Places->verticalScrollBar()->sizeHint().width();
+        if (Sizes[0] < Wanted && Sizes[1] > Wanted - Sizes[0]) {
+            Sizes[1] -= Wanted - Sizes[0];
+            Sizes[0] = Wanted;
+            Split->setSizes(Sizes);
+        }
+    }
+
     // A refused name keeps the dialog open, after a message that says why.
     bool MayClose(const QFileInfo& Chosen) {
         // A folder itself is left to the dialog, which opens it.

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
+#include <QTreeView>
 
 #include <sys/stat.h>
 
@@ -88,6 +91,44 @@ TEST_F(DocumentTest, NoPopupOutlivesADialogAndTheNextPressPaints) {
         Dialogs << Dialog->objectName();
     EXPECT_EQ(Dialogs.count("dlgOpen"), 1) << Dialogs.join(' ').toStdString();
     EXPECT_EQ(Dialogs.count("dlgSave"), 1) << Dialogs.join(' ').toStdString();
+}
+
+// The dialog comes up large enough for what its list shows: every column of the file list and
+// the places beside it show their entries whole, not cut short with an ellipsis.
+TEST_F(DocumentTest, TheFileDialogShowsItsColumnsWhole) {
+    WriteDocument("webpbn-00436-petroglyph.zyd", "Petroglyph");
+    WriteDocument("cat.zyd", "Cat");
+    for (const char* Command : {"mnuFileOpen", "mnuFileSaveas"}) {
+        SCOPED_TRACE(Command);
+        TModalScript Script;
+        Script.File([this](QFileDialog& Dialog) {
+            Dialog.setDirectory(Dir.path());
+            auto* Files = Dialog.findChild<QFileSystemModel*>();
+            // The list's own measure of its columns (public on the base class).
+            QAbstractItemView* List = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* Places = Dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+            EXPECT_TRUE(Files && List && Places);
+            if (Files && List && Places) {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return Files->rowCount(Files->index(Dir.path())) >= 2; }));
+                QApplication::processEvents();
+                for (int Column = 0; Column < Files->columnCount(); ++Column) {
+                    auto* Tree = static_cast<QTreeView*>(List);
+                    if (Tree->isColumnHidden(Column))
+                        continue;
+                    EXPECT_GE(Tree->columnWidth(Column), List->sizeHintForColumn(Column))
+                        << "column " << Column << " of " << Dialog.width() << " pixels";
+                }
+                // Nor does the list scroll sideways.
+                const auto* Tree = static_cast<QTreeView*>(List);
+                EXPECT_LE(Tree->header()->length(), Tree->viewport()->width());
+                EXPECT_GE(Places->viewport()->width(), Places->sizeHintForColumn(0));
+            }
+            Dialog.reject();
+        });
+        Trigger(Command);
+        ASSERT_DONE(Script);
+    }
 }
 
 TEST_F(DocumentTest, SaveAsRefusesWhatCannotBeWritten) {
