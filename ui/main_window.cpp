@@ -54,6 +54,9 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
 }
 
 TfrmDuRovaza::~TfrmDuRovaza() {
+    // The board hears no more from here on: hidden with the window as it goes, it would end a
+    // drag under way into a window that is no more.
+    disconnect(grdGame, nullptr, this, nullptr);
     // The steps write into the game: they go first.
     FRun.reset();
     disconnect(FUndo, nullptr, this, nullptr);

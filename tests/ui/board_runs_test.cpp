@@ -386,6 +386,18 @@ TEST_F(BoardRuns, ADragWhoseReleaseGoesMissingEndsAsAReleaseWould) {
     }
 }
 
+// A window destroyed during a drag: its board ends the drag as it is hidden, when the window
+// has stopped listening (the sanitizer build sees a call into a window half gone).
+TEST_F(BoardRuns, AWindowDestroyedDuringADragEndsItQuietly) {
+    int Finished = 0;
+    QObject::connect(&Grid(), &TBoardView::dragFinished, [&Finished] { ++Finished; });
+    QTest::mousePress(&Grid(), Qt::LeftButton, {}, Cell(3, 0));
+    QTest::mouseMove(&Grid(), Cell(3, 4));
+    ASSERT_EQ(Line(skRow, 3), "#####??????????");
+    Window.reset();
+    EXPECT_EQ(Finished, 1);
+}
+
 TEST_F(BoardRuns, ArrowsMoveTheCursorAndControlJumpsFive) {
     struct TCase {
         Qt::Key Key;
