@@ -314,7 +314,7 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
 
 // A cancel raised from the progress callback once the SAT solver has started (its conflicts
 // show in the progress) ends the run within a few conflicts; the node limit counts the
-// conflicts too.
+// conflicts too; a run stopped in the SAT phase reports the cells proven as known.
 TEST(SatProof, CancelAndLimitsReachTheSatSolver) {
     TZyDefinition Definition;
     SetPictureClues(Definition, 40, 40, DominoPicture(40));
@@ -348,4 +348,28 @@ TEST(SatProof, CancelAndLimitsReachTheSatSolver) {
     EXPECT_EQ(Run.StopReason, "node limit");
     EXPECT_GE(Run.SatCalls, 1);
     EXPECT_LE(Run.Nodes + Run.Conflicts, 300 + 20);
+
+    // Stopped once the SAT solver has proven a cell (the share done moves on), the cells known
+    // go beyond what probing fixed (nothing, on dominoes) and all of them hold in the picture.
+    Cancel = false;
+    double Before = -1;
+    Options.Progress = [&](const TSolveProgress& Progress) {
+        if (Progress.Conflicts == 0)
+            return;
+        if (Before < 0)
+            Before = Progress.Fraction;
+        else if (Progress.Fraction != Before)
+            Cancel = true;
+    };
+    Run = FullSolve(Definition, nullptr, Options);
+    ASSERT_EQ(Run.Verdict, TSolveVerdict::Stopped);
+    ASSERT_TRUE(Cancel.load());
+    const auto Picture = ToCells(DominoPicture(40));
+    int Known = 0;
+    for (std::size_t i = 0; i < Picture.size(); ++i)
+        if (Run.Known[i] != csGray) {
+            ++Known;
+            EXPECT_EQ(static_cast<std::uint8_t>(Run.Known[i]), Picture[i]) << "cell " << i;
+        }
+    EXPECT_GT(Known, 0);
 }
