@@ -1,8 +1,8 @@
 // The full solver on the sample puzzles of ZY_PUZZLE_DIR (every .zyd there) and on generated
 // ones: random pictures of several sizes and densities (with sets of 30 x 30 and 60 x 60 over
-// many seeds), diagonals of dominoes, and a large
-// picture that line logic alone solves. Each benchmark is labelled with the verdict and the
-// difficulty and counts the search nodes, probes, line solves and dropped search runs of one run.
+// many seeds), diagonals of dominoes, and a large picture that line logic alone solves. Each
+// benchmark is labelled with the verdict and the difficulty and counts the search nodes, probes,
+// line solves, dropped search runs and SAT conflicts of one run.
 // Every run has a time limit of 20 s, so a run that hits it shows the verdict "stopped".
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"

@@ -37,7 +37,7 @@ struct TFullSolveOptions {
     int ProbeDepth = 0;
     // Until a first solution turns up, the search starts over from another corner of the
     // board after this many nodes, then after half as many again each time; 0 searches once,
-    // in reading order. A run that has found a solution always goes on to the end.
+    // in reading order. A run that has found a solution is never dropped (SecondNodes).
     long long RestartNodes = 50;
     // After the first solution, the search for a second goes on for this many nodes; then a
     // SAT solver on the board as probing left it decides whether another solution exists
