@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace zytest {
 
@@ -69,6 +72,25 @@ inline std::string CluesText(const TZyPuzzle& Definition, TStripeKind Kind) {
     for (int i = 0; i < Definition.StripeCount(Kind); ++i)
         Text += (i ? "|" : "") + Definition.Stripes(i, Kind).Text();
     return Text;
+}
+
+// The runs of black cells of Count cells of Board from Start, Stride apart. Board holds cells as
+// TCellState or as their bytes.
+template <typename Cell>
+std::vector<std::int32_t> BlackRuns(const std::vector<Cell>& Board, std::size_t Start,
+                                    std::size_t Stride, int Count) {
+    std::vector<std::int32_t> Result;
+    std::int32_t Run = 0;
+    for (int i = 0; i <= Count; ++i) {
+        if (i < Count && static_cast<int>(Board[Start + static_cast<std::size_t>(i) * Stride]) ==
+                             static_cast<int>(csBlack)) {
+            ++Run;
+        } else if (Run > 0) {
+            Result.push_back(Run);
+            Run = 0;
+        }
+    }
+    return Result;
 }
 
 } // namespace zytest

@@ -9,6 +9,7 @@
 #include "solver/full_solver.h"
 #include "solver/line_board.h"
 #include "solver/zy_game.h"
+#include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -38,22 +39,6 @@ std::unique_ptr<TZyDefinition> Puzzle(const std::vector<std::string>& Rows,
     return Definition;
 }
 
-// The runs of black cells of Count cells from Start, Stride apart.
-std::vector<std::int32_t> Runs(const std::vector<TCellState>& Board, std::size_t Start,
-                               std::size_t Stride, int Count) {
-    std::vector<std::int32_t> Result;
-    std::int32_t Run = 0;
-    for (int i = 0; i <= Count; ++i) {
-        if (i < Count && Board[Start + static_cast<std::size_t>(i) * Stride] == csBlack) {
-            ++Run;
-        } else if (Run > 0) {
-            Result.push_back(Run);
-            Run = 0;
-        }
-    }
-    return Result;
-}
-
 // Empty when Board is complete and shows every clue list of Puzzle, else what is wrong.
 std::string Mismatch(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board) {
     const int Rows = Puzzle.StripeCount(skRow);
@@ -64,12 +49,12 @@ std::string Mismatch(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Boa
         if (Cell == csGray)
             return "gray cell";
     for (int r = 0; r < Rows; ++r)
-        if (Runs(Board, static_cast<std::size_t>(r * Cols), 1, Cols) !=
+        if (zytest::BlackRuns(Board, static_cast<std::size_t>(r * Cols), 1, Cols) !=
             Puzzle.Stripes(r, skRow).ClusterList())
             return "row " + std::to_string(r);
     for (int c = 0; c < Cols; ++c)
-        if (Runs(Board, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols), Rows) !=
-            Puzzle.Stripes(c, skColumn).ClusterList())
+        if (zytest::BlackRuns(Board, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols),
+                              Rows) != Puzzle.Stripes(c, skColumn).ClusterList())
             return "column " + std::to_string(c);
     return "";
 }
@@ -84,7 +69,7 @@ int CountSolutions(const TZyPuzzle& Puzzle, int Cap) {
             std::vector<TCellState> Line(static_cast<std::size_t>(Cols));
             for (int c = 0; c < Cols; ++c)
                 Line[static_cast<std::size_t>(c)] = (Bits >> c) & 1 ? csBlack : csWhite;
-            if (Runs(Line, 0, 1, Cols) == Puzzle.Stripes(r, skRow).ClusterList())
+            if (zytest::BlackRuns(Line, 0, 1, Cols) == Puzzle.Stripes(r, skRow).ClusterList())
                 RowChoices[static_cast<std::size_t>(r)].push_back(Bits);
         }
     }

@@ -8,6 +8,7 @@
 #include "solver/line_board.h"
 #include "solver/sat_proof.h"
 #include "solver/solve_control.h"
+#include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -26,32 +27,16 @@ constexpr auto White = static_cast<std::uint8_t>(csWhite);
 constexpr auto Gray = static_cast<std::uint8_t>(csGray);
 constexpr auto Black = static_cast<std::uint8_t>(csBlack);
 
-// The runs of black cells of Count cells from Start, Stride apart.
-std::vector<std::int32_t> Runs(const std::vector<std::uint8_t>& Board, std::size_t Start,
-                               std::size_t Stride, int Count) {
-    std::vector<std::int32_t> Result;
-    std::int32_t Run = 0;
-    for (int i = 0; i <= Count; ++i) {
-        if (i < Count && Board[Start + static_cast<std::size_t>(i) * Stride] == Black) {
-            ++Run;
-        } else if (Run > 0) {
-            Result.push_back(Run);
-            Run = 0;
-        }
-    }
-    return Result;
-}
-
 bool Fits(const TZyPuzzle& Puzzle, const std::vector<std::uint8_t>& Board) {
     const int Rows = Puzzle.StripeCount(skRow);
     const int Cols = Puzzle.StripeCount(skColumn);
     for (int r = 0; r < Rows; ++r)
-        if (Runs(Board, static_cast<std::size_t>(r * Cols), 1, Cols) !=
+        if (zytest::BlackRuns(Board, static_cast<std::size_t>(r * Cols), 1, Cols) !=
             Puzzle.Stripes(r, skRow).ClusterList())
             return false;
     for (int c = 0; c < Cols; ++c)
-        if (Runs(Board, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols), Rows) !=
-            Puzzle.Stripes(c, skColumn).ClusterList())
+        if (zytest::BlackRuns(Board, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols),
+                              Rows) != Puzzle.Stripes(c, skColumn).ClusterList())
             return false;
     return true;
 }
@@ -73,7 +58,8 @@ std::vector<std::vector<std::uint8_t>> AllSolutions(const TZyPuzzle& Puzzle,
                 const std::uint8_t Given = Givens[static_cast<std::size_t>(r * Cols + c)];
                 Keeps = Keeps && (Given == Gray || Given == Line[static_cast<std::size_t>(c)]);
             }
-            if (Keeps && Runs(Line, 0, 1, Cols) == Puzzle.Stripes(r, skRow).ClusterList())
+            if (Keeps &&
+                zytest::BlackRuns(Line, 0, 1, Cols) == Puzzle.Stripes(r, skRow).ClusterList())
                 Choices[static_cast<std::size_t>(r)].insert(
                     Choices[static_cast<std::size_t>(r)].end(), Line.begin(), Line.end());
         }
@@ -83,8 +69,8 @@ std::vector<std::vector<std::uint8_t>> AllSolutions(const TZyPuzzle& Puzzle,
     auto ColumnsHold = [&](int Done) {
         for (int c = 0; c < Cols; ++c) {
             const auto Clues = Puzzle.Stripes(c, skColumn).ClusterList();
-            std::vector<std::int32_t> Seen =
-                Runs(Board, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols), Done);
+            std::vector<std::int32_t> Seen = zytest::BlackRuns(
+                Board, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols), Done);
             const bool Open = Done > 0 && Done < Rows &&
                               Board[static_cast<std::size_t>((Done - 1) * Cols + c)] == Black;
             if (Seen.size() > Clues.size())
