@@ -1,5 +1,6 @@
 #include "solver/solve_control.h"
 
+#include <algorithm>
 #include <utility>
 
 TSolveControl::TSolveControl(const std::atomic<bool>* Cancel, double TimeLimit, long long NodeLimit,
@@ -32,7 +33,9 @@ bool TSolveControl::Stop() {
     if (FProgress && Now >= FNextProgress) {
         FNextProgress = Now + FInterval;
         TSolveProgress Snapshot;
-        Snapshot.Fraction = Fraction;
+        // Each search run and the SAT stage count their share afresh; what was shown stays.
+        FShownFraction = std::max(FShownFraction, std::clamp(Fraction, 0.0, 1.0));
+        Snapshot.Fraction = FShownFraction;
         Snapshot.Nodes = Nodes;
         Snapshot.Probes = Probes;
         Snapshot.Conflicts = Conflicts;

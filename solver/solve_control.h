@@ -9,7 +9,8 @@
 
 // A snapshot of a run for a progress display.
 struct TSolveProgress {
-    double Fraction = 0;     // an estimate of the share of the work done, 0..1
+    // An estimate of the share of the work done, 0..1, never less than in the call before.
+    double Fraction = 0;
     long long Nodes = 0;     // search nodes so far
     long long Probes = 0;    // probes so far
     long long Conflicts = 0; // conflicts of the SAT solver so far
@@ -53,4 +54,5 @@ private:
     TClock::duration FInterval;
     TClock::time_point FNextProgress;
     std::string FReason;
+    double FShownFraction = 0; // the progress callback's share never goes below it
 };

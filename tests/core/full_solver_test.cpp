@@ -504,6 +504,31 @@ TEST(FullSolver, CancelFromAnotherThreadReturnsPromptly) {
     EXPECT_LT(Delay, 1.0);
 }
 
+// The share of the work done that the progress callback reports never goes back: on dominoes
+// on diagonals the search for a second solution has covered a third of its tree when it hands
+// over to the SAT stage, whose own count starts near zero. A bar that jumps back reads as a
+// run starting over.
+TEST(FullSolver, ProgressNeverGoesBack) {
+    std::vector<std::uint8_t> Dominoes(40 * 40);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 40; ++c)
+            Dominoes[static_cast<std::size_t>(r * 40 + c)] = ((c - r) % 4 + 4) % 4 < 2;
+    TZyDefinition Definition;
+    SetPictureClues(Definition, 40, 40, Dominoes);
+    TFullSolveOptions Options;
+    Options.ProgressInterval = 0;
+    std::vector<double> Shown;
+    Options.Progress = [&](const TSolveProgress& Progress) { Shown.push_back(Progress.Fraction); };
+    const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
+    ASSERT_EQ(Run.Verdict, TSolveVerdict::Unique);
+    ASSERT_GE(Run.SatCalls, 1);
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_GT(Shown.back(), 0.0);
+    EXPECT_LE(Shown.back(), 1.0);
+    for (std::size_t i = 1; i < Shown.size(); ++i)
+        ASSERT_GE(Shown[i], Shown[i - 1]) << "call " << i << " of " << Shown.size();
+}
+
 TEST(FullSolver, LimitsStopTheRun) {
     const auto Owned = HardPuzzle();
     const TZyDefinition& Definition = *Owned;
