@@ -1,17 +1,10 @@
 #include "solver/components.h"
 
 #include "model/zy_types.h"
+#include "solver/cell_bytes.h"
 
 #include <algorithm>
 #include <numeric>
-
-namespace {
-
-constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
-constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
-constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
-
-} // namespace
 
 TComponentFinder::TComponentFinder(const TLineBoard& Board)
     : FBoard(Board), FParent(static_cast<std::size_t>(Board.CellCount())),

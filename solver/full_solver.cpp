@@ -1,6 +1,7 @@
 #include "solver/full_solver.h"
 
 #include "model/zy_error.h"
+#include "solver/cell_bytes.h"
 #include "solver/line_automaton.h"
 #include "solver/line_board.h"
 #include "solver/probing.h"
@@ -10,10 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
-constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
-constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
 
 std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
     std::vector<TCellState> Cells(Bytes.size());

@@ -1,15 +1,9 @@
 #include "solver/line_automaton.h"
 
 #include "model/zy_types.h"
+#include "solver/cell_bytes.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
-constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
-
-} // namespace
 
 long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::size_t Count) {
     long long Used = Count > 0 ? static_cast<long long>(Count) - 1 : 0;

@@ -1,12 +1,11 @@
 #include "solver/line_board.h"
 
+#include "solver/cell_bytes.h"
 #include "solver/line_solver.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
 
 // Packs Length cell bytes (0, 1 or 2) into words of 32 cells, two bits each, the first cell in
 // the lowest bits: the line's key in the cache, and the cached answer.

@@ -1,16 +1,9 @@
 #include "solver/probing.h"
 
 #include "model/zy_types.h"
+#include "solver/cell_bytes.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
-constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
-constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
-
-} // namespace
 
 TProber::TProber(TLineBoard& Board, TSolveControl& Control)
     : FBoard(Board), FControl(Control), FSeen(static_cast<std::size_t>(Board.CellCount()), 0),

@@ -1,14 +1,12 @@
 #include "solver/sat_proof.h"
 
 #include "model/zy_types.h"
+#include "solver/cell_bytes.h"
 #include "solver/line_automaton.h"
 
 #include <cadical.hpp>
 
 namespace {
-
-constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
-constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
 
 // Asks the control whether to stop, every time the SAT solver checks.
 class TStopCheck : public CaDiCaL::Terminator {

@@ -1,14 +1,11 @@
 #include "solver/search.h"
 
 #include "model/zy_types.h"
+#include "solver/cell_bytes.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr auto WhiteCell = static_cast<std::uint8_t>(csWhite);
-constexpr auto GrayCell = static_cast<std::uint8_t>(csGray);
-constexpr auto BlackCell = static_cast<std::uint8_t>(csBlack);
 
 // Nodes down to this many branches deep (or ProbeDepth, when deeper) look for independent
 // groups among their gray cells.
