@@ -2,6 +2,7 @@
 // signals for it and for zoom.
 #include "ui/main_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -15,25 +16,26 @@ void TfrmDuRovaza::CreateStatusParts() {
 }
 
 void TfrmDuRovaza::FitPosition() {
+    // The bar draws a message 6 pixels from its left edge, and ends it 2 pixels before its
+    // first permanent widget or 12 before its right edge.
+    constexpr int Indent = 6, BeforeWidget = 2, BeforeEdge = 12;
+    const QString Message = barStatus->currentMessage();
+    const QFontMetrics Metrics = barStatus->fontMetrics();
     // The solved notice in full where it shows whole, else only what and when.
-    const QString Notice = barStatus->currentMessage();
-    if (!Notice.isEmpty() && (Notice == FSolvedNotice || Notice == FSolvedShort)) {
+    if (!Message.isEmpty() && (Message == FSolvedNotice || Message == FSolvedShort)) {
         const QString& Fitting =
-            barStatus->fontMetrics().horizontalAdvance(FSolvedNotice) + 6 + 12 <= barStatus->width()
+            Metrics.horizontalAdvance(FSolvedNotice) + Indent + BeforeEdge <= barStatus->width()
                 ? FSolvedNotice
                 : FSolvedShort;
-        if (Notice != Fitting) {
+        if (Message != Fitting) {
             // Comes back here with the message changed.
             barStatus->showMessage(Fitting);
             return;
         }
     }
-    const QString Message = barStatus->currentMessage();
-    // The bar draws a message 6 pixels from its left edge, and ends it 2 pixels before its
-    // first permanent widget or 12 before its right edge; the label takes its text and the
-    // layout's spacing.
-    const int Needed = barStatus->fontMetrics().horizontalAdvance(Message) + 6 + 2 +
-                       lblPosition->sizeHint().width() + 12;
+    // The label takes its text and the layout's spacing.
+    const int Needed = Metrics.horizontalAdvance(Message) + Indent + BeforeWidget +
+                       lblPosition->sizeHint().width() + BeforeEdge;
     lblPosition->setVisible(Message.isEmpty() || lblPosition->text().isEmpty() ||
                             Needed <= barStatus->width());
 }
