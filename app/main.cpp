@@ -1,8 +1,8 @@
 // DU Rovaza: the program entry.
-#include "ui/exchange_files.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
-#include "ui/zy_logo.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/window/main_window.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/dialogs/zy_logo.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

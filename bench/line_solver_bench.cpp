@@ -3,7 +3,7 @@
 // partly painted from their own solution. Compare BM_EnumerateFixes/30 with BM_FastFixes/30
 // for the speed-up on a line of 30 cells with at least 10 clusters.
 #include "model/zy_stripe.h"
-#include "solver/stripe_iter.h"
+#include "solver/game/stripe_iter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // headless.
 //   build/bench/bench_ui [--benchmark_filter=...]
 #include "model/zy_definition.h"
-#include "solver/zy_game.h"
-#include "ui/board_grid.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
+#include "solver/game/zy_game.h"
+#include "ui/board/board_grid.h"
+#include "ui/board/board_view.h"
+#include "ui/window/main_window.h"
+#include "ui/dialogs/zy_application.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 
 #include <exception>
 #include <iostream>

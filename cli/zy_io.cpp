@@ -4,8 +4,8 @@
 #include "model/byte_source.h"
 #include "model/visible_text.h"
 #include "model/zy_error.h"
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,9 +5,9 @@
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/full_solver.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
+#include "ui/board/board_view.h"
+#include "ui/window/main_window.h"
+#include "ui/dialogs/zy_application.h"
 
 #include <QApplication>
 #include <QImage>

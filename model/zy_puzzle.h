@@ -11,7 +11,7 @@
 
 // The title and the clue lists, readable by anyone. The clue lists change only through the
 // derived classes: a definition (model/zy_definition.h) hands them out to be edited, a game
-// (solver/zy_game.h) changes them only together with its board and its line iterators.
+// (solver/game/zy_game.h) changes them only together with its board and its line iterators.
 class TZyPuzzle : public TPersistent {
 public:
     ~TZyPuzzle() override = default;

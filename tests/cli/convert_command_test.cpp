@@ -1,6 +1,6 @@
 // zy convert, and the other commands reading .non and webpbn .xml files.
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 #include "tests/cli/zy_run.h"
 #include "tests/core/core_test_support.h"
 

@@ -2,7 +2,7 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "model/zy_document.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/cli/zy_run.h"
 #include "tests/support/temp_folder.h"
 

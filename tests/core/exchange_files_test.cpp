@@ -3,7 +3,7 @@
 #include "model/picture_puzzle.h"
 #include "model/webpbn_xml.h"
 #include "model/zy_error.h"
-#include "solver/puzzle_files.h"
+#include "solver/game/puzzle_files.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Writes pictures of the main window, the wizard's pages, the help window, the about box and the
 // artwork into a folder, to look at them: dialog_shots <folder>. Not a test; run it under
 // QT_QPA_PLATFORM=offscreen or Xvfb.
-#include "ui/main_window.h"
-#include "ui/zy_about.h"
-#include "ui/zy_help.h"
-#include "ui/zy_logo.h"
-#include "ui/zy_wizard.h"
+#include "ui/window/main_window.h"
+#include "ui/dialogs/zy_about.h"
+#include "ui/dialogs/zy_help.h"
+#include "ui/dialogs/zy_logo.h"
+#include "ui/dialogs/zy_wizard.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The main of the window tests: one application object of the program's own kind for the whole
 // run, headless (offscreen) unless a platform was chosen.
-#include "ui/zy_application.h"
+#include "ui/dialogs/zy_application.h"
 
 #include <gtest/gtest.h>
 

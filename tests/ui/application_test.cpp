@@ -1,6 +1,6 @@
 // Errors that no handler catches end up in the error box; the program goes on.
 #include "tests/ui/ui_test_support.h"
-#include "ui/zy_application.h"
+#include "ui/dialogs/zy_application.h"
 
 #include "model/zy_error.h"
 

@@ -1,6 +1,6 @@
 // Auto complete from the Game menu, its repaint rule and its status text.
 #include "tests/ui/ui_test_support.h"
-#include "ui/auto_complete_run.h"
+#include "ui/window/auto_complete_run.h"
 
 #include "model/zy_definition.h"
 #include "model/zy_document.h"

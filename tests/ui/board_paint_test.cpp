@@ -1,12 +1,12 @@
 // Board painting, read back from the pixels of a board view on its own.
 #include "tests/ui/board_view_fixture.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_colors.h"
-#include "ui/board_font.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/text_cache.h"
-#include "ui/title_layout.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_font.h"
+#include "ui/board/board_view.h"
+#include "ui/window/main_window.h"
+#include "ui/board/text_cache.h"
+#include "ui/board/title_layout.h"
 
 #include "model/zy_definition.h"
 

@@ -2,9 +2,9 @@
 // clues in the error colour with a cross in their light, the row and column under the mouse,
 // the solved notice, and zoom.
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_colors.h"
-#include "ui/board_view.h"
-#include "ui/title_layout.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_view.h"
+#include "ui/board/title_layout.h"
 
 #include "model/zy_definition.h"
 

@@ -1,7 +1,7 @@
 // Playing by drag and by keyboard: runs of cells painted along one line, each run one step.
 #include "tests/ui/ui_test_support.h"
 
-#include "ui/board_colors.h"
+#include "ui/board/board_colors.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The File menu's document commands through the real dialogs and boxes: Open, New based on a
 // template, Save and Save as, the save-changes question, closing and Exit.
 #include "tests/ui/document_fixture.h"
-#include "ui/file_dialogs.h"
+#include "ui/dialogs/file_dialogs.h"
 
 #include <QLineEdit>
 

@@ -6,11 +6,11 @@
 #include "solver/full_solver.h"
 #include "tests/ui/document_fixture.h"
 #include "tests/ui/house_picture.h"
-#include "ui/exchange_files.h"
-#include "ui/image_import.h"
-#include "ui/live_verdict.h"
-#include "ui/main_window.h"
-#include "ui/picture_size_dialog.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/exchange/image_import.h"
+#include "ui/solving/live_verdict.h"
+#include "ui/window/main_window.h"
+#include "ui/dialogs/picture_size_dialog.h"
 
 #include <QAction>
 #include <QCoreApplication>

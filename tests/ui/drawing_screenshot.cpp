@@ -7,9 +7,9 @@
 // Runs headless (offscreen) unless a platform was chosen. Ends with exit code 1, writing
 // nothing, when the verdict or the rings are not the ones this picture is known to give.
 #include "tests/ui/house_picture.h"
-#include "ui/live_verdict.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
+#include "ui/solving/live_verdict.h"
+#include "ui/window/main_window.h"
+#include "ui/dialogs/zy_application.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

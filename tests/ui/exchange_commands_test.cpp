@@ -2,10 +2,10 @@
 // dialog, and .non, the board as PNG and the empty puzzle as PDF out.
 #include "model/non_file.h"
 #include "tests/ui/document_fixture.h"
-#include "ui/exchange_files.h"
-#include "ui/image_import.h"
-#include "ui/main_window.h"
-#include "ui/puzzle_sheet.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/exchange/image_import.h"
+#include "ui/window/main_window.h"
+#include "ui/exchange/puzzle_sheet.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The file dialogs as the user meets them: a new dialog for every run, nothing of it left on
 // the screen afterwards, and a save dialog that refuses what cannot be written.
 #include "tests/ui/document_fixture.h"
-#include "ui/file_dialogs.h"
+#include "ui/dialogs/file_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "tests/ui/ui_test_support.h"
 
 #include "model/zy_definition.h"
-#include "ui/board_colors.h"
-#include "ui/board_font.h"
-#include "ui/text_cache.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_font.h"
+#include "ui/board/text_cache.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The main window at start, its caption and its menu tree.
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_font.h"
-#include "ui/zy_logo.h"
+#include "ui/board/board_font.h"
+#include "ui/dialogs/zy_logo.h"
 
 #include <QFontInfo>
 #include <QKeySequence>

@@ -4,7 +4,7 @@
 
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
-#include "ui/board_colors.h"
+#include "ui/board/board_colors.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "tests/ui/ui_test_support.h"
 
 #include "model/zy_definition.h"
-#include "ui/board_colors.h"
+#include "ui/board/board_colors.h"
 
 #include <QMenuBar>
 #include <QStatusBar>

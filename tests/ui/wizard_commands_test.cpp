@@ -1,7 +1,7 @@
 // File|New|Design with wizard and File|Redesign: the save-changes question first, the wizard,
 // then the game, the board and the document state.
 #include "tests/ui/document_fixture.h"
-#include "ui/zy_wizard.h"
+#include "ui/dialogs/zy_wizard.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,0 +1,171 @@
+#include "ui/dialogs/file_dialogs.h"
+
+#include "ui/dialogs/message_box.h"
+
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QLineEdit* NameEdit(const QFileDialog& Dialog) {
+    return Dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+TWriteCheck& WriteCheck() {
+    static TWriteCheck Check;
+    return Check;
+}
+
+// One run of a file dialog: checks the chosen name before the dialog may close.
+class TFileDialogRun : public QFileDialog {
+public:
+    TFileDialogRun(QWidget* Parent, const QFileDialog& Settings) : QFileDialog(Parent) {
+        setObjectName(Settings.objectName());
+        setOptions(Settings.options());
+        setAcceptMode(Settings.acceptMode());
+        setFileMode(Settings.fileMode());
+        setNameFilters(Settings.nameFilters());
+        setDefaultSuffix(Settings.defaultSuffix());
+        setSizeGripEnabled(Settings.isSizeGripEnabled());
+        setWindowTitle(Settings.windowTitle());
+        // The dialog's own guesses at its columns are too narrow for sizes in KiB, the names
+        // of file types and dates with their year, and its places for their names: it comes
+        // up wider, and the columns take the width of what they list once a folder is read.
+        const QFontMetrics Metrics = fontMetrics();
+        resize(std::max(width(), Metrics.averageCharWidth() * 132),
+               std::max(height(), Metrics.height() * 28));
+        FitColumns();
+        if (auto* Files = findChild<QFileSystemModel*>())
+            connect(Files, &QFileSystemModel::directoryLoaded, this, [this] { FitColumns(); });
+    }
+
+protected:
+    void accept() override {
+        const QStringList Files = selectedFiles();
+        if (!Files.isEmpty() && !MayClose(QFileInfo(Files.first())))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    // The list's columns after the name as wide as their entries, the places as wide as
+    // theirs; the name column keeps its width.
+    void FitColumns() {
+        auto* List = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (List && List->model()) {
+            for (int Column = 1; Column < List->model()->columnCount(); ++Column)
+                List->resizeColumnToContents(Column);
+            // Wider where the columns need it, as far as the screen allows.
+            const int Missing = List->header()->length() - List->viewport()->width();
+            const QScreen* Screen = screen();
+            if (Missing > 0 && Screen && !isMaximized())
+                resize(std::min(width() + Missing, Screen->availableGeometry().width()), height());
+        }
+        auto* Places = findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* Split = findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!Places || !Split || Split->count() != 2)
+            return;
+        QList<int> Sizes = Split->sizes();
+        const int Wanted = Places->sizeHintForColumn(0) + 2 * Places->frameWidth() +
+                           Places->verticalScrollBar()->sizeHint().width();
+        if (Sizes[0] < Wanted && Sizes[1] > Wanted - Sizes[0]) {
+            Sizes[1] -= Wanted - Sizes[0];
+            Sizes[0] = Wanted;
+            Split->setSizes(Sizes);
+        }
+    }
+
+    // A refused name keeps the dialog open, after a message that says why.
+    bool MayClose(const QFileInfo& Chosen) {
+        // A folder itself is left to the dialog, which opens it.
+        if (Chosen.isDir())
+            return true;
+        const QString Path = Chosen.absoluteFilePath();
+        // A name in a folder that does not exist is refused, so that neither a load nor a save
+        // is tried there.
+        if (!QFileInfo(Chosen.absolutePath()).isDir()) {
+            ZyWarning(this, Path + QStringLiteral("\nPath does not exist.\nCheck the path and "
+                                                  "try again."));
+            return false;
+        }
+        if (acceptMode() != AcceptSave)
+            return true;
+        if (Chosen.exists() && !MayWrite(Path)) {
+            ZyWarning(this, Path + QStringLiteral("\nThis file is set to read-only.\nTry again "
+                                                  "with a different file name."));
+            return false;
+        }
+        if (!Chosen.exists() && !MayWrite(Chosen.absolutePath())) {
+            ZyWarning(this, Path + QStringLiteral("\nYou don't have permission to save in this "
+                                                  "location.\nChoose another folder."));
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+const QStringList& ZyFileFilters() {
+    static const QStringList Filters = {QStringLiteral("ZY document (*.zyd)"),
+                                        QStringLiteral("ZY template (*.zyt)"),
+                                        QStringLiteral("All (*)")};
+    return Filters;
+}
+
+bool AccessMayWrite(const QString& Path) {
+    const QByteArray Native = QFile::encodeName(Path);
+    struct stat Info {};
+    if (::stat(Native.constData(), &Info) != 0)
+        return false;
+    return (Info.st_mode & 0222) != 0 && ::access(Native.constData(), W_OK) == 0;
+}
+
+bool MayWrite(const QString& Path) {
+    return WriteCheck() ? WriteCheck()(Path) : AccessMayWrite(Path);
+}
+
+void SetWriteCheck(TWriteCheck Check) {
+    WriteCheck() = std::move(Check);
+}
+
+TZyFileDialog::TZyFileDialog(QWidget* Parent, AcceptMode Mode) : QFileDialog(Parent) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(Mode);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilters(ZyFileFilters());
+    setDefaultSuffix(QStringLiteral("zyd"));
+    setSizeGripEnabled(true);
+}
+
+QString TZyFileDialog::TypedName() const {
+    const QLineEdit* Edit = NameEdit(*this);
+    return Edit ? Edit->text() : QString();
+}
+
+bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
+    TFileDialogRun Run(parentWidget(), *this);
+    if (!FFolder.isEmpty())
+        Run.setDirectory(FFolder);
+    const QStringList& Filters = ZyFileFilters();
+    if (FilterIndex >= 1 && FilterIndex <= Filters.size())
+        Run.selectNameFilter(Filters[FilterIndex - 1]);
+    const bool Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
+    FFolder = Run.directory().absolutePath();
+    if (Chosen)
+        FileName = Run.selectedFiles().first();
+    return Chosen;
+}

@@ -1,0 +1,128 @@
+// The main window's exchange commands: File | Import... (.non, webpbn XML, pictures) and
+// File | Export... (.non, the board as PNG, the empty puzzle as PDF).
+#include "ui/window/main_window.h"
+
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
+#include "solver/game/puzzle_files.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/exchange/image_import.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/exchange/puzzle_sheet.h"
+#include "ui/dialogs/zy_application.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <exception>
+
+namespace {
+
+std::string NativePath(const QString& FileName) {
+    return QFile::encodeName(FileName).toStdString();
+}
+
+} // namespace
+
+void TfrmDuRovaza::CreateExchangeDialogs() {
+    dlgImport = new QFileDialog(this);
+    dlgImport->setObjectName(QStringLiteral("dlgImport"));
+    dlgImport->setOption(QFileDialog::DontUseNativeDialog);
+    dlgImport->setWindowTitle(QStringLiteral("Import puzzle or picture"));
+    dlgImport->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgImport->setFileMode(QFileDialog::ExistingFile);
+    dlgImport->setNameFilters(ImportFilters());
+    dlgExport = new QFileDialog(this);
+    dlgExport->setObjectName(QStringLiteral("dlgExport"));
+    dlgExport->setOption(QFileDialog::DontUseNativeDialog);
+    dlgExport->setWindowTitle(QStringLiteral("Export puzzle"));
+    dlgExport->setAcceptMode(QFileDialog::AcceptSave);
+    dlgExport->setFileMode(QFileDialog::AnyFile);
+    dlgExport->setNameFilters(ExportFilters());
+}
+
+void TfrmDuRovaza::mnuFileImportClick() {
+    if (!CheckSaved())
+        return;
+    dlgImport->selectNameFilter(ImportFilters().first());
+    if (dlgImport->exec() != QDialog::Accepted || dlgImport->selectedFiles().isEmpty())
+        return;
+    ImportFile(dlgImport->selectedFiles().first());
+}
+
+void TfrmDuRovaza::ImportFile(const QString& FileName) {
+    const QString Shown = ExtractFileName(FileName);
+    if (IsPuzzleExchangeName(FileName)) {
+        TZyGame Loaded;
+        try {
+            LoadPuzzleFile(NativePath(FileName), Loaded);
+            if (Drawing())
+                CancelDrawing();
+            FGame->Assign(&Loaded);
+            ClearUndo();
+        } catch (...) {
+            ZyWarning(this, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
+                                ZyExceptionMessage(std::current_exception()));
+            return;
+        }
+        UpdateLayout(true);
+        StartPlay();
+        // An imported puzzle is a new document: Save asks for a name, closing asks first.
+        SetFileName(NoName);
+        SetModified(true);
+        return;
+    }
+    QImageReader Reader(FileName);
+    const QImage Image = Reader.read();
+    if (Image.isNull()) {
+        ZyWarning(this, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
+                            QStringLiteral("Not a puzzle or a picture: ") + Reader.errorString());
+        return;
+    }
+    TfrmImageImport Dialog(Image, this);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    ImportPicture(Dialog.Picture(), QFileInfo(FileName).completeBaseName());
+}
+
+void TfrmDuRovaza::ImportPicture(const TImagePicture& Picture, const QString& Title) {
+    // The picture opens in the drawing mode, to be touched up until its clues are unique.
+    if (Drawing())
+        CancelDrawing();
+    StartDrawing(Picture.Rows, Picture.Cols, Picture.Cells, Title.toStdString(), true);
+}
+
+void TfrmDuRovaza::mnuFileExportClick() {
+    dlgExport->selectNameFilter(ExportFilters().first());
+    if (dlgExport->exec() != QDialog::Accepted || dlgExport->selectedFiles().isEmpty())
+        return;
+    const int Entry = ExportFilters().indexOf(dlgExport->selectedNameFilter()) + 1;
+    const auto Format = static_cast<TExportFormat>(Entry >= 1 ? Entry : 1);
+    ExportFile(WithExportExtension(dlgExport->selectedFiles().first(), Format), Format);
+}
+
+bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
+    bool Written = false;
+    try {
+        switch (Format) {
+        case TExportFormat::Non:
+            SavePuzzleFile(NativePath(FileName), *FGame);
+            Written = true;
+            break;
+        case TExportFormat::Png:
+            Written = grdGame->grab().save(FileName, "PNG");
+            break;
+        case TExportFormat::Pdf:
+            Written = WritePuzzlePdf(*FGame, FileName);
+            break;
+        }
+    } catch (...) {
+        Written = false;
+    }
+    // Exporting leaves the document's name and mark alone: the export is a copy.
+    if (!Written)
+        ZyWarning(this, QStringLiteral("Error exporting file ") + ExtractFileName(FileName));
+    return Written;
+}
