@@ -143,8 +143,9 @@ long long TGeneration::Distance(const std::vector<std::uint8_t>& Picture, bool F
 }
 
 TGenerateResult TGeneration::Finish(TGenerateResult Result) {
+    // A run of the full solver inside may have stopped first: the control finds out why.
     if (Result.Verdict == TSolveVerdict::Stopped)
-        Result.StopReason = FControl.Reason().empty() ? "cancelled" : FControl.Reason();
+        Result.StopReason = FControl.Stop() ? FControl.Reason() : "cancelled";
     Result.Seconds = FControl.Seconds();
     return Result;
 }
