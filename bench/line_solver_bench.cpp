@@ -109,8 +109,8 @@ void BM_EnumerateFixes(benchmark::State& State) {
 BENCHMARK(BM_EnumerateFixes)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // Line propagation over a whole board, as the full solver starts: a random picture of Size x
-// Size cells, 90 % black, which line logic alone mostly solves; every line queued once, then the lines
-// whose cells changed. The counter ns_per_cell_solve is the time per line solve and cell, in
+// Size cells, 90 % black, which line logic alone mostly solves; every line queued once, then the
+// lines whose cells changed. The counter ns_per_cell_solve is the time per line solve and cell, in
 // nanoseconds (shown with an "s").
 void BM_Propagate(benchmark::State& State) {
     const int Size = static_cast<int>(State.range(0));
