@@ -1,8 +1,10 @@
 // DU Rovaza: the program entry.
-#include "ui/exchange/exchange_files.h"
-#include "ui/window/main_window.h"
 #include "ui/dialogs/zy_application.h"
 #include "ui/dialogs/zy_logo.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/main_window.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -108,9 +110,9 @@ int main(int argc, char** argv) {
     if (!Line.FileName.isEmpty()) {
         const QString Path = QFileInfo(Line.FileName).absoluteFilePath();
         if (IsPuzzleExchangeName(Path))
-            frmDuRovaza.ImportFile(Path);
+            frmDuRovaza.Parts().Exchange->ImportFile(Path);
         else
-            frmDuRovaza.LoadDocument(Path);
+            frmDuRovaza.Parts().Document->LoadDocument(Path);
     }
     return Application.exec();
 }

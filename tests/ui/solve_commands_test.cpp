@@ -1,6 +1,10 @@
 // Game|Solve and Game|Check puzzle: the full solver from the menu, its boxes, the marks on the
 // board and cancelling a long run.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/solve_commands.h"
 
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
@@ -17,7 +21,7 @@
 
 namespace {
 
-std::string BoardText(TZyGame& Game) {
+std::string BoardText(const TZyGame& Game) {
     std::string Text;
     for (TCellState Cell : Game.Board())
         Text += Cell == csBlack ? '#' : Cell == csWhite ? '-' : '?';
@@ -101,7 +105,7 @@ TEST(SolveCommands, CheckSaysWhatItFoundInABox) {
         EXPECT_EQ(Seen->Text.toStdString(), Case.Text);
         EXPECT_EQ(MarkCount(*Window), Case.Marks) << Case.Text;
         EXPECT_EQ(BoardText(Window->Game()), Before) << "Check changes no cell";
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_FALSE(Window->Parts().Document->Modified());
     }
 }
 
@@ -110,10 +114,10 @@ TEST(SolveCommands, SolveFillsInTheSolution) {
     TZyDefinition Definition;
     MakeUnique(Definition);
     LoadPuzzle(*Window, Definition);
-    Window->SetModified(false);
+    Window->Parts().Document->SetModified(false);
     Trigger(*Window, "mnuGameSolve");
     EXPECT_EQ(BoardText(Window->Game()), "#--#-##---------");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->StatusBar()->currentMessage().left(16), "Solved (probing)");
     EXPECT_EQ(MarkCount(*Window), 0);
 }
@@ -125,7 +129,7 @@ TEST(SolveCommands, SolveWithTwoSolutionsMarksWhereTheyDiffer) {
     TZyDefinition Definition;
     MakeTwo(Definition);
     LoadPuzzle(*Window, Definition);
-    Window->SolveBoard();
+    Window->Parts().Solving->SolveBoard();
     EXPECT_EQ(BoardText(Window->Game()), "???\?--##");
     EXPECT_EQ(Window->Grid()->Marks(), (std::vector<std::uint8_t>{1, 1, 1, 1, 0, 0, 0, 0}));
     TBoardView& Grid = *Window->Grid();
@@ -138,7 +142,7 @@ TEST(SolveCommands, SolveWithTwoSolutionsMarksWhereTheyDiffer) {
     EXPECT_EQ(MarkPixels(GrabGrid(Grid), Cell), 0);
 
     // With that cell given, the solution is unique.
-    Window->SolveBoard();
+    Window->Parts().Solving->SolveBoard();
     EXPECT_EQ(BoardText(Window->Game()), "#--#--##");
 }
 
@@ -147,9 +151,9 @@ TEST(SolveCommands, SolveWarnsWhenThePaintedCellsAllowNoSolution) {
     TZyDefinition Definition;
     MakeUnique(Definition);
     LoadPuzzle(*Window, Definition);
-    Window->Game().SetCells(3, 0, csBlack);
+    Window->Parts().Host->SetCells(3, 0, csBlack);
     auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
-    Window->SolveBoard();
+    Window->Parts().Solving->SolveBoard();
     ASSERT_TRUE(Seen->Shown);
     EXPECT_EQ(Seen->Title, "Warning");
     EXPECT_EQ(Seen->Text, "No solution agrees with the painted cells.");
@@ -174,7 +178,7 @@ TEST(SolveCommands, EscapeCancelsALongCheck) {
         QTest::keyClick(Box, Qt::Key_Escape);
     });
     Poll.start(20);
-    const TFullSolveResult Result = Window->CheckPuzzle();
+    const TFullSolveResult Result = Window->Parts().Solving->CheckPuzzle();
     EXPECT_TRUE(BoxSeen);
     EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Result.StopReason, "cancelled");

@@ -1,20 +1,22 @@
-// The main window's exchange commands: File | Import... (.non, webpbn XML, pictures) and
-// File | Export... (.non, the board as PNG, the empty puzzle as PDF).
-#include "ui/window/main_window.h"
+#include "ui/window/exchange_commands.h"
 
-#include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/game/puzzle_files.h"
-#include "ui/exchange/exchange_files.h"
-#include "ui/exchange/image_import.h"
+#include "ui/board/board_view.h"
 #include "ui/dialogs/message_box.h"
-#include "ui/exchange/puzzle_sheet.h"
 #include "ui/dialogs/zy_application.h"
+#include "ui/exchange/image_import.h"
+#include "ui/exchange/puzzle_sheet.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/window_parts.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMainWindow>
 
 #include <exception>
 
@@ -26,15 +28,15 @@ std::string NativePath(const QString& FileName) {
 
 } // namespace
 
-void TfrmDuRovaza::CreateExchangeDialogs() {
-    dlgImport = new QFileDialog(this);
+TExchangeCommands::TExchangeCommands(TWindowParts& Parts) : FParts(Parts) {
+    dlgImport = new QFileDialog(Parts.Window);
     dlgImport->setObjectName(QStringLiteral("dlgImport"));
     dlgImport->setOption(QFileDialog::DontUseNativeDialog);
     dlgImport->setWindowTitle(QStringLiteral("Import puzzle or picture"));
     dlgImport->setAcceptMode(QFileDialog::AcceptOpen);
     dlgImport->setFileMode(QFileDialog::ExistingFile);
     dlgImport->setNameFilters(ImportFilters());
-    dlgExport = new QFileDialog(this);
+    dlgExport = new QFileDialog(Parts.Window);
     dlgExport->setObjectName(QStringLiteral("dlgExport"));
     dlgExport->setOption(QFileDialog::DontUseNativeDialog);
     dlgExport->setWindowTitle(QStringLiteral("Export puzzle"));
@@ -43,8 +45,8 @@ void TfrmDuRovaza::CreateExchangeDialogs() {
     dlgExport->setNameFilters(ExportFilters());
 }
 
-void TfrmDuRovaza::mnuFileImportClick() {
-    if (!CheckSaved())
+void TExchangeCommands::Import() {
+    if (!FParts.Document->CheckSaved())
         return;
     dlgImport->selectNameFilter(ImportFilters().first());
     if (dlgImport->exec() != QDialog::Accepted || dlgImport->selectedFiles().isEmpty())
@@ -52,49 +54,45 @@ void TfrmDuRovaza::mnuFileImportClick() {
     ImportFile(dlgImport->selectedFiles().first());
 }
 
-void TfrmDuRovaza::ImportFile(const QString& FileName) {
-    const QString Shown = ExtractFileName(FileName);
+void TExchangeCommands::ImportFile(const QString& FileName) {
+    const QString Shown = TDocumentCommands::ExtractFileName(FileName);
     if (IsPuzzleExchangeName(FileName)) {
         TZyGame Loaded;
         try {
             LoadPuzzleFile(NativePath(FileName), Loaded);
-            if (Drawing())
-                CancelDrawing();
-            FGame->Assign(&Loaded);
-            ClearUndo();
         } catch (...) {
-            ZyWarning(this, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
-                                ZyExceptionMessage(std::current_exception()));
+            ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + Shown +
+                                         QLatin1Char('\n') +
+                                         ZyExceptionMessage(std::current_exception()));
             return;
         }
-        UpdateLayout(true);
-        StartPlay();
-        // An imported puzzle is a new document: Save asks for a name, closing asks first.
-        SetFileName(NoName);
-        SetModified(true);
+        // An imported puzzle is a new document.
+        FParts.Document->TakeNewPuzzle(Loaded);
         return;
     }
     QImageReader Reader(FileName);
     const QImage Image = Reader.read();
     if (Image.isNull()) {
-        ZyWarning(this, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
-                            QStringLiteral("Not a puzzle or a picture: ") + Reader.errorString());
+        ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
+                                     QStringLiteral("Not a puzzle or a picture: ") +
+                                     Reader.errorString());
         return;
     }
-    TfrmImageImport Dialog(Image, this);
+    TfrmImageImport Dialog(Image, FParts.Window);
     if (Dialog.exec() != QDialog::Accepted)
         return;
     ImportPicture(Dialog.Picture(), QFileInfo(FileName).completeBaseName());
 }
 
-void TfrmDuRovaza::ImportPicture(const TImagePicture& Picture, const QString& Title) {
+void TExchangeCommands::ImportPicture(const TImagePicture& Picture, const QString& Title) {
     // The picture opens in the drawing mode, to be touched up until its clues are unique.
-    if (Drawing())
-        CancelDrawing();
-    StartDrawing(Picture.Rows, Picture.Cols, Picture.Cells, Title.toStdString(), true);
+    if (FParts.Drawing->Active())
+        FParts.Drawing->CancelDrawing();
+    FParts.Drawing->StartDrawing(Picture.Rows, Picture.Cols, Picture.Cells, Title.toStdString(),
+                                 true);
 }
 
-void TfrmDuRovaza::mnuFileExportClick() {
+void TExchangeCommands::Export() {
     dlgExport->selectNameFilter(ExportFilters().first());
     if (dlgExport->exec() != QDialog::Accepted || dlgExport->selectedFiles().isEmpty())
         return;
@@ -103,19 +101,20 @@ void TfrmDuRovaza::mnuFileExportClick() {
     ExportFile(WithExportExtension(dlgExport->selectedFiles().first(), Format), Format);
 }
 
-bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
+bool TExchangeCommands::ExportFile(const QString& FileName, TExportFormat Format) {
     bool Written = false;
+    const TZyGame& Game = FParts.Host->Game();
     try {
         switch (Format) {
         case TExportFormat::Non:
-            SavePuzzleFile(NativePath(FileName), *FGame);
+            SavePuzzleFile(NativePath(FileName), Game);
             Written = true;
             break;
         case TExportFormat::Png:
-            Written = grdGame->grab().save(FileName, "PNG");
+            Written = FParts.View->grab().save(FileName, "PNG");
             break;
         case TExportFormat::Pdf:
-            Written = WritePuzzlePdf(*FGame, FileName);
+            Written = WritePuzzlePdf(Game, FileName);
             break;
         }
     } catch (...) {
@@ -123,6 +122,7 @@ bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
     }
     // Exporting leaves the document's name and mark alone: the export is a copy.
     if (!Written)
-        ZyWarning(this, QStringLiteral("Error exporting file ") + ExtractFileName(FileName));
+        ZyWarning(FParts.Window, QStringLiteral("Error exporting file ") +
+                                     TDocumentCommands::ExtractFileName(FileName));
     return Written;
 }

@@ -1,0 +1,37 @@
+// The parts of the main window: the game's owner, the board, the status bar and the feature
+// classes, each with the state it alone uses. The window builds them in this order and wires
+// them; a part reaches the others through this table, never through the window.
+#pragma once
+
+#include <memory>
+
+class QMainWindow;
+class TAutoCompleteCommand;
+class TBoardLayout;
+class TBoardView;
+class TDocumentCommands;
+class TDrawingMode;
+class TExchangeCommands;
+class TGameHost;
+class TPlayRuns;
+class TSolveCommands;
+class TStatusMessages;
+
+struct TWindowParts {
+    QMainWindow* Window = nullptr;
+    std::unique_ptr<TGameHost> Host;
+    TBoardView* View = nullptr;
+    std::unique_ptr<TStatusMessages> Status;
+    std::unique_ptr<TPlayRuns> Play;
+    std::unique_ptr<TAutoCompleteCommand> AutoComplete;
+    std::unique_ptr<TDocumentCommands> Document;
+    std::unique_ptr<TExchangeCommands> Exchange;
+    std::unique_ptr<TDrawingMode> Drawing;
+    std::unique_ptr<TBoardLayout> Layout;
+    std::unique_ptr<TSolveCommands> Solving;
+
+    TWindowParts();
+    ~TWindowParts();
+    TWindowParts(const TWindowParts&) = delete;
+    TWindowParts& operator=(const TWindowParts&) = delete;
+};
