@@ -6,16 +6,21 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/zy_application.h"
 #include "ui/dialogs/zy_wizard.h"
+#include "ui/exchange/exchange_files.h"
 #include "ui/window/board_layout.h"
 #include "ui/window/cell_step.h"
 #include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
+#include "ui/window/recent_files.h"
 #include "ui/window/status_messages.h"
 #include "ui/window/window_parts.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMainWindow>
 #include <QUndoStack>
 
@@ -134,7 +139,10 @@ bool TDocumentCommands::SaveDocumentAs() {
         return false;
     // The document takes the new name before the write, also when the write then fails.
     SetFileName(Name);
-    return SaveDocument(false);
+    const bool Saved = SaveDocument(false);
+    if (Saved)
+        FParts.Recent->Add(Name);
+    return Saved;
 }
 
 void TDocumentCommands::OpenDocument(int FilterIndex) {
@@ -165,6 +173,7 @@ void TDocumentCommands::LoadDocument(const QString& FileName) {
         PuzzleArrived();
         SetFileName(FileName);
         SetModified(false);
+        FParts.Recent->Add(FileName);
         // A template starts a new document without a name.
         if (IsTemplateName(FFileName))
             SetFileName(NoName);
@@ -173,6 +182,23 @@ void TDocumentCommands::LoadDocument(const QString& FileName) {
                                      QLatin1Char('\n') +
                                      ZyExceptionMessage(std::current_exception()));
     }
+}
+
+void TDocumentCommands::OpenPuzzleFile(const QString& FileName) {
+    const QString Path = QFileInfo(FileName).absoluteFilePath();
+    // A puzzle of another program or a picture is imported; everything else, whatever its
+    // name, is read as a document, whose error box then says what was wrong with it.
+    const bool Picture = !IsTemplateName(Path) && !Path.endsWith(QStringLiteral(".zyd")) &&
+                         !QImageReader::imageFormat(Path).isEmpty();
+    if (IsPuzzleExchangeName(Path) || Picture)
+        FParts.Exchange->ImportFile(Path);
+    else
+        LoadDocument(Path);
+}
+
+void TDocumentCommands::OpenAskedFile(const QString& FileName) {
+    if (CheckSaved())
+        OpenPuzzleFile(FileName);
 }
 
 void TDocumentCommands::TakeNewPuzzle(const TZyPuzzle& Puzzle) {

@@ -46,6 +46,12 @@ public:
     // parsed is reported in a warning box and leaves the open puzzle as it was. Asks nothing
     // about unsaved changes.
     void LoadDocument(const QString& FileName);
+    // Opens the file FileName as File | Open (documents, templates, a name of no other kind)
+    // or File | Import (.non, webpbn .xml, pictures) would, without asking about unsaved
+    // changes: the command line comes here.
+    void OpenPuzzleFile(const QString& FileName);
+    // A recent file was chosen or a file dropped: it opens once unsaved changes are seen to.
+    void OpenAskedFile(const QString& FileName);
     // A puzzle from elsewhere (the wizard, an import) replaces the open one: no steps, no
     // marks, the board laid out anew and the play clock started; the document has no file yet
     // and is not saved, so Save asks for a name and closing asks first.

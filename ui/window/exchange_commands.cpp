@@ -10,6 +10,7 @@
 #include "ui/window/document_commands.h"
 #include "ui/window/drawing_mode.h"
 #include "ui/window/game_host.h"
+#include "ui/window/recent_files.h"
 #include "ui/window/window_parts.h"
 
 #include <QFile>
@@ -68,6 +69,7 @@ void TExchangeCommands::ImportFile(const QString& FileName) {
         }
         // An imported puzzle is a new document.
         FParts.Document->TakeNewPuzzle(Loaded);
+        FParts.Recent->Add(FileName);
         return;
     }
     QImageReader Reader(FileName);
@@ -81,6 +83,7 @@ void TExchangeCommands::ImportFile(const QString& FileName) {
     TfrmImageImport Dialog(Image, FParts.Window);
     if (Dialog.exec() != QDialog::Accepted)
         return;
+    FParts.Recent->Add(FileName);
     ImportPicture(Dialog.Picture(), QFileInfo(FileName).completeBaseName());
 }
 
@@ -97,8 +100,9 @@ void TExchangeCommands::Export() {
     if (dlgExport->exec() != QDialog::Accepted || dlgExport->selectedFiles().isEmpty())
         return;
     const int Entry = ExportFilters().indexOf(dlgExport->selectedNameFilter()) + 1;
-    const auto Format = static_cast<TExportFormat>(Entry >= 1 ? Entry : 1);
-    ExportFile(WithExportExtension(dlgExport->selectedFiles().first(), Format), Format);
+    const TExportTarget Target = ExportTarget(dlgExport->selectedFiles().first(),
+                                              static_cast<TExportFormat>(Entry >= 1 ? Entry : 1));
+    ExportFile(Target.FileName, Target.Format);
 }
 
 bool TExchangeCommands::ExportFile(const QString& FileName, TExportFormat Format) {
@@ -111,10 +115,12 @@ bool TExchangeCommands::ExportFile(const QString& FileName, TExportFormat Format
             Written = true;
             break;
         case TExportFormat::Png:
-            Written = FParts.View->grab().save(FileName, "PNG");
+            WriteExportFile(FileName, PngBytes(FParts.View->PuzzlePicture()));
+            Written = true;
             break;
         case TExportFormat::Pdf:
-            Written = WritePuzzlePdf(Game, FileName);
+            WriteExportFile(FileName, PuzzlePdf(Game));
+            Written = true;
             break;
         }
     } catch (...) {

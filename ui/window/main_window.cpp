@@ -11,8 +11,10 @@
 #include "ui/window/document_commands.h"
 #include "ui/window/drawing_mode.h"
 #include "ui/window/exchange_commands.h"
+#include "ui/window/file_drop.h"
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
+#include "ui/window/recent_files.h"
 #include "ui/window/solve_commands.h"
 #include "ui/window/status_messages.h"
 
@@ -44,6 +46,8 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     P.Drawing = std::make_unique<TDrawingMode>(P);
     P.Layout = std::make_unique<TBoardLayout>(P);
     P.Solving = std::make_unique<TSolveCommands>(P);
+    P.Recent = new TRecentFiles(this);
+    P.Drop = new TFileDrop(this);
 
     // Presses, drags and keys on the board are play.
     TBoardView* View = P.View;
@@ -58,6 +62,9 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     connect(View, &TBoardView::cellHovered, Play, &TPlayRuns::CellHovered);
     connect(View, &TBoardView::solvedChanged, P.Status.get(), &TStatusMessages::SolvedChanged);
     connect(View, &TBoardView::zoomRequested, P.Layout.get(), &TBoardLayout::ZoomBy);
+    connect(P.Recent, &TRecentFiles::fileChosen, P.Document.get(),
+            &TDocumentCommands::OpenAskedFile);
+    connect(P.Drop, &TFileDrop::fileDropped, P.Document.get(), &TDocumentCommands::OpenAskedFile);
     // The board repaints from what the game's owner announces.
     connect(P.Host.get(), &TGameHost::cellChanged, View, &TBoardView::InvalidateCell);
     connect(P.Host.get(), &TGameHost::boardChanged, View, [View] { View->Invalidate(); });

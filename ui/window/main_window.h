@@ -13,6 +13,7 @@
 class QAction;
 class QStatusBar;
 class TBoardView;
+class TRecentFiles;
 
 class TfrmDuRovaza : public QMainWindow {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     const TZyGame& Game() const;
     TBoardView* Grid() const { return FParts.View; }
     QStatusBar* StatusBar() const;
+    // File | Open recent: the files opened, imported or saved under a new name lately.
+    TRecentFiles& RecentFiles() const { return *FParts.Recent; }
 
     // The menu tree as a table: each entry a submenu, an item, a check item or a separator,
     // after its parent ("mnuMain" for the menu bar) and in menu order. Click runs on a click
@@ -56,6 +59,7 @@ public:
     void mnuFileNewTemplateClick();
     void mnuFileNewWizardClick();
     void mnuFileOpenClick();
+    void mnuFileRecentClick();
     void mnuFileRedesignClick();
     void mnuFileSaveClick();
     void mnuFileSaveasClick();

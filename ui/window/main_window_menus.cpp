@@ -14,6 +14,7 @@
 #include "ui/window/exchange_commands.h"
 #include "ui/window/menu_items.h"
 #include "ui/window/play_runs.h"
+#include "ui/window/recent_files.h"
 #include "ui/window/solve_commands.h"
 
 #include <QKeySequence>
@@ -42,6 +43,9 @@ const TEntry MenuTable[] = {
      &W::mnuFileNewDrawClick},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick},
+    {TType::Menu, "mnuFileRecent", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open &recent"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open a puzzle opened, imported or saved lately"), 0,
+     &W::mnuFileRecentClick},
     {TType::Separator, "mnuFileSep1", "mnuFile"},
     {TType::Item, "mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard",
      0, &W::mnuFileRedesignClick},
@@ -249,6 +253,10 @@ void TfrmDuRovaza::mnuFileNewWizardClick() {
 }
 void TfrmDuRovaza::mnuFileOpenClick() {
     FParts.Document->OpenDocument(ZyDocumentFilter);
+}
+void TfrmDuRovaza::mnuFileRecentClick() {
+    if (auto* Menu = findChild<QMenu*>(QStringLiteral("mnuFileRecent")))
+        FParts.Recent->FillMenu(*Menu);
 }
 void TfrmDuRovaza::mnuFileRedesignClick() {
     FParts.Document->Redesign();

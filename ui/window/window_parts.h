@@ -12,8 +12,10 @@ class TBoardView;
 class TDocumentCommands;
 class TDrawingMode;
 class TExchangeCommands;
+class TFileDrop;
 class TGameHost;
 class TPlayRuns;
+class TRecentFiles;
 class TSolveCommands;
 class TStatusMessages;
 
@@ -21,6 +23,9 @@ struct TWindowParts {
     QMainWindow* Window = nullptr;
     std::unique_ptr<TGameHost> Host;
     TBoardView* View = nullptr;
+    // File | Open recent and files dropped on the window (children of the window).
+    TRecentFiles* Recent = nullptr;
+    TFileDrop* Drop = nullptr;
     std::unique_ptr<TStatusMessages> Status;
     std::unique_ptr<TPlayRuns> Play;
     std::unique_ptr<TAutoCompleteCommand> AutoComplete;
