@@ -305,9 +305,14 @@ void TPlayRuns::StackChanged() {
 
 void TPlayRuns::UpdateEditItems() {
     // The drawing mode keeps its own picture on the board: no step applies to it.
+    // Found once: every step comes here.
+    if (!FUndoItem) {
+        FUndoItem = MenuItem(*FParts.Window, "mnuEditUndo");
+        FRedoItem = MenuItem(*FParts.Window, "mnuEditRedo");
+    }
     const bool Drawing = FParts.Drawing->Active();
-    MenuItem(*FParts.Window, "mnuEditUndo")->setEnabled(!Drawing && FUndo->canUndo());
-    MenuItem(*FParts.Window, "mnuEditRedo")->setEnabled(!Drawing && FUndo->canRedo());
+    FUndoItem->setEnabled(!Drawing && FUndo->canUndo());
+    FRedoItem->setEnabled(!Drawing && FUndo->canRedo());
 }
 
 void TPlayRuns::ClearUndo() {

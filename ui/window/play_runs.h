@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QAction;
 class QUndoStack;
 class TCellStep;
 struct TWindowParts;
@@ -78,6 +79,8 @@ private:
 
     TWindowParts& FParts;
     QUndoStack* FUndo = nullptr;
+    QAction* FUndoItem = nullptr; // Edit | Undo and Redo
+    QAction* FRedoItem = nullptr;
     std::unique_ptr<TRun> FRun;
     bool FKeyPainted = false;      // a key painted since the puzzle came
     TCellState FKeyValue = csGray; // what it produced
