@@ -4,6 +4,7 @@
 #include "ui/board/board_view.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
 #include "ui/window/solve_commands.h"
 
 #include "model/picture_puzzle.h"
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,34 @@ TEST(SolveCommands, SolveWarnsWhenThePaintedCellsAllowNoSolution) {
     EXPECT_EQ(BoardText(Window->Game()), "????????????#???");
 }
 
+// Escape in the progress box of a long run, Check or Solve, cancels it; the window says so in
+// one word, and the board keeps what it had.
+void EscapeInTheProgressBox(TfrmDuRovaza& Window) {
+    QTimer* Poll = new QTimer(&Window);
+    QObject::connect(Poll, &QTimer::timeout, [&Window, Poll] {
+        auto* Box = Window.findChild<QProgressDialog*>("dlgSolving");
+        if (!Box || !Box->isVisible())
+            return;
+        Poll->stop();
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+    Poll->start(20);
+}
+
+TEST(SolveCommands, EscapeCancelsALongSolve) {
+    auto Window = ShowMainWindow();
+    TZyDefinition Definition;
+    Definition.SetTitle("Hard");
+    SetPictureClues(Definition, 100, 100, RandomPicture(100, 100, 50, 5));
+    LoadPuzzle(*Window, Definition);
+    EscapeInTheProgressBox(*Window);
+    const TFullSolveResult Result = Window->Parts().Solving->SolveBoard();
+    EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Cancelled");
+    EXPECT_EQ(Window->Parts().Play->UndoStack()->count(), 0);
+    EXPECT_EQ(BoardText(Window->Game()).find_first_not_of('?'), std::string::npos);
+}
+
 // A long check shows its progress box; Escape there cancels it, and the window says so.
 TEST(SolveCommands, EscapeCancelsALongCheck) {
     auto Window = ShowMainWindow();
@@ -182,7 +212,7 @@ TEST(SolveCommands, EscapeCancelsALongCheck) {
     EXPECT_TRUE(BoxSeen);
     EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Result.StopReason, "cancelled");
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "The check was cancelled.");
+    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Cancelled");
     EXPECT_EQ(MarkCount(*Window), 0);
 }
 

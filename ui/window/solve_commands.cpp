@@ -64,7 +64,7 @@ QString TSolveCommands::CheckText(const TFullSolveResult& Result) {
     case TSolveVerdict::Stopped:
         break;
     }
-    return QStringLiteral("The check was cancelled.");
+    return QStringLiteral("Cancelled");
 }
 
 void TSolveCommands::UpdateSolveItems() {
@@ -114,6 +114,7 @@ TFullSolveResult TSolveCommands::SolveBoard() {
         break;
     case TSolveVerdict::Multiple:
         Fill([&](std::size_t i) { return Result.Solutions[0][i] == Result.Solutions[1][i]; });
+        // The step goes first: a new step clears the marks.
         FParts.Play->PushStep(std::move(Step));
         MarkDifferences(Result);
         Bar.showMessage(
@@ -127,10 +128,12 @@ TFullSolveResult TSolveCommands::SolveBoard() {
                       : QStringLiteral("No solution agrees with the painted cells."));
         break;
     case TSolveVerdict::Stopped:
-        Bar.showMessage(QStringLiteral("Solving cancelled"));
+        Bar.showMessage(QStringLiteral("Cancelled"));
         break;
     }
-    FParts.Play->PushStep(std::move(Step));
+    // The fill's step, once: a Multiple pushed it already, before its marks.
+    if (Step)
+        FParts.Play->PushStep(std::move(Step));
     FParts.View->Invalidate();
     return Result;
 }
