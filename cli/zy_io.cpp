@@ -2,6 +2,7 @@
 
 #include "model/atomic_file.h"
 #include "model/byte_source.h"
+#include "model/clue_fault.h"
 #include "model/visible_text.h"
 #include "model/zy_error.h"
 #include "solver/game/puzzle_files.h"
@@ -35,6 +36,9 @@ bool LoadOperand(const std::string& File, TZyGame& Game) {
         return true;
     } catch (const std::exception& E) {
         std::cerr << E.what() << '\n';
+        // A refused clue text is said plainly on a line of its own.
+        if (const std::string Plain = PlainWords(E); !Plain.empty())
+            std::cerr << Plain << '\n';
         return false;
     }
 }

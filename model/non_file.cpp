@@ -2,6 +2,7 @@
 
 #include "model/byte_source.h"
 #include "model/clue_checks.h"
+#include "model/clue_fault.h"
 #include "model/clusters_fit.h"
 #include "model/int_conversion.h"
 #include "model/zy_error.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -56,14 +58,31 @@ std::string Unquote(std::string_view Value) {
     throw EZyError(ZyFormat("Line %d: %s", Line, Message.c_str()));
 }
 
-// Runs Step; a model error it raises is raised again with the line number in front.
+// Runs Step; a model error it raises is raised again with the line number in front, and one
+// about clues with their fault in plain words.
 template <typename TStep> void AtLine(int Line, TStep Step) {
     try {
         Step();
+    } catch (const EClueFault& E) {
+        throw EClueFault(ZyFormat("Line %d: %s", Line, E.what()), E.Plain());
     } catch (const EZyError& E) {
         Fail(Line, E.what());
     } catch (const EConvertError& E) {
         Fail(Line, E.what());
+    }
+}
+
+// Runs Step on the clues Text of a line; a fault it raises is one of those clues.
+template <typename TStep>
+void ForClues(TStripeKind Kind, int Index, std::string_view Text, int CellCount, TStep Step) {
+    try {
+        Step();
+    } catch (const EZyError& E) {
+        std::string Spaced(Text);
+        for (char& C : Spaced)
+            if (C == ',')
+                C = ' ';
+        throw EClueFault(E.what(), PlainClueFault(Kind, Index, Spaced, CellCount));
     }
 }
 
@@ -99,10 +118,30 @@ void SetClueLine(TZyStripe& Stripe, std::string_view Text) {
     Stripe.SetText(Spaced);
 }
 
-// The keys this reader takes; others (author, copyright, ...) are skipped.
+// The keys this reader takes; others are skipped.
 bool IsKnownKey(const std::string& Key) {
-    return Key == "title" || Key == "goal" || Key == SizeKey(skRow) || Key == SizeKey(skColumn) ||
+    return Key == "title" || Key == "goal" || Key == "by" || Key == "copyright" ||
+           Key == "catalogue" || Key == SizeKey(skRow) || Key == SizeKey(skColumn) ||
            Key == SectionKey(skRow) || Key == SectionKey(skColumn);
+}
+
+// The credit a key names, or null for another key.
+std::string* CreditOf(TZyCredits& Credits, const std::string& Key) {
+    if (Key == "by")
+        return &Credits.Author;
+    if (Key == "copyright")
+        return &Credits.Copyright;
+    if (Key == "catalogue")
+        return &Credits.Catalogue;
+    return nullptr;
+}
+
+// A quoted value on one line: line ends in it are written as spaces.
+std::string QuotedLine(const std::string& Key, std::string Value) {
+    for (char& C : Value)
+        if (C == '\n' || C == '\r')
+            C = ' ';
+    return Key + " \"" + Value + "\"\n";
 }
 
 std::string ReadAll(TByteSource& Source) {
@@ -175,6 +214,7 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
     }
 
     TPerKind<TSection> Sections;
+    TZyCredits Credits;
     std::optional<int> GoalNumber;
     std::string Goal;
     for (int i = 0; i < LineCount;) {
@@ -189,6 +229,9 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         const TKeyLine Key = SplitKey(Line);
         if (Key.Key == "title") {
             Puzzle.SetTitle(Unquote(Key.Value));
+        } else if (std::string* Credit = CreditOf(Credits, Key.Key)) {
+            *Credit = Unquote(Key.Value);
+            Puzzle.SetCredits(Credits);
         } else if (Key.Key == "goal") {
             GoalNumber = Number;
             Goal = Unquote(Key.Value);
@@ -231,7 +274,10 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
                    [&] { Puzzle.SetStripeCount(Kind, static_cast<int>(Section.Lines.size())); });
         for (std::size_t j = 0; j < Section.Lines.size(); ++j)
             AtLine(Section.Lines[j].Number, [&] {
-                SetClueLine(Puzzle.Stripes(static_cast<int>(j), Kind), Section.Lines[j].Text);
+                // Only the numbers are judged here: the lines' length may come later.
+                ForClues(Kind, static_cast<int>(j), Section.Lines[j].Text, MaxStripeCount, [&] {
+                    SetClueLine(Puzzle.Stripes(static_cast<int>(j), Kind), Section.Lines[j].Text);
+                });
             });
     }
     for (TStripeKind Kind : {skRow, skColumn}) {
@@ -239,8 +285,11 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         const TSection& Section = Sections[Kind];
         for (std::size_t j = 0; j < Section.Lines.size(); ++j)
             AtLine(Section.Lines[j].Number, [&] {
-                CheckClustersFit(Puzzle.Stripes(static_cast<int>(j), Kind),
-                                 Puzzle.StripeCount(Across));
+                ForClues(Kind, static_cast<int>(j), Section.Lines[j].Text,
+                         Puzzle.StripeCount(Across), [&] {
+                             CheckClustersFit(Puzzle.Stripes(static_cast<int>(j), Kind),
+                                              Puzzle.StripeCount(Across));
+                         });
             });
     }
     AtLine(Sections[skColumn].KeyNumber, [&] { CheckEqualTotals(Puzzle); });
@@ -269,13 +318,15 @@ std::string NonText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cell
     const int Rows = Puzzle.StripeCount(skRow);
     const int Cols = Puzzle.StripeCount(skColumn);
     std::string Text;
-    if (!Puzzle.Title().empty()) {
-        std::string Title = Puzzle.Title();
-        for (char& C : Title)
-            if (C == '\n' || C == '\r')
-                C = ' ';
-        Text += "title \"" + Title + "\"\n";
-    }
+    if (!Puzzle.Title().empty())
+        Text += QuotedLine("title", Puzzle.Title());
+    const TZyCredits& Credits = Puzzle.Credits();
+    for (const auto& [Key, Value] :
+         {std::pair<const char*, const std::string&>{"by", Credits.Author},
+          {"copyright", Credits.Copyright},
+          {"catalogue", Credits.Catalogue}})
+        if (!Value.empty())
+            Text += QuotedLine(Key, Value);
     Text += "width " + std::to_string(Cols) + "\nheight " + std::to_string(Rows) + "\n";
     for (TStripeKind Kind : {skRow, skColumn}) {
         Text += std::string("\n") + SectionKey(Kind) + "\n";

@@ -56,7 +56,8 @@ TEST(ZyCommand, CheckPrintsSizeAndTitle) {
     EXPECT_EQ(Run.Out, "15 x 15 \"Demo\"\n");
 }
 
-// Every command reports a failed load with the model's message alone, on stderr, exit 1.
+// Every command reports a failed load with the model's message, on stderr, exit 1; a refused
+// clue text is said plainly on a second line.
 TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
     TTempFolder Dir;
     WriteLines(Dir.File("count.zyd"), {Header, "Title=T", "RowCount=15 ", "ColCount=1"});
@@ -67,7 +68,8 @@ TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
     const std::vector<std::pair<std::string, std::string>> Cases = {
         {Dir.File("missing.zyd"), "File not found"},
         {Dir.File("count.zyd"), "'15 ' is not a valid integer value"},
-        {Dir.File("fit.zyd"), "n (0) must be greater equal k (1)."},
+        {Dir.File("fit.zyd"),
+         "n (0) must be greater equal k (1).\nRow 1: the clue 4 needs 4 cells, the row has 3."},
         {Dir.File("short.zyd"), "\"Col0\" is missing"},
         {Dir.File("lf.zyd"), "\"Fileheader\" is missing or incorrect"},
     };
@@ -332,7 +334,8 @@ TEST(ZyCommand, ControlBytesAreShownVisibly) {
                                        "RowCount=1", "ColCount=1", "Row0=", "Col0=", "Cells0=-"});
     TRun Run = Zy({"check", Dir.File("nul.zyd")});
     EXPECT_EQ(Run.Exit, 1);
-    EXPECT_EQ(Run.Err, "Stripe cluster (at index 0) must be a number (1\\x002).\n");
+    EXPECT_EQ(Run.Err, "Stripe cluster (at index 0) must be a number (1\\x002).\n"
+                       "Row 1: \"1\\x002\" is not a number.\n");
     Run = Zy({"check", Dir.File("count.zyd")});
     EXPECT_EQ(Run.Err, "'\\x002' is not a valid integer value\n");
     Run = Zy({"check", Dir.File("title.zyd")});

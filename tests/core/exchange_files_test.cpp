@@ -151,7 +151,7 @@ TEST(NonFile, WritesCluesAndGoalOnlyForACompleteAgreeingBoard) {
     ReadNonText(Small, P);
     std::vector<TCellState> Board(12, csGray);
     const std::string Plain = NonText(P, Board);
-    EXPECT_EQ(Plain, "title \"Small\"\nwidth 4\nheight 3\n\nrows\n2,1\n0\n2\n\n"
+    EXPECT_EQ(Plain, "title \"Small\"\nby \"Someone\"\nwidth 4\nheight 3\n\nrows\n2,1\n0\n2\n\n"
                      "columns\n1\n1,1\n1\n1\n");
 
     const std::string Picture = "##-#----.##-";

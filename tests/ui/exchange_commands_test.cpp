@@ -68,7 +68,9 @@ TEST_F(ExchangeCommands, AFileThatCannotBeImportedIsReportedAndChangesNothing) {
     WriteBytes("bad.non", "width 3\nheight 2\nrows\n1,1\n4\ncolumns\n2\n1\n2\n");
     WriteBytes("noise.png", "not a picture at all");
     const std::vector<std::pair<QString, QString>> Cases = {
-        {"bad.non", "Error opening file bad.non\nLine 5: n (0) must be greater equal k (1)."},
+        // A refused clue text is said plainly above the model's message.
+        {"bad.non", "Error opening file bad.non\nRow 2: the clue 4 needs 4 cells, the row has "
+                    "3.\nLine 5: n (0) must be greater equal k (1)."},
         {"noise.png", "Error opening file noise.png\nNot a puzzle or a picture: "},
     };
     for (const auto& [Name, Message] : Cases) {

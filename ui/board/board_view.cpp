@@ -118,6 +118,7 @@ void TBoardView::SetOptions(const TBoardViewOptions& Options) {
     if (NewFont)
         SetCanvasFont(MakeBoardFont(FOptions.FontHeight));
     Invalidate();
+    emit optionsChanged();
 }
 
 void TBoardView::RefreshProgress() {

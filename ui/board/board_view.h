@@ -146,6 +146,8 @@ signals:
     // The highlighted row and column changed (-1 for none).
     void highlightChanged(int Row, int Col);
     void solvedChanged(bool Solved);
+    // SetOptions was called: lights, font height, grid lines or any other option may differ.
+    void optionsChanged();
     // The wheel turned with Ctrl held: Steps notches, positive away from the user.
     void zoomRequested(int Steps);
 

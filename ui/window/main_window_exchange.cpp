@@ -9,6 +9,7 @@
 #include "ui/exchange/image_import.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/exchange/puzzle_sheet.h"
+#include "ui/window/recent_files.h"
 #include "ui/dialogs/zy_application.h"
 
 #include <QFile>
@@ -72,6 +73,7 @@ void TfrmDuRovaza::ImportFile(const QString& FileName) {
         // An imported puzzle is a new document: Save asks for a name, closing asks first.
         SetFileName(NoName);
         SetModified(true);
+        FRecent->Add(FileName);
         return;
     }
     QImageReader Reader(FileName);
@@ -84,6 +86,7 @@ void TfrmDuRovaza::ImportFile(const QString& FileName) {
     TfrmImageImport Dialog(Image, this);
     if (Dialog.exec() != QDialog::Accepted)
         return;
+    FRecent->Add(FileName);
     ImportPicture(Dialog.Picture(), QFileInfo(FileName).completeBaseName());
 }
 
