@@ -160,13 +160,14 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
     TFileDialogRun Run(parentWidget(), *this);
     if (!FFolder.isEmpty())
         Run.setDirectory(FFolder);
-    const QStringList& Filters = ZyFileFilters();
+    const QStringList Filters = nameFilters();
     if (FilterIndex >= 1 && FilterIndex <= Filters.size())
         Run.selectNameFilter(Filters[FilterIndex - 1]);
     const bool Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
+    FChosenFilter = static_cast<int>(Filters.indexOf(Run.selectedNameFilter())) + 1;
     const QString Folder = Run.directory().absolutePath();
     if (Folder != FFolder) {
-        FFolder = Folder;
+        SetFolder(Folder);
         emit folderChanged(Folder);
     }
     if (Chosen)
