@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -224,19 +223,15 @@ void TBoardView::UpdateMetrics() {
     const int Rows = FGame->StripeCount(skRow);
     const int Cols = FGame->StripeCount(skColumn);
 
-    // A huge board has thousands of clue texts and millions of cluster numbers, but few
-    // distinct numbers: each distinct text and number is measured once.
+    // A huge board has thousands of clue lines and millions of cluster numbers, but few
+    // distinct numbers: each is measured once, and a line is the sum of its parts.
     const QFontMetrics Metrics(CanvasFont());
-    const QFontMetrics LineMetrics(ClueLineFont(CanvasFont()));
+    TClueMeasure LineMeasure(ClueLineFont(CanvasFont()));
     // The column is 32 pixels wide at least, room for a short title; beyond the board's own
     // font heights that grows with the font.
     int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
-    std::unordered_set<std::string> Measured;
-    for (int r = 0; r < Rows; ++r) {
-        std::string Text = FGame->Stripes(r, skRow).Text();
-        if (Measured.insert(Text).second)
-            Width = std::max(Width, LineMetrics.horizontalAdvance(QString::fromStdString(Text)));
-    }
+    for (int r = 0; r < Rows; ++r)
+        Width = std::max(Width, LineMeasure.Width(FGame->Stripes(r, skRow).ClusterList()));
     FRowClueWidth = Width + 12;
 
     // Numbers of neighbouring columns stand a gap apart: 2 pixels at the board's own font
@@ -732,11 +727,12 @@ TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
 TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QString& Clue) {
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
     const TCellBox Box(Rect);
-    const int X = Box.Right - FTexts.Line(Clue).Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     if (Clue.isEmpty() || X >= Box.Left)
         return {};
     // The ellipsis stands a space before the first number that leaves it room.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     const int Width = FTexts.Text(Ellipsis).Width;
     const int Space = FTexts.Blank();
@@ -783,8 +779,8 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     if (Clue.isEmpty())
         return;
     const TCellBox Box(Rect);
-    const TTextCache::TEntry& Text = FTexts.Line(Clue);
-    const int X = Box.Right - Text.Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
     const TLineProgress& Progress = FProgress.Progress(skRow, Row);
     const bool Plain =
@@ -796,7 +792,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     if (Plain && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
         Canvas.setFont(FTexts.LineFont());
-        Canvas.drawStaticText(X, Y, Text.Text);
+        Canvas.drawStaticText(X, Y, FTexts.Line(Clue).Text);
         Canvas.setFont(CanvasFont());
         return;
     }
@@ -805,7 +801,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         Canvas.drawStaticText(Cut.Ellipsis.topLeft(), FTexts.Text(Ellipsis).Text);
     }
     // Number by number, each in its own colour, where the whole line would put it.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     for (int i = Cut.First; i < Count; ++i) {
         Canvas.setPen(Plain ? TextColour : ClueColour(Progress, i));
