@@ -2,11 +2,18 @@
 // run, headless (offscreen) unless a platform was chosen.
 #include "ui/dialogs/zy_application.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows keep records of solved puzzles in the user's data folder: the tests' go to a
+    // folder of their own, gone after the run.
+    QTemporaryDir Data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Data.path()));
     TZyApplication Application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
