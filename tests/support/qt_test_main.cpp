@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing a test does reaches the settings of the user running it.
     QStandardPaths::setTestModeEnabled(true);
+    // The tests drive Qt's own file dialog, whatever the desktop's would be.
+    qputenv("DUROVAZA_QT_FILE_DIALOG", "1");
     TZyApplication Application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
