@@ -103,8 +103,9 @@ void TfrmDuRovaza::mnuFileExportClick() {
     if (dlgExport->exec() != QDialog::Accepted || dlgExport->selectedFiles().isEmpty())
         return;
     const int Entry = ExportFilters().indexOf(dlgExport->selectedNameFilter()) + 1;
-    const auto Format = static_cast<TExportFormat>(Entry >= 1 ? Entry : 1);
-    ExportFile(WithExportExtension(dlgExport->selectedFiles().first(), Format), Format);
+    const TExportTarget Target = ExportTarget(dlgExport->selectedFiles().first(),
+                                              static_cast<TExportFormat>(Entry >= 1 ? Entry : 1));
+    ExportFile(Target.FileName, Target.Format);
 }
 
 bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
@@ -116,10 +117,12 @@ bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
             Written = true;
             break;
         case TExportFormat::Png:
-            Written = grdGame->grab().save(FileName, "PNG");
+            WriteExportFile(FileName, PngBytes(grdGame->PuzzlePicture()));
+            Written = true;
             break;
         case TExportFormat::Pdf:
-            Written = WritePuzzlePdf(*FGame, FileName);
+            WriteExportFile(FileName, PuzzlePdf(*FGame));
+            Written = true;
             break;
         }
     } catch (...) {
