@@ -2,6 +2,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/board/board_font.h"
 #include "ui/dialogs/zy_logo.h"
+#include "ui/window/standard_keys.h"
 
 #include <QFontInfo>
 #include <QKeySequence>
@@ -329,10 +330,16 @@ TEST(MainWindowMenus, TheWindowBuildsTheTable) {
             EXPECT_EQ(Item->statusTip(), Entry.Hint);
         }
         EXPECT_EQ(Item->data().toInt(), Entry.Tag);
-        EXPECT_EQ(Item->shortcuts(), Entry.Shortcut ? QKeySequence::listFromString(Entry.Shortcut)
-                                                    : QList<QKeySequence>());
-        // Undo and Redo wait for a step.
         const QString Name = Entry.Name;
+        // The table's keys, or the desktop's standard ones.
+        QList<QKeySequence> Keys;
+        if (Entry.Shortcut)
+            Keys = QKeySequence::listFromString(Entry.Shortcut);
+        for (const TStandardKey& Key : StandardKeys())
+            if (Name == Key.Item)
+                Keys = KeysOf(Key);
+        EXPECT_EQ(Item->shortcuts(), Keys);
+        // Undo and Redo wait for a step.
         EXPECT_EQ(Item->isEnabled(), Name != "mnuEditUndo" && Name != "mnuEditRedo");
         EXPECT_FALSE(Item->isChecked());
     }

@@ -844,24 +844,9 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     const std::size_t Index =
         static_cast<std::size_t>(Row) * static_cast<std::size_t>(FGame->StripeCount(skColumn)) +
         static_cast<std::size_t>(Col);
-<<<<<<< HEAD
     if (Index < FMarks.size() && FMarks[Index])
         PaintCellMark(Canvas, Rect, static_cast<TCellMark>(FMarks[Index]));
-    if (Row == FCursorRow && Col == FCursorCol && hasFocus()) {
-=======
-    if (Index < FMarks.size() && FMarks[Index]) {
-        // A ring in a colour of its own, seen on black and on white.
-        const int Side = std::min(Rect.width(), Rect.height());
-        const int D = std::max(3, Side / 2);
-        Canvas.save();
-        Canvas.setRenderHint(QPainter::Antialiasing, true);
-        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
-        Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
-        Canvas.restore();
-    }
     if (Row == FCursorRow && Col == FCursorCol && hasFocus() && !FPicture) {
->>>>>>> main
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
         const QRect Frame = Rect.adjusted(2, 2, -1, -1);
