@@ -12,7 +12,9 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -138,6 +140,12 @@ const TLineProgress& TBoardView::LineProgress(TStripeKind Kind, int Index) {
 void TBoardView::paintEvent(QPaintEvent* Event) {
     RefreshProgress();
     TBoardGrid::paintEvent(Event);
+    if (!FGame || (FCover == TBoardCover::None && FMarkedIndex < 0))
+        return;
+    QPainter Canvas(this);
+    Canvas.setClipRect(ClientRect().intersected(Event->rect()));
+    Canvas.translate(ClientRect().topLeft());
+    PaintOverlay(Canvas);
 }
 
 void TBoardView::UpdateClue(TStripeKind Kind, int Index) {
@@ -814,6 +822,17 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     switch (FGame->Cells(Row, Col)) {
     case csWhite:
         Canvas.fillRect(Rect, BoardColors::White);
+        if (FOptions.WhiteDots) {
+            const int Side = std::min(Rect.width(), Rect.height());
+            const int D = std::max(2, Side / 5);
+            Canvas.save();
+            Canvas.setRenderHint(QPainter::Antialiasing, true);
+            Canvas.setPen(Qt::NoPen);
+            Canvas.setBrush(BoardColors::WhiteDot);
+            Canvas.drawEllipse(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
+                                      Rect.y() + (Rect.height() - D) / 2.0, D, D));
+            Canvas.restore();
+        }
         break;
     case csBlack:
         Canvas.fillRect(Rect, BoardColors::Black);
@@ -825,17 +844,8 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     const std::size_t Index =
         static_cast<std::size_t>(Row) * static_cast<std::size_t>(FGame->StripeCount(skColumn)) +
         static_cast<std::size_t>(Col);
-    if (Index < FMarks.size() && FMarks[Index]) {
-        // A ring in a colour of its own, seen on black and on white.
-        const int Side = std::min(Rect.width(), Rect.height());
-        const int D = std::max(3, Side / 2);
-        Canvas.save();
-        Canvas.setRenderHint(QPainter::Antialiasing, true);
-        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
-        Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
-        Canvas.restore();
-    }
+    if (Index < FMarks.size() && FMarks[Index])
+        PaintCellMark(Canvas, Rect, static_cast<TCellMark>(FMarks[Index]));
     if (Row == FCursorRow && Col == FCursorCol && hasFocus() && !FPicture) {
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
@@ -887,9 +897,121 @@ void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStr
         PaintErrorCross(Canvas, QRect(Box.Left + 1, Box.Top + 1, Width, Height));
 }
 
-void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {
-    if (Marks == FMarks)
+void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Mark) {
+    const int Side = std::min(Rect.width(), Rect.height());
+    Canvas.save();
+    Canvas.setRenderHint(QPainter::Antialiasing, true);
+    switch (Mark) {
+    case TCellMark::Wrong: {
+        // A cross from corner to corner, seen on black and on white.
+        const int Arm = std::max(2, Side * 3 / 10);
+        const QPointF Centre = QRectF(Rect).center();
+        Canvas.setPen(QPen(BoardColors::WrongCross, std::max(2, Side / 6), Qt::SolidLine,
+                           Qt::RoundCap));
+        Canvas.drawLine(Centre + QPointF(-Arm, -Arm), Centre + QPointF(Arm, Arm));
+        Canvas.drawLine(Centre + QPointF(-Arm, Arm), Centre + QPointF(Arm, -Arm));
+        break;
+    }
+    case TCellMark::HintBlack:
+    case TCellMark::HintWhite: {
+        // The state the hint forces, as a square in the middle of the gray cell.
+        const int D = std::max(3, Side / 2);
+        Canvas.setPen(QPen(BoardColors::HintFrame, std::max(2, Side / 10)));
+        Canvas.setBrush(Mark == TCellMark::HintBlack ? BoardColors::Black : BoardColors::White);
+        Canvas.drawRect(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
+                               Rect.y() + (Rect.height() - D) / 2.0, D, D));
+        break;
+    }
+    default: {
+        // A ring in a colour of its own, seen on black and on white.
+        const int D = std::max(3, Side / 2);
+        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
+        break;
+    }
+    }
+    Canvas.restore();
+}
+
+QRect TBoardView::CellsArea() const {
+    const int Rows = FGame->StripeCount(skRow);
+    const int Cols = FGame->StripeCount(skColumn);
+    if (Rows == 0 || Cols == 0)
+        return {};
+    return BoardCellRect(0, 0).united(BoardCellRect(Rows - 1, Cols - 1));
+}
+
+void TBoardView::PaintOverlay(QPainter& Canvas) {
+    const QRect Client(0, 0, ClientWidth(), ClientHeight());
+    const QRect Cells = CellsArea();
+    if (FCover == TBoardCover::Paused) {
+        Canvas.fillRect(Client, BoardColors::Gray);
+        QFont Font = CanvasFont();
+        Font.setBold(true);
+        Font.setPixelSize(std::clamp(Client.height() / 10, 12, 48));
+        Canvas.setFont(Font);
+        Canvas.setPen(BoardColors::White);
+        Canvas.drawText(Client, Qt::AlignCenter | Qt::TextWordWrap,
+                        tr("Paused\nP goes on"));
+        Canvas.setFont(CanvasFont());
+        return;
+    }
+    if (FCover == TBoardCover::Solved) {
+        // The clue areas (and lights) dimmed, the picture painted again without grid or marks.
+        const QRegion Outside = QRegion(Client).subtracted(QRegion(Cells));
+        for (const QRect& Part : Outside)
+            Canvas.fillRect(Part, BoardColors::SolvedVeil);
+        for (int Row = 0; Row < FGame->StripeCount(skRow); ++Row)
+            for (int Col = 0; Col < FGame->StripeCount(skColumn); ++Col)
+                Canvas.fillRect(BoardCellRect(Row, Col), FGame->Cells(Row, Col) == csBlack
+                                                             ? BoardColors::Black
+                                                             : BoardColors::White);
+        const int Width = std::max(3, std::min(Cells.width(), Cells.height()) / 40);
+        Canvas.setPen(QPen(BoardColors::SolvedFrame, Width, Qt::SolidLine, Qt::SquareCap,
+                           Qt::MiterJoin));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(QRectF(Cells).adjusted(-Width / 2.0, -Width / 2.0, Width / 2.0,
+                                               Width / 2.0));
+        // "Solved!" large in the title's corner, where the clues no longer count.
+        const QRect Title = CellRect(0, 0);
+        QFont Font = CanvasFont();
+        Font.setBold(true);
+        Font.setPixelSize(std::max(10, std::min(Title.height() / 2, Title.width() / 5)));
+        Canvas.setFont(Font);
+        Canvas.setPen(BoardColors::White);
+        Canvas.drawText(Title, Qt::AlignCenter, tr("Solved!"));
+        Canvas.setFont(CanvasFont());
+        return;
+    }
+    if (FMarkedIndex >= 0 && FMarkedIndex < FGame->StripeCount(FMarkedLine)) {
+        const int Last = FGame->StripeCount(FMarkedLine == skRow ? skColumn : skRow) - 1;
+        const QRect Line =
+            FMarkedLine == skRow
+                ? BoardCellRect(FMarkedIndex, 0).united(BoardCellRect(FMarkedIndex, Last))
+                : BoardCellRect(0, FMarkedIndex).united(BoardCellRect(Last, FMarkedIndex));
+        const int Side = FMarkedLine == skRow ? Line.height() : Line.width();
+        const int Width = std::max(2, Side / 6);
+        Canvas.setPen(QPen(BoardColors::HintFrame, Width, Qt::SolidLine, Qt::SquareCap,
+                           Qt::MiterJoin));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(QRectF(Line).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0,
+                                              -Width / 2.0));
+    }
+}
+
+void TBoardView::SetCover(TBoardCover Cover) {
+    if (Cover == FCover)
+        return;
+    FCover = Cover;
+    update();
+}
+
+void TBoardView::SetMarks(std::vector<std::uint8_t> Marks, TStripeKind Line, int Index) {
+    if (Marks == FMarks && Line == FMarkedLine && Index == FMarkedIndex)
         return;
     FMarks = std::move(Marks);
+    FMarkedLine = Line;
+    FMarkedIndex = Index;
     update();
 }
