@@ -3,6 +3,7 @@
 #include "ui/window/main_window.h"
 
 #include "ui/window/cell_step.h"
+#include "ui/window/play_session.h"
 
 #include <QAction>
 #include <QUndoStack>
@@ -23,6 +24,7 @@ void TfrmDuRovaza::UndoStackChanged() {
     grdGame->Invalidate();
     UpdateModified();
     UpdateEditItems();
+    FPlay->BoardChanged();
 }
 
 void TfrmDuRovaza::UpdateModified() {
