@@ -9,6 +9,7 @@
 #include "ui/exchange/image_import.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/exchange/puzzle_print.h"
 #include "ui/exchange/puzzle_sheet.h"
 #include "ui/window/recent_files.h"
 #include "ui/dialogs/zy_application.h"
@@ -132,4 +133,8 @@ bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
     if (!Written)
         ZyWarning(this, QStringLiteral("Error exporting file ") + ExtractFileName(FileName));
     return Written;
+}
+
+void TfrmDuRovaza::mnuFilePrintClick() {
+    PreviewPuzzleSheet(this, *FGame);
 }
