@@ -11,11 +11,11 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The windows keep records of solved puzzles in the user's data folder: the tests' go to a
-    // folder of their own, gone after the run.
-    QTemporaryDir Data;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(Data.path()));
-    // Nothing a test does reaches the settings of the user running it.
+    // Nothing a test does reaches the settings or the records of solved puzzles of the user
+    // running it, nor those of an earlier run: the test folders of QStandardPaths (~/.qttest)
+    // lie in a home of the run's own, gone after it.
+    QTemporaryDir Home;
+    qputenv("HOME", QFile::encodeName(Home.path()));
     QStandardPaths::setTestModeEnabled(true);
     // The tests drive Qt's own file dialog, whatever the desktop's would be.
     qputenv("DUROVAZA_QT_FILE_DIALOG", "1");
