@@ -81,7 +81,10 @@ TEST(ZyConvert, RefusesUnknownFormatsAndReportsReadErrors) {
         {{"convert", Dir.File("in.txt"), Out},
          2,
          "zy: cannot read " + Dir.File("in.txt") + ": use .zyd, .zyt, .non or .xml\n"},
-        {{"convert", Dir.File("bad.non"), Out}, 1, "Line 5: n (0) must be greater equal k (1).\n"},
+        {{"convert", Dir.File("bad.non"), Out},
+         1,
+         "Line 5: n (0) must be greater equal k (1).\nRow 2: the clue 4 needs 4 cells, the row has "
+         "3.\n"},
         {{"convert", Dir.File("none.non"), Out}, 1, "File not found\n"},
     };
     for (const TCase& Case : Cases) {

@@ -55,7 +55,8 @@ TEST(ZyCommand, CheckPrintsSizeAndTitle) {
     EXPECT_EQ(Run.Out, "15 x 15 \"Demo\"\n");
 }
 
-// Every command reports a failed load with the model's message alone, on stderr, exit 1.
+// Every command reports a failed load with the model's message, on stderr, exit 1; a refused
+// clue text is said plainly on a second line.
 TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
     TTempFolder Dir;
     WriteLines(Dir.File("count.zyd"), {Header, "Title=T", "RowCount=15 ", "ColCount=1"});
@@ -66,7 +67,8 @@ TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
     const std::vector<std::pair<std::string, std::string>> Cases = {
         {Dir.File("missing.zyd"), "File not found"},
         {Dir.File("count.zyd"), "'15 ' is not a valid integer value"},
-        {Dir.File("fit.zyd"), "n (0) must be greater equal k (1)."},
+        {Dir.File("fit.zyd"),
+         "n (0) must be greater equal k (1).\nRow 1: the clue 4 needs 4 cells, the row has 3."},
         {Dir.File("short.zyd"), "\"Col0\" is missing"},
         {Dir.File("lf.zyd"), "\"Fileheader\" is missing or incorrect"},
     };
@@ -331,7 +333,8 @@ TEST(ZyCommand, ControlBytesAreShownVisibly) {
                                        "RowCount=1", "ColCount=1", "Row0=", "Col0=", "Cells0=-"});
     TRun Run = Zy({"check", Dir.File("nul.zyd")});
     EXPECT_EQ(Run.Exit, 1);
-    EXPECT_EQ(Run.Err, "Stripe cluster (at index 0) must be a number (1\\x002).\n");
+    EXPECT_EQ(Run.Err, "Stripe cluster (at index 0) must be a number (1\\x002).\n"
+                       "Row 1: \"1\\x002\" is not a number.\n");
     Run = Zy({"check", Dir.File("count.zyd")});
     EXPECT_EQ(Run.Err, "'\\x002' is not a valid integer value\n");
     Run = Zy({"check", Dir.File("title.zyd")});
@@ -566,6 +569,39 @@ TEST(ZyCommand, GradeListsEveryPuzzleInOrder) {
     for (const char* Jobs : {"0", "x", "-2"})
         EXPECT_EQ(Zy({"grade", "-j", Jobs, Dir.File("set")}).Exit, 2) << Jobs;
     EXPECT_EQ(Zy({"grade"}).Exit, 2);
+}
+
+TEST(ZyCommand, GradeReadsATournamentSetAsACollection) {
+    TTempFolder Dir;
+    // $1: 2 x 2, one solution (columns "2" and "1", rows "1" and "2"); $2: 2 x 2 with two
+    // (the diagonals); $3: clues without a solution.
+    WriteLines(Dir.File("set.txt"),
+               {"$1", "2", "1", "1", "2", "$2", "1", "1", "1", "1", "$3", "2", "0", "2", "0"});
+    const std::string Set = Dir.File("set.txt");
+    for (const char* Jobs : {"1", "2"}) {
+        const TRun Run = Zy({"grade", "-j", Jobs, Set});
+        EXPECT_EQ(Run.Exit, 0) << Run.Err;
+        const std::vector<std::string> Lines = LinesOf(Run.Out);
+        ASSERT_EQ(Lines.size(), 3u) << Run.Out;
+        const char* const Verdicts[] = {"unique", "multiple", "none"};
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Lines[i].rfind(Set + "#" + std::to_string(i + 1) + ": 2 x 2 " + Verdicts[i],
+                                     0),
+                      0u)
+                << Lines[i];
+    }
+    // One puzzle of a set by its number.
+    const TRun One = Zy({"solve", "--full", Set + "#1"});
+    EXPECT_EQ(One.Exit, 0) << One.Err;
+    EXPECT_EQ(One.Out.rfind("#-\n##\nunique\n", 0), 0u) << One.Out;
+    EXPECT_EQ(Zy({"solve", "--full", Set + "#9"}).Exit, 1);
+
+    // A set that does not read is one line with its fault.
+    WriteLines(Dir.File("bad.txt"), {"$1", "1", "1", "1"});
+    const TRun Bad = Zy({"grade", Dir.File("bad.txt")});
+    EXPECT_EQ(Bad.Exit, 1);
+    EXPECT_EQ(Bad.Out, Dir.File("bad.txt") + ": error: Line 5: puzzle $1 has 3 clue lines: it "
+                                             "needs as many rows as columns\n");
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // run, headless (offscreen) unless a platform was chosen.
 #include "ui/dialogs/zy_application.h"
 
-#include <QFile>
+#include "ui/dialogs/play_records.h"
+
+#include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,10 +13,12 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The windows keep records of solved puzzles in the user's data folder: the tests' go to a
-    // folder of their own, gone after the run.
+    // Nothing a test does reaches the settings of the user running it.
+    QStandardPaths::setTestModeEnabled(true);
+    // Each run keeps its records of solved puzzles apart, in a folder gone after the run: runs
+    // side by side never see each other's best times.
     QTemporaryDir Data;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(Data.path()));
+    TPlayRecords::SetDefaultFileName(QDir(Data.path()).filePath(QStringLiteral("records.json")));
     TZyApplication Application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

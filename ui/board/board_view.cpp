@@ -120,6 +120,7 @@ void TBoardView::SetOptions(const TBoardViewOptions& Options) {
     if (NewFont)
         SetCanvasFont(MakeBoardFont(FOptions.FontHeight));
     Invalidate();
+    emit optionsChanged();
 }
 
 void TBoardView::RefreshProgress() {
@@ -477,6 +478,25 @@ void TBoardView::FinishDrag() {
     ZyGuarded([&] { emit dragFinished(); });
 }
 
+QImage TBoardView::PuzzlePicture() {
+    // The highlight is put back as it was, unannounced: to the view's owner it never changed.
+    struct TPlain {
+        TBoardView& View;
+        int Row = View.FHighlightRow;
+        int Col = View.FHighlightCol;
+        explicit TPlain(TBoardView& V) : View(V) {
+            View.FHighlightRow = View.FHighlightCol = -1;
+            View.FPicture = true;
+        }
+        ~TPlain() {
+            View.FHighlightRow = Row;
+            View.FHighlightCol = Col;
+            View.FPicture = false;
+        }
+    } Plain(*this);
+    return grab().toImage();
+}
+
 void TBoardView::SetHover(int Row, int Col) {
     if (Row == FHoverRow && Col == FHoverCol)
         return;
@@ -830,7 +850,7 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         static_cast<std::size_t>(Col);
     if (Index < FMarks.size() && FMarks[Index])
         PaintCellMark(Canvas, Rect, static_cast<TCellMark>(FMarks[Index]));
-    if (Row == FCursorRow && Col == FCursorCol && hasFocus()) {
+    if (Row == FCursorRow && Col == FCursorCol && hasFocus() && !FPicture) {
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
         const QRect Frame = Rect.adjusted(2, 2, -1, -1);

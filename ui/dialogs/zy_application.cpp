@@ -1,5 +1,6 @@
 #include "ui/dialogs/zy_application.h"
 
+#include "model/clue_fault.h"
 #include "ui/dialogs/message_box.h"
 
 TZyApplication::TZyApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
@@ -18,6 +19,11 @@ QString ZyExceptionMessage(std::exception_ptr Error) {
         if (Error)
             std::rethrow_exception(Error);
     } catch (const std::exception& E) {
+        // A refused clue text says plainly what is wrong first, the model's message below.
+        const std::string Plain = PlainWords(E);
+        if (!Plain.empty())
+            return QString::fromStdString(Plain) + QLatin1Char('\n') +
+                   QString::fromStdString(E.what());
         return QString::fromStdString(E.what());
     } catch (...) {
     }

@@ -51,6 +51,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     CreateExchangeDialogs();
     CreateDrawingParts();
     CreateStatusParts();
+    CreateDesktopParts();
     FPlay = new TPlaySession(*this);
     FormCreate();
 }
