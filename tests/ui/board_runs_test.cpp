@@ -39,7 +39,7 @@ protected:
 
     TBoardView& Grid() const { return *Window->Grid(); }
     const TZyGame& Game() const { return Window->Game(); }
-    QUndoStack& Undo() const { return *Window->Parts().Play->UndoStack(); }
+    QUndoStack& Undo() const { return *Window->Parts().Runs->UndoStack(); }
     QPoint Cell(int r, int c) const {
         return Grid().BoardCellRect(r, c).center() + Grid().contentsRect().topLeft();
     }

@@ -318,12 +318,12 @@ TEST_F(DrawingMode, ANewPictureStartsWithoutSteps) {
         Open("open.zyd");
         Paint(1, 1);
         Trigger("mnuFileSave");
-        ASSERT_GT(Window->Parts().Play->UndoStack()->count(), 0);
+        ASSERT_GT(Window->Parts().Runs->UndoStack()->count(), 0);
         Start();
         ASSERT_TRUE(Window->Parts().Drawing->Active());
         Press(1, 2);
         Trigger("mnuGamePictureUse");
-        EXPECT_EQ(Window->Parts().Play->UndoStack()->count(), 0);
+        EXPECT_EQ(Window->Parts().Runs->UndoStack()->count(), 0);
         EXPECT_FALSE(Window->findChild<QAction*>("mnuEditUndo")->isEnabled());
         EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
         EXPECT_TRUE(Window->Parts().Document->Modified());

@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(Window.Grid()->Options().FontHeight, Fresh.Grid()->Options().FontHeight);
         EXPECT_FALSE(Window.Grid()->Options().FlagErrors);
         EXPECT_FALSE(Window.Grid()->Options().FlagFixes);
-        EXPECT_FALSE(Window.Parts().Play->RevealPerCell());
+        EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
         EXPECT_TRUE(Window.RecentFiles().Files().isEmpty());
     }
 
@@ -95,7 +95,7 @@ TEST_F(SettingsTest, SurviveARestart) {
     EXPECT_EQ(Window.Grid()->Options().FontHeight, TBoardLayout::ZoomSteps()[4]);
     EXPECT_TRUE(Window.Grid()->Options().FlagErrors);
     EXPECT_TRUE(Window.Grid()->Options().FlagFixes);
-    EXPECT_TRUE(Window.Parts().Play->RevealPerCell());
+    EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
     EXPECT_EQ(Window.RecentFiles().Files(), QStringList{Puzzle});
     EXPECT_EQ(Window.findChild<TZyFileDialog*>(QStringLiteral("dlgOpen"))->Folder(), Work.path());
 }

@@ -41,7 +41,7 @@ public:
     }
     TBoardView& Grid() const { return *Window->Grid(); }
     const TZyGame& Game() const { return Window->Game(); }
-    QUndoStack& Undo() const { return *Window->Parts().Play->UndoStack(); }
+    QUndoStack& Undo() const { return *Window->Parts().Runs->UndoStack(); }
     QAction* Item(const char* Name) const { return Window->findChild<QAction*>(Name); }
     QPoint Cell(int r, int c) const {
         return Grid().BoardCellRect(r, c).center() + Grid().contentsRect().topLeft();

@@ -5,6 +5,7 @@
 #include "ui/window/cell_step.h"
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
+#include "ui/window/play_session.h"
 #include "ui/window/status_messages.h"
 #include "ui/window/window_parts.h"
 
@@ -43,7 +44,8 @@ TAutoCompleteResult TAutoCompleteCommand::AutoCompleteBoard() {
     TBoardView& View = *FParts.View;
     TAutoCompleteResult Result;
     long long RunStart = 0;
-    FParts.Play->EndRun();
+    FParts.Runs->EndRun();
+    FParts.Session->Assisted();
     const std::vector<TCellState> Before = FParts.Host->Game().Board();
     {
         TWaitCursor Wait;
@@ -76,7 +78,7 @@ TAutoCompleteResult TAutoCompleteCommand::AutoCompleteBoard() {
             auto Step = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Auto complete"));
             Step->AddDifferences(Before);
             View.SetMarks({});
-            FParts.Play->PushStep(std::move(Step));
+            FParts.Runs->PushStep(std::move(Step));
         }
     }
     // A board this run solved is told of by the run's own message, not by the solved notice.

@@ -44,7 +44,7 @@ TDocumentCommands::TDocumentCommands(TWindowParts& Parts) : FParts(Parts) {
     dlgSave = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
     dlgSave->setObjectName(QStringLiteral("dlgSave"));
     dlgSave->setWindowTitle(QStringLiteral("Save ZY document"));
-    connect(Parts.Play->UndoStack(), &QUndoStack::cleanChanged, this,
+    connect(Parts.Runs->UndoStack(), &QUndoStack::cleanChanged, this,
             &TDocumentCommands::UpdateModified);
 }
 
@@ -66,7 +66,7 @@ void TDocumentCommands::SetFileName(const QString& Name) {
 void TDocumentCommands::SetModified(bool Value) {
     FModifiedApart = Value;
     if (!Value)
-        FParts.Play->UndoStack()->setClean();
+        FParts.Runs->UndoStack()->setClean();
     UpdateModified();
 }
 
@@ -74,7 +74,7 @@ void TDocumentCommands::UpdateModified() {
     // Modified when something apart from the stack changed the document since it was saved, or
     // when a step that changes it lies between the saved state and the current one (a step
     // that is no cell step, too); Clear is a step that leaves the mark as it was.
-    const QUndoStack& Undo = *FParts.Play->UndoStack();
+    const QUndoStack& Undo = *FParts.Runs->UndoStack();
     bool Value = FModifiedApart;
     const int Clean = Undo.cleanIndex();
     const int Index = Undo.index();
@@ -155,7 +155,7 @@ void TDocumentCommands::OpenDocument(int FilterIndex) {
 }
 
 void TDocumentCommands::PuzzleArrived() {
-    FParts.Play->ClearUndo();
+    FParts.Runs->ClearUndo();
     FParts.View->SetMarks({});
     FParts.Layout->UpdateLayout(true);
     FParts.Status->StartPlay();

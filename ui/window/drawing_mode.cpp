@@ -55,7 +55,7 @@ void TDrawingMode::StartDrawing(int Rows, int Cols, const std::vector<std::uint8
     State->NewDocument = NewDocument;
     ShowPicture(Rows, Cols, Picture, Title);
     FDrawing = std::move(State);
-    FParts.Play->UpdateEditItems();
+    FParts.Runs->UpdateEditItems();
     FParts.Solving->UpdateSolveItems();
     FParts.Status->SetProgressShown(false);
     lblVerdict->show();
@@ -73,7 +73,7 @@ void TDrawingMode::EnableDrawingItems() {
 
 void TDrawingMode::ShowPicture(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                                const std::string& Title) {
-    FParts.Play->EndRun();
+    FParts.Runs->EndRun();
     TZyDefinition Definition;
     Definition.SetTitle(Title);
     SetPictureClues(Definition, Rows, Cols, Picture);
@@ -194,7 +194,7 @@ void TDrawingMode::UsePicture() {
     if (!Active())
         return;
     FVerdict->Cancel();
-    FParts.Play->EndRun();
+    FParts.Runs->EndRun();
     const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
     FParts.Solving->UpdateSolveItems();
     // The picture is the solution, not the state of play.
@@ -204,17 +204,17 @@ void TDrawingMode::UsePicture() {
     EnableDrawingItems();
     if (State->NewDocument) {
         // A new puzzle: there is nothing before it to go back to.
-        FParts.Play->ClearUndo();
+        FParts.Runs->ClearUndo();
         FParts.Document->SetFileName(TDocumentCommands::NoName);
         FParts.Document->SetModified(true);
     } else {
         // One step on top of those made before on the open puzzle: Undo brings that puzzle
         // back as it was when the drawing began, and the steps before it apply to it again.
-        FParts.Play->UndoStack()->push(
+        FParts.Runs->UndoStack()->push(
             new TPuzzleStep(*FParts.Host, State->Backup, QStringLiteral("Use as puzzle"),
                             [this](bool Resized) { PuzzleReplaced(Resized); }));
     }
-    FParts.Play->UpdateEditItems();
+    FParts.Runs->UpdateEditItems();
     FParts.Status->SetProgressShown(true);
     FParts.Layout->UpdateLayout(false);
     FParts.Status->StartPlay();
@@ -232,11 +232,11 @@ void TDrawingMode::CancelDrawing() {
     if (!Active())
         return;
     FVerdict->Cancel();
-    FParts.Play->EndRun();
+    FParts.Runs->EndRun();
     std::unique_ptr<TDrawingState> State = std::move(FDrawing);
     FParts.Solving->UpdateSolveItems();
     FParts.Host->Assign(&State->Backup);
-    FParts.Play->UpdateEditItems();
+    FParts.Runs->UpdateEditItems();
     FParts.View->SetMarks({});
     lblVerdict->hide();
     EnableDrawingItems();

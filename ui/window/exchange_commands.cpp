@@ -3,9 +3,11 @@
 #include "model/zy_definition.h"
 #include "solver/game/puzzle_files.h"
 #include "ui/board/board_view.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/zy_application.h"
 #include "ui/exchange/image_import.h"
+#include "ui/exchange/puzzle_print.h"
 #include "ui/exchange/puzzle_sheet.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/drawing_mode.h"
@@ -30,29 +32,28 @@ std::string NativePath(const QString& FileName) {
 } // namespace
 
 TExchangeCommands::TExchangeCommands(TWindowParts& Parts) : FParts(Parts) {
-    dlgImport = new QFileDialog(Parts.Window);
+    // Each run is a dialog of its own, as for Open and Save: a dialog kept between runs kept
+    // its name completion too, which showed its list over the board once the folder of a name
+    // typed quickly was read.
+    dlgImport = new TZyFileDialog(Parts.Window, QFileDialog::AcceptOpen);
     dlgImport->setObjectName(QStringLiteral("dlgImport"));
-    dlgImport->setOption(QFileDialog::DontUseNativeDialog);
     dlgImport->setWindowTitle(QStringLiteral("Import puzzle or picture"));
-    dlgImport->setAcceptMode(QFileDialog::AcceptOpen);
     dlgImport->setFileMode(QFileDialog::ExistingFile);
     dlgImport->setNameFilters(ImportFilters());
-    dlgExport = new QFileDialog(Parts.Window);
+    dlgImport->setDefaultSuffix(QString());
+    dlgExport = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
     dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    dlgExport->setOption(QFileDialog::DontUseNativeDialog);
     dlgExport->setWindowTitle(QStringLiteral("Export puzzle"));
-    dlgExport->setAcceptMode(QFileDialog::AcceptSave);
-    dlgExport->setFileMode(QFileDialog::AnyFile);
     dlgExport->setNameFilters(ExportFilters());
+    dlgExport->setDefaultSuffix(QString());
 }
 
 void TExchangeCommands::Import() {
     if (!FParts.Document->CheckSaved())
         return;
-    dlgImport->selectNameFilter(ImportFilters().first());
-    if (dlgImport->exec() != QDialog::Accepted || dlgImport->selectedFiles().isEmpty())
-        return;
-    ImportFile(dlgImport->selectedFiles().first());
+    QString Name;
+    if (dlgImport->Execute(1, Name))
+        ImportFile(Name);
 }
 
 void TExchangeCommands::ImportFile(const QString& FileName) {
@@ -96,12 +97,12 @@ void TExchangeCommands::ImportPicture(const TImagePicture& Picture, const QStrin
 }
 
 void TExchangeCommands::Export() {
-    dlgExport->selectNameFilter(ExportFilters().first());
-    if (dlgExport->exec() != QDialog::Accepted || dlgExport->selectedFiles().isEmpty())
+    QString Name;
+    if (!dlgExport->Execute(1, Name))
         return;
-    const int Entry = ExportFilters().indexOf(dlgExport->selectedNameFilter()) + 1;
-    const TExportTarget Target = ExportTarget(dlgExport->selectedFiles().first(),
-                                              static_cast<TExportFormat>(Entry >= 1 ? Entry : 1));
+    const int Entry = dlgExport->ChosenFilter();
+    const TExportTarget Target =
+        ExportTarget(Name, static_cast<TExportFormat>(Entry >= 1 ? Entry : 1));
     ExportFile(Target.FileName, Target.Format);
 }
 
@@ -131,4 +132,8 @@ bool TExchangeCommands::ExportFile(const QString& FileName, TExportFormat Format
         ZyWarning(FParts.Window, QStringLiteral("Error exporting file ") +
                                      TDocumentCommands::ExtractFileName(FileName));
     return Written;
+}
+
+void TExchangeCommands::Print() {
+    PreviewPuzzleSheet(FParts.Window, FParts.Host->Game());
 }

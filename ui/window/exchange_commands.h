@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-class QFileDialog;
+class TZyFileDialog;
 struct TImagePicture;
 struct TWindowParts;
 
@@ -28,9 +28,11 @@ public:
     void ImportFile(const QString& FileName);
     void ImportPicture(const TImagePicture& Picture, const QString& Title);
     bool ExportFile(const QString& FileName, TExportFormat Format);
+    // File | Print: the empty puzzle sheet, in a print preview.
+    void Print();
 
 private:
     TWindowParts& FParts;
-    QFileDialog* dlgImport = nullptr;
-    QFileDialog* dlgExport = nullptr;
+    TZyFileDialog* dlgImport = nullptr;
+    TZyFileDialog* dlgExport = nullptr;
 };

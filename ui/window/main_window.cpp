@@ -14,8 +14,10 @@
 #include "ui/window/file_drop.h"
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
+#include "ui/window/play_session.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/solve_commands.h"
+#include "ui/window/standard_keys.h"
 #include "ui/window/status_messages.h"
 
 #include <QCloseEvent>
@@ -38,7 +40,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     setCentralWidget(P.View);
     P.View->setFocus();
     P.Status = std::make_unique<TStatusMessages>(P);
-    P.Play = std::make_unique<TPlayRuns>(P);
+    P.Runs = std::make_unique<TPlayRuns>(P);
     P.AutoComplete = std::make_unique<TAutoCompleteCommand>(P);
     CreateMenus(*this);
     P.Document = std::make_unique<TDocumentCommands>(P);
@@ -46,12 +48,14 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     P.Drawing = std::make_unique<TDrawingMode>(P);
     P.Layout = std::make_unique<TBoardLayout>(P);
     P.Solving = std::make_unique<TSolveCommands>(P);
+    ApplyStandardKeys(*this);
     P.Recent = new TRecentFiles(this);
     P.Drop = new TFileDrop(this);
+    P.Session = std::make_unique<TPlaySession>(P);
 
     // Presses, drags and keys on the board are play.
     TBoardView* View = P.View;
-    TPlayRuns* Play = P.Play.get();
+    TPlayRuns* Play = P.Runs.get();
     connect(View, &TBoardView::cellPressed, Play, &TPlayRuns::CellPressed);
     connect(View, &TBoardView::lightPressed, Play, &TPlayRuns::LightPressed);
     connect(View, &TBoardView::cellDragged, Play, &TPlayRuns::CellDragged);
@@ -75,11 +79,11 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     BuildDemoPuzzle(Demo);
     P.Host->Assign(&Demo);
     View->SetGame(&P.Host->Game());
-    P.Play->ClearUndo();
+    P.Runs->ClearUndo();
     P.Document->SetFileName(TDocumentCommands::NoName);
     P.Document->SetModified(false);
     P.Layout->SetOptions(TBoardViewOptions{});
-    P.Play->SetRevealPerCell(false);
+    P.Runs->SetRevealPerCell(false);
     P.Layout->UpdateLayout(true);
     P.Status->StartPlay();
 }
@@ -89,14 +93,15 @@ TfrmDuRovaza::~TfrmDuRovaza() {
     // drag under way into a window that is no more.
     // The parts go in the reverse order of their making, and their connections with them; the
     // steps, which write into the game, go with the play part before the game.
-    disconnect(FParts.View, nullptr, FParts.Play.get(), nullptr);
+    disconnect(FParts.View, nullptr, FParts.Runs.get(), nullptr);
+    FParts.Session.reset();
     FParts.Solving.reset();
     FParts.Layout.reset();
     FParts.Drawing.reset();
     FParts.Exchange.reset();
     FParts.Document.reset();
     FParts.AutoComplete.reset();
-    FParts.Play.reset();
+    FParts.Runs.reset();
     FParts.Status.reset();
     // The board outlives this part of the window; it must not show the game any more.
     FParts.View->SetGame(nullptr);

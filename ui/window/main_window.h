@@ -13,6 +13,7 @@
 class QAction;
 class QStatusBar;
 class TBoardView;
+class TPlaySession;
 class TRecentFiles;
 
 class TfrmDuRovaza : public QMainWindow {
@@ -31,6 +32,9 @@ public:
     QStatusBar* StatusBar() const;
     // File | Open recent: the files opened, imported or saved under a new name lately.
     TRecentFiles& RecentFiles() const { return *FParts.Recent; }
+    // The timer, the record, hints and Check my cells: what the window's play has beyond the
+    // board.
+    TPlaySession& Play() const { return *FParts.Session; }
 
     // The menu tree as a table: each entry a submenu, an item, a check item or a separator,
     // after its parent ("mnuMain" for the menu bar) and in menu order. Click runs on a click
@@ -67,6 +71,9 @@ public:
     void mnuFileImportClick();
     void mnuFileNewDrawClick();
     void mnuFileExportClick();
+    void mnuFilePrintClick();
+    void mnuFileNewRandomClick();
+    void mnuFilePuzzlesClick();
 
     // Edit menu.
     void mnuEditUndoClick();
@@ -94,6 +101,8 @@ public:
     void mnuGamePictureDownClick();
     void mnuGamePictureAddClick(QAction* Sender);
     void mnuGamePictureRemoveClick(QAction* Sender);
+    void mnuGameHintClick();
+    void mnuGameCheckcellsClick();
 
     // View menu.
     void mnuViewNormalClick();
@@ -109,6 +118,8 @@ public:
     void mnuViewZoominClick();
     void mnuViewZoomoutClick();
     void mnuViewZoomresetClick();
+    void mnuViewPauseClick();
+    void mnuViewDotsClick();
 
     // Help menu.
     void mnuHelpPuzzleClick();

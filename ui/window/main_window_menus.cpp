@@ -14,6 +14,7 @@
 #include "ui/window/exchange_commands.h"
 #include "ui/window/menu_items.h"
 #include "ui/window/play_runs.h"
+#include "ui/window/play_session.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/solve_commands.h"
 
@@ -41,9 +42,12 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuFileNewDraw", "mnuFileNew", "&Draw picture",
      "Draw a picture; its clues and whether they have one solution show as you draw", 0,
      &W::mnuFileNewDrawClick},
+    {TType::Item, "mnuFileNewRandom", "mnuFileNew", "&Random puzzle…",
+     "Make a puzzle of a chosen size and difficulty that has exactly one solution", 0,
+     &W::mnuFileNewRandomClick},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick},
-    {TType::Menu, "mnuFileRecent", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open &recent"),
+    {TType::Menu, "mnuFileRecent", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open r&ecent"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open a puzzle opened, imported or saved lately"), 0,
      &W::mnuFileRecentClick},
     {TType::Separator, "mnuFileSep1", "mnuFile"},
@@ -54,6 +58,9 @@ const TEntry MenuTable[] = {
      &W::mnuFileSaveClick},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick},
+    {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
+     "Choose a puzzle of the collection or of your own folders to play", 0,
+     &W::mnuFilePuzzlesClick},
     {TType::Separator, "mnuFileSep3", "mnuFile"},
     {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
     {TType::Separator, "mnuFileSep4", "mnuFile"},
@@ -63,6 +70,9 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuFileExport", "mnuFile", "Ex&port…",
      "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
      &W::mnuFileExportClick},
+    {TType::Item, "mnuFilePrint", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Pri&nt…"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Print the empty puzzle: title, clues and grid"), 0,
+     &W::mnuFilePrintClick},
 
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick},
@@ -127,6 +137,12 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuGameCheck", "mnuGame", "Check &puzzle",
      "Tells whether the puzzle has exactly one solution and how hard it is", 0,
      &W::mnuGameCheckClick},
+    {TType::Separator, "mnuGameSep5", "mnuGame"},
+    {TType::Item, "mnuGameHint", "mnuGame", "&Hint",
+     "Show the next step logic allows and why; Hint again paints it", 0, &W::mnuGameHintClick,
+     nullptr, "H"},
+    {TType::Item, "mnuGameCheckcells", "mnuGame", "Check &my cells",
+     "Mark the painted cells that disagree with the solution", 0, &W::mnuGameCheckcellsClick},
 
     {TType::Menu, "mnuView", "mnuMain", "&View", "Determine view parameters"},
     {TType::Item, "mnuViewNormal", "mnuView", "&Normal",
@@ -162,6 +178,12 @@ const TEntry MenuTable[] = {
      &W::mnuViewZoomoutClick, nullptr, "Ctrl+-"},
     {TType::Item, "mnuViewZoomreset", "mnuView", "&Default zoom",
      "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
+    {TType::Separator, "mnuViewSep3", "mnuView"},
+    {TType::CheckItem, "mnuViewPause", "mnuView", "&Pause",
+     "Stop the timer and hide the board until Pause is chosen again", 0, &W::mnuViewPauseClick,
+     nullptr, "P"},
+    {TType::CheckItem, "mnuViewDots", "mnuView", "Mark &white cells with a dot",
+     "Draw a small dot in every white cell", 0, &W::mnuViewDotsClick},
 
     {TType::Menu, "mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza"},
     {TType::Item, "mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"",
@@ -280,12 +302,22 @@ void TfrmDuRovaza::mnuFileExportClick() {
     FParts.Exchange->Export();
 }
 
+void TfrmDuRovaza::mnuFilePrintClick() {
+    FParts.Exchange->Print();
+}
+void TfrmDuRovaza::mnuFileNewRandomClick() {
+    FParts.Session->NewRandomPuzzle();
+}
+void TfrmDuRovaza::mnuFilePuzzlesClick() {
+    FParts.Session->BrowsePuzzles();
+}
+
 // Edit menu.
 void TfrmDuRovaza::mnuEditUndoClick() {
-    FParts.Play->Undo();
+    FParts.Runs->Undo();
 }
 void TfrmDuRovaza::mnuEditRedoClick() {
-    FParts.Play->Redo();
+    FParts.Runs->Redo();
 }
 
 // Game menu.
@@ -293,7 +325,7 @@ void TfrmDuRovaza::mnuGameClick() {
     FParts.Solving->GameMenuShowing();
 }
 void TfrmDuRovaza::mnuGameClearClick() {
-    FParts.Play->ClearBoard();
+    FParts.Runs->ClearBoard();
 }
 void TfrmDuRovaza::mnuGameFlagerrorsClick() {
     FParts.Layout->ToggleFlagErrors();
@@ -302,13 +334,13 @@ void TfrmDuRovaza::mnuGameFlagfixesClick() {
     FParts.Layout->ToggleFlagFixes();
 }
 void TfrmDuRovaza::mnuGameRevealClick() {
-    FParts.Play->RevealMenuShowing();
+    FParts.Runs->RevealMenuShowing();
 }
 void TfrmDuRovaza::mnuGameRevealPercellClick() {
-    FParts.Play->SetRevealPerCell(true);
+    FParts.Runs->SetRevealPerCell(true);
 }
 void TfrmDuRovaza::mnuGameRevealPerstripeClick() {
-    FParts.Play->SetRevealPerCell(false);
+    FParts.Runs->SetRevealPerCell(false);
 }
 void TfrmDuRovaza::mnuGameAutoClick() {
     FParts.AutoComplete->AutoCompleteBoard();
@@ -353,6 +385,13 @@ void TfrmDuRovaza::mnuGamePictureRemoveClick(QAction* Sender) {
     FParts.Drawing->ResizeAtEdge(Sender, -1);
 }
 
+void TfrmDuRovaza::mnuGameHintClick() {
+    FParts.Session->Hint();
+}
+void TfrmDuRovaza::mnuGameCheckcellsClick() {
+    FParts.Session->CheckMyCells();
+}
+
 // View menu.
 void TfrmDuRovaza::mnuViewNormalClick() {
     FParts.Layout->NormalView();
@@ -393,6 +432,13 @@ void TfrmDuRovaza::mnuViewZoomoutClick() {
 }
 void TfrmDuRovaza::mnuViewZoomresetClick() {
     FParts.Layout->ZoomReset();
+}
+
+void TfrmDuRovaza::mnuViewPauseClick() {
+    FParts.Session->TogglePause();
+}
+void TfrmDuRovaza::mnuViewDotsClick() {
+    FParts.Session->ToggleWhiteDots();
 }
 
 // Help menu.

@@ -7,6 +7,7 @@
 #include "ui/window/drawing_mode.h"
 #include "ui/window/game_host.h"
 #include "ui/window/menu_items.h"
+#include "ui/window/play_session.h"
 #include "ui/window/status_messages.h"
 #include "ui/window/window_parts.h"
 
@@ -49,6 +50,8 @@ void TPlayRuns::CellPressed(int Row, int Col, Qt::MouseButton Button) {
             StartRun(Row, Col, csWhite, true);
         return;
     }
+    if (FParts.Session->BlocksPainting())
+        return;
     if (Button == Qt::LeftButton) {
         StartRun(Row, Col, Toggled(State, csBlack, false), true);
     } else if (Button == Qt::RightButton) {
@@ -97,6 +100,8 @@ void TPlayRuns::DragCancelled() {
 }
 
 void TPlayRuns::CellKeyed(int Row, int Col, TBoardView::TPaintKey Key) {
+    if (!FParts.Drawing->Active() && FParts.Session->BlocksPainting())
+        return;
     const TCellState State = FParts.Host->Game().Cells(Row, Col);
     TCellState Value = csGray;
     if (FParts.Drawing->Active()) {
@@ -114,6 +119,8 @@ void TPlayRuns::CellKeyed(int Row, int Col, TBoardView::TPaintKey Key) {
 }
 
 void TPlayRuns::CursorMoved(int FromRow, int FromCol, int Row, int Col, bool Extend) {
+    if (!FParts.Drawing->Active() && FParts.Session->BlocksPainting())
+        Extend = false;
     if (!Extend || !FKeyPainted) {
         EndRun();
         ShowPosition(Row, Col);
@@ -253,7 +260,7 @@ void TPlayRuns::EndRun() {
 
 void TPlayRuns::LightPressed(TStripeKind Kind, int Index) {
     // Only an olive light does something, and only fix-point lights are olive.
-    if (FParts.View->Options().FlagFixes)
+    if (FParts.View->Options().FlagFixes && !FParts.Session->BlocksPainting())
         RevealLine(Index, Kind);
 }
 
@@ -301,6 +308,7 @@ void TPlayRuns::StackChanged() {
     FParts.View->Invalidate();
     FParts.Document->UpdateModified();
     UpdateEditItems();
+    FParts.Session->BoardChanged();
 }
 
 void TPlayRuns::UpdateEditItems() {

@@ -8,6 +8,7 @@
 #include "ui/window/game_host.h"
 #include "ui/window/menu_items.h"
 #include "ui/window/play_runs.h"
+#include "ui/window/play_session.h"
 #include "ui/window/status_messages.h"
 #include "ui/window/window_parts.h"
 
@@ -68,7 +69,7 @@ QString TSolveCommands::CheckText(const TFullSolveResult& Result) {
 }
 
 void TSolveCommands::UpdateSolveItems() {
-    for (const char* Name : {"mnuGameSolve", "mnuGameCheck"})
+    for (const char* Name : {"mnuGameSolve", "mnuGameCheck", "mnuGameHint", "mnuGameCheckcells"})
         MenuItem(*FParts.Window, Name)->setEnabled(!FParts.Drawing->Active());
 }
 
@@ -87,7 +88,8 @@ TFullSolveResult TSolveCommands::SolveBoard() {
     TGameHost& Host = *FParts.Host;
     QStatusBar& Bar = *FParts.Status->Bar();
     FParts.View->SetMarks({});
-    FParts.Play->EndRun();
+    FParts.Runs->EndRun();
+    FParts.Session->Assisted();
     const TFullSolveResult Result = RunFullSolve(
         FParts.Window, QStringLiteral("Solving the puzzle..."), Host.Game(), &Host.Game().Board());
     const int Rows = Host.Game().StripeCount(skRow);
@@ -115,7 +117,7 @@ TFullSolveResult TSolveCommands::SolveBoard() {
     case TSolveVerdict::Multiple:
         Fill([&](std::size_t i) { return Result.Solutions[0][i] == Result.Solutions[1][i]; });
         // The step goes first: a new step clears the marks.
-        FParts.Play->PushStep(std::move(Step));
+        FParts.Runs->PushStep(std::move(Step));
         MarkDifferences(Result);
         Bar.showMessage(
             QStringLiteral("More than one solution: the cells where two differ are marked"));
@@ -133,7 +135,7 @@ TFullSolveResult TSolveCommands::SolveBoard() {
     }
     // The fill's step, once: a Multiple pushed it already, before its marks.
     if (Step)
-        FParts.Play->PushStep(std::move(Step));
+        FParts.Runs->PushStep(std::move(Step));
     FParts.View->Invalidate();
     return Result;
 }

@@ -1,6 +1,8 @@
 #include "ui/window/status_messages.h"
 
 #include "ui/board/board_view.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/play_session.h"
 #include "ui/window/window_parts.h"
 
 #include <QFontMetrics>
@@ -51,11 +53,15 @@ void TStatusMessages::FitPosition() {
             return;
         }
     }
-    // The label takes its text and the layout's spacing.
+    // The label takes its text and the layout's spacing; the timer beside it goes with it.
+    QLabel* Timer = FParts.Session ? FParts.Session->TimerLabel() : nullptr;
+    const int TimerWidth = Timer ? Timer->sizeHint().width() + BeforeWidget + 4 : 0;
     const int Needed = Metrics.horizontalAdvance(Message) + Indent + BeforeWidget +
-                       FPosition->sizeHint().width() + BeforeEdge;
-    FPosition->setVisible(Message.isEmpty() || FPosition->text().isEmpty() ||
-                          Needed <= FBar->width());
+                       FPosition->sizeHint().width() + TimerWidth + BeforeEdge;
+    const bool Room = Message.isEmpty() || Needed <= FBar->width();
+    FPosition->setVisible(Room || FPosition->text().isEmpty());
+    if (Timer)
+        Timer->setVisible(Room && !FParts.Drawing->Active());
 }
 
 namespace {
@@ -93,16 +99,19 @@ long long TStatusMessages::PlayClockNow() const {
 
 void TStatusMessages::StartPlay() {
     FPlayStart = PlayClockNow();
+    FParts.Session->Restart();
     // The board as it comes up is taken as it is, solved or not, without a notice.
     const QSignalBlocker Quiet(FParts.View);
     FParts.View->RefreshProgress();
 }
 
 void TStatusMessages::SolvedChanged(bool Solved) {
-    if (!Solved)
+    if (!Solved) {
+        FParts.Session->BoardUnsolved();
         return;
+    }
     const long long Time = PlayClockNow() - FPlayStart;
-    FSolvedNotice = SolvedText(Time);
+    FSolvedNotice = SolvedText(Time) + FParts.Session->BoardSolved();
     FSolvedShort = ShortSolvedText(Time);
     FBar->showMessage(FSolvedNotice);
 }

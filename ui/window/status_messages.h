@@ -43,10 +43,10 @@ public:
     // comes back with the room: when the message goes, the window widens or the position's
     // text gets shorter.
     void FitPosition();
-
-private:
+    // The clock's time now.
     long long PlayClockNow() const;
 
+private:
     TWindowParts& FParts;
     QStatusBar* FBar = nullptr;
     QLabel* FPosition = nullptr;

@@ -15,6 +15,7 @@ class TExchangeCommands;
 class TFileDrop;
 class TGameHost;
 class TPlayRuns;
+class TPlaySession;
 class TRecentFiles;
 class TSolveCommands;
 class TStatusMessages;
@@ -27,13 +28,15 @@ struct TWindowParts {
     TRecentFiles* Recent = nullptr;
     TFileDrop* Drop = nullptr;
     std::unique_ptr<TStatusMessages> Status;
-    std::unique_ptr<TPlayRuns> Play;
+    std::unique_ptr<TPlayRuns> Runs;
     std::unique_ptr<TAutoCompleteCommand> AutoComplete;
     std::unique_ptr<TDocumentCommands> Document;
     std::unique_ptr<TExchangeCommands> Exchange;
     std::unique_ptr<TDrawingMode> Drawing;
     std::unique_ptr<TBoardLayout> Layout;
     std::unique_ptr<TSolveCommands> Solving;
+    // Play against the clock, hints, Check my cells and the puzzle commands.
+    std::unique_ptr<TPlaySession> Session;
 
     TWindowParts();
     ~TWindowParts();

@@ -108,7 +108,7 @@ void TWindowSettings::SaveOptions() {
 }
 
 void TWindowSettings::SaveReveal() {
-    FSettings.SetRevealPerCell(FWindow.Parts().Play->RevealPerCell());
+    FSettings.SetRevealPerCell(FWindow.Parts().Runs->RevealPerCell());
 }
 
 void TWindowSettings::SaveGeometry() {
