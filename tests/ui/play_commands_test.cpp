@@ -439,11 +439,17 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
     EXPECT_EQ(Items[0]->text(TfrmPuzzles::colTitle), "Arrow");
     EXPECT_EQ(Items[0]->text(TfrmPuzzles::colSize), "3 x 3");
     EXPECT_TRUE(Items[0]->text(TfrmPuzzles::colBest).startsWith("1:23 on"));
-    EXPECT_FALSE(Items[0]->icon(TfrmPuzzles::colTitle).isNull());
+    // A picture of the solution for the solved one: black where the solution is.
+    const QImage Shown = Items[0]->icon(TfrmPuzzles::colTitle).pixmap(48, 48).toImage();
+    EXPECT_EQ(Shown.pixelColor(24, 24), QColor(Qt::black));
+    EXPECT_EQ(Shown.pixelColor(24 - 16, 24 - 16), QColor(Qt::white));
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colTitle), "Bar");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colSize), "2 x 2");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colBest), "");
-    EXPECT_TRUE(Items[1]->icon(TfrmPuzzles::colTitle).isNull());
+    // None for the other: its icon shows nothing at all.
+    const QImage Blank = Items[1]->icon(TfrmPuzzles::colTitle).pixmap(48, 48).toImage();
+    EXPECT_EQ(Blank.pixelColor(24, 24).alpha(), 0);
+    EXPECT_EQ(Blank.pixelColor(8, 8).alpha(), 0);
     // The difficulties come from the full solver, in the background.
     EXPECT_TRUE(WaitFor([&] {
         return Items[0]->text(TfrmPuzzles::colDifficulty) == "line logic alone" &&
