@@ -2,6 +2,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/board/board_font.h"
 #include "ui/dialogs/zy_logo.h"
+#include "ui/window/standard_keys.h"
 
 #include <QFontInfo>
 #include <QKeySequence>
@@ -126,7 +127,7 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileNewRandomClick, nullptr},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick, nullptr},
-    {TType::Menu, "mnuFileRecent", "mnuFile", "Open &recent",
+    {TType::Menu, "mnuFileRecent", "mnuFile", "Open r&ecent",
      "Open a puzzle opened, imported or saved lately", 0, &W::mnuFileRecentClick, nullptr},
     {TType::Separator, "mnuFileSep1", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard",
@@ -149,6 +150,8 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuFileExport", "mnuFile", "Ex&port\u2026",
      "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
      &W::mnuFileExportClick, nullptr},
+    {TType::Item, "mnuFilePrint", "mnuFile", "Pri&nt…",
+     "Print the empty puzzle: title, clues and grid", 0, &W::mnuFilePrintClick, nullptr},
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick, nullptr},
     {TType::Item, "mnuGameClear", "mnuGame", "&Clear", "Clear all cells of the puzzle", 0,
@@ -329,10 +332,16 @@ TEST(MainWindowMenus, TheWindowBuildsTheTable) {
             EXPECT_EQ(Item->statusTip(), Entry.Hint);
         }
         EXPECT_EQ(Item->data().toInt(), Entry.Tag);
-        EXPECT_EQ(Item->shortcuts(), Entry.Shortcut ? QKeySequence::listFromString(Entry.Shortcut)
-                                                    : QList<QKeySequence>());
-        // Undo and Redo wait for a step.
         const QString Name = Entry.Name;
+        // The table's keys, or the desktop's standard ones.
+        QList<QKeySequence> Keys;
+        if (Entry.Shortcut)
+            Keys = QKeySequence::listFromString(Entry.Shortcut);
+        for (const TStandardKey& Key : StandardKeys())
+            if (Name == Key.Item)
+                Keys = KeysOf(Key);
+        EXPECT_EQ(Item->shortcuts(), Keys);
+        // Undo and Redo wait for a step.
         EXPECT_EQ(Item->isEnabled(), Name != "mnuEditUndo" && Name != "mnuEditRedo");
         EXPECT_FALSE(Item->isChecked());
     }

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -232,19 +231,15 @@ void TBoardView::UpdateMetrics() {
     const int Rows = FGame->StripeCount(skRow);
     const int Cols = FGame->StripeCount(skColumn);
 
-    // A huge board has thousands of clue texts and millions of cluster numbers, but few
-    // distinct numbers: each distinct text and number is measured once.
+    // A huge board has thousands of clue lines and millions of cluster numbers, but few
+    // distinct numbers: each is measured once, and a line is the sum of its parts.
     const QFontMetrics Metrics(CanvasFont());
-    const QFontMetrics LineMetrics(ClueLineFont(CanvasFont()));
+    TClueMeasure LineMeasure(ClueLineFont(CanvasFont()));
     // The column is 32 pixels wide at least, room for a short title; beyond the board's own
     // font heights that grows with the font.
     int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
-    std::unordered_set<std::string> Measured;
-    for (int r = 0; r < Rows; ++r) {
-        std::string Text = FGame->Stripes(r, skRow).Text();
-        if (Measured.insert(Text).second)
-            Width = std::max(Width, LineMetrics.horizontalAdvance(QString::fromStdString(Text)));
-    }
+    for (int r = 0; r < Rows; ++r)
+        Width = std::max(Width, LineMeasure.Width(FGame->Stripes(r, skRow).ClusterList()));
     FRowClueWidth = Width + 12;
 
     // Numbers of neighbouring columns stand a gap apart: 2 pixels at the board's own font
@@ -667,7 +662,7 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
     else if (Lights && ACol == 1 && ARow > 1)
         PaintLight(Canvas, Rect, GridToRow(ARow), skRow);
     else if (Lights && ACol <= 1 && ARow <= 1)
-        Canvas.fillRect(Rect, BoardColors::Gray);
+        Canvas.fillRect(Rect, Colors().Gray);
     else if (ARow == 0)
         PaintColumnClue(Canvas, Rect, GridToCol(ACol));
     else if (ACol != 0)
@@ -677,16 +672,16 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
 }
 
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
-    Canvas.fillRect(Rect, BoardColors::Gray);
+    Canvas.fillRect(Rect, Colors().Gray);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
-        LayoutTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width());
+        FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
     if (Lines.isEmpty())
         return;
     const TCellBox Box(Rect);
     Canvas.save();
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.setPen(BoardColors::ClueText);
+    Canvas.setPen(Colors().ClueText);
     int Top = Box.Top;
     for (const QString& Line : Lines) {
         if (Top >= Box.Bottom)
@@ -703,11 +698,11 @@ bool TBoardView::LineInError(const TLineProgress& Progress) const {
 
 QColor TBoardView::ClueColour(const TLineProgress& Progress, int Cluster) const {
     if (LineInError(Progress))
-        return BoardColors::ClueError;
+        return Colors().ClueError;
     if (FOptions.Progress && static_cast<std::size_t>(Cluster) < Progress.Finished.size() &&
         Progress.Finished[static_cast<std::size_t>(Cluster)])
-        return BoardColors::ClueDone;
-    return BoardColors::ClueText;
+        return Colors().ClueDone;
+    return Colors().ClueText;
 }
 
 TBoardView::TClueCut TBoardView::ClueCut(TStripeKind Kind, int Index) {
@@ -740,11 +735,12 @@ TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
 TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QString& Clue) {
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
     const TCellBox Box(Rect);
-    const int X = Box.Right - FTexts.Line(Clue).Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     if (Clue.isEmpty() || X >= Box.Left)
         return {};
     // The ellipsis stands a space before the first number that leaves it room.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     const int Width = FTexts.Text(Ellipsis).Width;
     const int Space = FTexts.Blank();
@@ -765,7 +761,7 @@ TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QS
 }
 
 void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
-    Canvas.fillRect(Rect, Col == FHighlightCol ? BoardColors::ClueHighlight : BoardColors::Gray);
+    Canvas.fillRect(Rect, Col == FHighlightCol ? Colors().ClueHighlight : Colors().Gray);
     const TZyStripe& Stripe = FGame->Stripes(Col, skColumn);
     const int Count = Stripe.ClusterCount();
     if (Count == 0)
@@ -774,7 +770,7 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
     const TCellBox Box(Rect);
     const TClueCut Cut = CutColumnClue(Rect, Col);
     if (!Cut.Ellipsis.isEmpty())
-        PaintColumnEllipsis(Canvas, Cut.Ellipsis, BoardColors::ClueText);
+        PaintColumnEllipsis(Canvas, Cut.Ellipsis, Colors().ClueText);
     for (int i = Cut.First; i < Count; ++i) {
         const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
         const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;
@@ -785,14 +781,14 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
 }
 
 void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
-    Canvas.fillRect(Rect, Row == FHighlightRow ? BoardColors::ClueHighlight : BoardColors::Gray);
+    Canvas.fillRect(Rect, Row == FHighlightRow ? Colors().ClueHighlight : Colors().Gray);
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
     const QString Clue = QString::fromStdString(Stripe.Text());
     if (Clue.isEmpty())
         return;
     const TCellBox Box(Rect);
-    const TTextCache::TEntry& Text = FTexts.Line(Clue);
-    const int X = Box.Right - Text.Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
     const TLineProgress& Progress = FProgress.Progress(skRow, Row);
     const bool Plain =
@@ -800,11 +796,11 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         (!LineInError(Progress) && std::none_of(Progress.Finished.begin(), Progress.Finished.end(),
                                                 [](std::uint8_t F) { return F != 0; }));
     const TClueCut Cut = CutRowClue(Rect, Row, Clue);
-    const QColor TextColour = BoardColors::ClueText;
+    const QColor TextColour = Colors().ClueText;
     if (Plain && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
         Canvas.setFont(FTexts.LineFont());
-        Canvas.drawStaticText(X, Y, Text.Text);
+        Canvas.drawStaticText(X, Y, FTexts.Line(Clue).Text);
         Canvas.setFont(CanvasFont());
         return;
     }
@@ -813,7 +809,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         Canvas.drawStaticText(Cut.Ellipsis.topLeft(), FTexts.Text(Ellipsis).Text);
     }
     // Number by number, each in its own colour, where the whole line would put it.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     for (int i = Cut.First; i < Count; ++i) {
         Canvas.setPen(Plain ? TextColour : ClueColour(Progress, i));
@@ -842,7 +838,7 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         Canvas.fillRect(Rect, BoardColors::Black);
         break;
     default:
-        Canvas.fillRect(Rect, BoardColors::Gray);
+        Canvas.fillRect(Rect, Colors().Gray);
         break;
     }
     const std::size_t Index =
@@ -868,17 +864,17 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     // Lines run from their start point up to, not including, their end point; what would
     // fall on the next row's top edge is painted over by that row.
     const TCellBox Box(Rect);
-    const QColor& Silver = BoardColors::Silver;
-    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Silver);
-    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Silver);
+    const QColor& Line = Colors().Grid;
+    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Line);
+    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Line);
     if (FOptions.MajorGrid && Col % 5 == 0)
-        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Silver);
+        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Line);
     if (FOptions.MajorGrid && Row % 5 == 0)
-        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Silver);
+        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Line);
 }
 
 void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind) {
-    Canvas.fillRect(Rect, BoardColors::Gray);
+    Canvas.fillRect(Rect, Colors().Gray);
     const TZyFixes Fixes = FGame->GetFixes(Index, Kind);
     QColor Colour = BoardColors::Green;
     if (!Fixes.Empty()) {
