@@ -171,7 +171,7 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     const QImage Shown = GrabGrid(View());
     const QColor Clue = PixelAt(Shown, RowClue(1).topLeft() + QPoint(2, 2));
     EXPECT_LT(Clue.value(), BoardColors::Gray.value());
-    const QRect White = CellInWidget(View(), 2 + 1 + L(), 0 + 1 + L());
+    const QRect White = CellInWidget(View(), 1 + 1 + L(), 2 + 1 + L()); // (2, 1), inside
     EXPECT_EQ(PixelAt(Shown, White.topLeft()), BoardColors::White); // no grid line
 
     // The record: by the clues, with the time and the picture.
