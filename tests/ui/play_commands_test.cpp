@@ -498,3 +498,23 @@ TEST_F(PlayCommands, FilePuzzlesOpensTheChosenPuzzleByKeyboard) {
 }
 
 } // namespace
+
+namespace {
+
+// The collection installed beside the program (share/durovaza/puzzles next to bin/) is found,
+// once, whatever else the folders hold.
+TEST(PlayCollection, TheFolderBesideTheProgramIsFound) {
+    const QString Shared =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/durovaza/puzzles");
+    const bool Existed = QFileInfo::exists(Shared);
+    ASSERT_TRUE(QDir().mkpath(Shared));
+    const QStringList Folders = TPlaySession::CollectionFolders();
+    const QString Clean = QDir::cleanPath(QFileInfo(Shared).canonicalFilePath());
+    EXPECT_EQ(Folders.count(Clean), 1) << Folders.join(", ").toStdString();
+    if (!Existed) {
+        QDir().rmpath(Shared);
+        EXPECT_FALSE(TPlaySession::CollectionFolders().contains(Clean));
+    }
+}
+
+} // namespace
