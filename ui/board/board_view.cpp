@@ -675,7 +675,7 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
     Canvas.fillRect(Rect, Colors().Gray);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
-        LayoutTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width());
+        FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
     if (Lines.isEmpty())
         return;
     const TCellBox Box(Rect);

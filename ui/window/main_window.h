@@ -402,8 +402,8 @@ private:
     QStatusBar* barStatus = nullptr;
     TZyFileDialog* dlgOpen = nullptr;
     TZyFileDialog* dlgSave = nullptr;
-    QFileDialog* dlgImport = nullptr;
-    QFileDialog* dlgExport = nullptr;
+    TZyFileDialog* dlgImport = nullptr;
+    TZyFileDialog* dlgExport = nullptr;
     TRecentFiles* FRecent = nullptr;
     TFileDrop* FDrop = nullptr;
 
