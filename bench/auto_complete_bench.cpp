@@ -2,8 +2,8 @@
 // come from a random picture (fixed seed), then the verdict. The counters show how far the
 // run got: passes, cells written, cells left undecided, and whether it solved the puzzle.
 #include "model/zy_definition.h"
-#include "solver/auto_complete.h"
-#include "solver/zy_game.h"
+#include "solver/game/auto_complete.h"
+#include "solver/game/zy_game.h"
 
 #include <benchmark/benchmark.h>
 

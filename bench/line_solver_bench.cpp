@@ -7,9 +7,9 @@
 #include "model/zy_stripe.h"
 #include "solver/bit_line_solver.h"
 #include "solver/cell_bytes.h"
+#include "solver/game/stripe_iter.h"
 #include "solver/line_board.h"
 #include "solver/line_solver.h"
-#include "solver/stripe_iter.h"
 
 #include <benchmark/benchmark.h>
 

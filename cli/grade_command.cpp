@@ -1,9 +1,14 @@
+#include "cli/json_text.h"
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
+#include "model/byte_source.h"
+#include "model/tournament_set.h"
+#include "model/visible_text.h"
+#include "model/zy_error.h"
 #include "solver/full_solver.h"
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +18,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,52 +35,38 @@ struct TGrade {
     bool Done = false;
 };
 
-std::string JsonString(const std::string& Text) {
-    std::string Out = "\"";
-    for (unsigned char c : Text) {
-        switch (c) {
-        case '"':
-            Out += "\\\"";
-            break;
-        case '\\':
-            Out += "\\\\";
-            break;
-        case '\n':
-            Out += "\\n";
-            break;
-        case '\r':
-            Out += "\\r";
-            break;
-        case '\t':
-            Out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char Escape[8];
-                std::snprintf(Escape, sizeof Escape, "\\u%04x", c);
-                Out += Escape;
-            } else {
-                Out += static_cast<char>(c);
-            }
-        }
-    }
-    return Out + "\"";
+// The line of a file that could not be graded.
+TGrade ErrorGrade(const std::string& File, bool Json, const std::string& Message) {
+    TGrade Result;
+    Result.Failed = true;
+    Result.Line = Json ? "{\"file\":" + JsonString(File) + ",\"error\":" + JsonString(Message) + "}"
+                       : VisibleText(File) + ": error: " + Message;
+    return Result;
 }
 
-TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
+// One puzzle to grade: a file, or one puzzle of a tournament set read beforehand.
+struct TGradeJob {
+    std::string Name;
+    std::shared_ptr<const std::vector<TTournamentPuzzle>> Set;
+    std::size_t Index = 0;
+    std::string Error; // reading the set failed
+};
+
+TGrade Grade(const TGradeJob& Job, bool Json, const TFullSolveOptions& Given) {
+    const std::string& File = Job.Name;
     TGrade Result;
     TZyGame Game;
     try {
-        LoadNamedPuzzle(File, Game);
+        if (!Job.Error.empty())
+            throw EZyError(Job.Error);
+        if (Job.Set)
+            Game.Assign((*Job.Set)[Job.Index].Puzzle.get());
+        else
+            LoadNamedPuzzle(File, Game);
     } catch (const std::exception& E) {
-        Result.Failed = true;
-        Result.Line =
-            Json ? "{\"file\":" + JsonString(File) + ",\"error\":" + JsonString(E.what()) + "}"
-                 : File + ": error: " + E.what();
-        return Result;
+        return ErrorGrade(File, Json, E.what());
     }
-    TFullSolveOptions Options;
-    Options.TimeLimit = TimeLimit;
+    const TFullSolveOptions& Options = Given;
     const TFullSolveResult Run = FullSolve(Game, &Game.Board(), Options);
     const int Rows = Game.StripeCount(skRow);
     const int Cols = Game.StripeCount(skColumn);
@@ -93,22 +85,35 @@ TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
     } else {
         std::snprintf(Text, sizeof Text, ": %d x %d %s %s %.3f s", Rows, Cols,
                       VerdictName(Run.Verdict), DifficultyName(Run.Difficulty), Run.Seconds);
-        Result.Line = File + Text;
+        Result.Line = VisibleText(File) + Text;
         if (Run.Verdict == TSolveVerdict::Stopped)
             Result.Line += " (" + Run.StopReason + ")";
     }
     return Result;
 }
 
-// The files to grade: each FILE as given, each DIR's puzzle files of every known format
+// The puzzles to grade: each FILE as given, each puzzle of a tournament set file (".txt") as
+// "FILE#N", each DIR's puzzle files of every known format
 // (.zyd, .zyt, .non, .xml, as PuzzleFormatOf names them; its subfolders too) in name order. False,
 // after a message, when an operand does not exist.
-bool CollectFiles(const std::vector<std::string>& Operands, std::vector<std::string>& Files) {
+bool CollectFiles(const std::vector<std::string>& Operands, std::vector<TGradeJob>& Files) {
     namespace fs = std::filesystem;
     for (const std::string& Operand : Operands) {
         std::error_code Error;
+        if (!fs::is_directory(Operand, Error) && IsTournamentSet(Operand)) {
+            try {
+                TFileSource Source(Operand);
+                auto Set = std::make_shared<const std::vector<TTournamentPuzzle>>(
+                    ReadTournamentSet(Source));
+                for (std::size_t i = 0; i < Set->size(); ++i)
+                    Files.push_back({Operand + "#" + (*Set)[i].Number, Set, i, {}});
+            } catch (const std::exception& E) {
+                Files.push_back({Operand, nullptr, 0, E.what()});
+            }
+            continue;
+        }
         if (!fs::is_directory(Operand, Error)) {
-            Files.push_back(Operand);
+            Files.push_back({Operand, nullptr, 0, {}});
             continue;
         }
         std::vector<std::string> Found;
@@ -120,11 +125,13 @@ bool CollectFiles(const std::vector<std::string>& Operands, std::vector<std::str
                 Found.push_back(Path.string());
         }
         if (Error) {
-            std::cerr << "zy: cannot read folder " << Operand << ": " << Error.message() << '\n';
+            std::cerr << "zy: cannot read folder " << VisibleText(Operand) << ": "
+                      << Error.message() << '\n';
             return false;
         }
         std::sort(Found.begin(), Found.end());
-        Files.insert(Files.end(), Found.begin(), Found.end());
+        for (std::string& Name : Found)
+            Files.push_back({std::move(Name), nullptr, 0, {}});
     }
     return true;
 }
@@ -156,9 +163,11 @@ int RunGrade(const TZyArgs& Args) {
         Threads = static_cast<unsigned>(Value);
     }
     const bool Json = Args.Has("json");
-    std::vector<std::string> Files;
+    std::vector<TGradeJob> Files;
     if (!CollectFiles(Args.Operands, Files))
         return 1;
+    TFullSolveOptions Options;
+    Options.TimeLimit = TimeLimit;
     Threads =
         std::min<unsigned>(Threads, static_cast<unsigned>(std::max<std::size_t>(1, Files.size())));
 
@@ -175,10 +184,11 @@ int RunGrade(const TZyArgs& Args) {
             for (std::size_t i; (i = Next.fetch_add(1)) < Files.size();) {
                 TGrade One;
                 try {
-                    One = Grade(Files[i], Json, TimeLimit);
+                    One = Grade(Files[i], Json, Options);
                 } catch (const std::exception& E) {
-                    One.Failed = true;
-                    One.Line = Files[i] + ": error: " + E.what();
+                    One = ErrorGrade(Files[i].Name, Json, E.what());
+                } catch (...) {
+                    One = ErrorGrade(Files[i].Name, Json, "unknown error");
                 }
                 std::lock_guard<std::mutex> Guard(Lock);
                 Grades[i] = std::move(One);

@@ -13,7 +13,8 @@
 
 class TByteSource;
 
-// Reads a whole .non text into Puzzle (an empty definition). Unknown keys are skipped; a
+// Reads a whole .non text into Puzzle (an empty definition): "title", and "by", "copyright"
+// and "catalogue" as the puzzle's credits. Unknown keys are skipped; a
 // missing "width" or "height" is the number of clue lines of its section. A section given a
 // size takes exactly that many lines after its key, blank or "0" ones meaning an empty line;
 // without one it takes the lines up to the next key, blank lines at its end not counted. The
@@ -24,7 +25,7 @@ class TByteSource;
 void ReadNon(TByteSource& Source, TZyDefinition& Puzzle);
 void ReadNonText(const std::string& Text, TZyDefinition& Puzzle);
 
-// The .non text of a puzzle: title, width, height, rows and columns (commas between the
-// numbers, "0" for an empty line), lines ending in LF. When Cells (row by row) is a complete
-// board, no cell gray, whose runs are the clues, it is written as the "goal".
+// The .non text of a puzzle: title, the credits that are not empty, width, height, rows and columns
+// (commas between the numbers, "0" for an empty line), lines ending in LF. When Cells (row by row)
+// is a complete board, no cell gray, whose runs are the clues, it is written as the "goal".
 std::string NonText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cells);

@@ -1,8 +1,8 @@
 // Auto complete: passes over rows and then columns until a pass paints nothing.
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
-#include "solver/apply_fixes.h"
-#include "solver/auto_complete.h"
+#include "solver/game/apply_fixes.h"
+#include "solver/game/auto_complete.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

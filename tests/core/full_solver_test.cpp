@@ -4,11 +4,11 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/auto_complete.h"
+#include "solver/game/auto_complete.h"
 #include "solver/components.h"
 #include "solver/full_solver.h"
 #include "solver/line_board.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

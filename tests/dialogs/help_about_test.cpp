@@ -1,7 +1,7 @@
 // The help window with the two help texts, and the about box.
 #include "tests/dialogs/dialog_test_support.h"
-#include "ui/zy_about.h"
-#include "ui/zy_help.h"
+#include "ui/dialogs/zy_about.h"
+#include "ui/dialogs/zy_help.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
