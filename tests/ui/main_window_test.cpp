@@ -137,7 +137,7 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileSaveClick, nullptr},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick, nullptr},
-    {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
+    {TType::Item, "mnuFilePuzzles", "mnuFile", "P&uzzles…",
      "Choose a puzzle of the collection or of your own folders to play", 0,
      &W::mnuFilePuzzlesClick, nullptr},
     {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
