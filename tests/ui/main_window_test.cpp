@@ -7,6 +7,7 @@
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
 #include "ui/window/standard_keys.h"
+#include "ui/window/status_messages.h"
 
 #include <QFontInfo>
 #include <QKeySequence>
@@ -52,7 +53,7 @@ TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     EXPECT_EQ(Grid.FixedRows(), 1);
     EXPECT_EQ(Grid.FixedCols(), 1);
     EXPECT_EQ(Grid.GridLineWidth(), 0);
-    EXPECT_EQ(Window.StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window.Parts().Status->Bar()->currentMessage(), "");
 }
 
 TEST(MainWindowStart, BoardFontIsBoldTahomaOfHeightTwelve) {

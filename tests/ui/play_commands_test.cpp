@@ -67,8 +67,9 @@ protected:
     void SetUp() override {
         Window = ShowMainWindow();
         // A record of this test's own.
-        ASSERT_EQ(Window->Play().UseRecords(QDir(Records.path()).filePath("records.json")),
-                  QString());
+        ASSERT_EQ(
+            Window->Parts().Session->UseRecords(QDir(Records.path()).filePath("records.json")),
+            QString());
         std::vector<std::uint8_t> Cells;
         for (const char* Row : Picture)
             for (const char* Ch = Row; *Ch; ++Ch)
@@ -105,8 +106,8 @@ protected:
                 Paint(r, c, Picture[r][c] == '#' ? '#' : '.');
         Settle();
     }
-    TPlaySession& Play() const { return Window->Play(); }
-    QString Message() const { return Window->StatusBar()->currentMessage(); }
+    TPlaySession& Play() const { return *Window->Parts().Session; }
+    QString Message() const { return Window->Parts().Status->Bar()->currentMessage(); }
 
     QTemporaryDir Records;
     std::unique_ptr<TfrmDuRovaza> Window;
