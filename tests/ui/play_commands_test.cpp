@@ -554,12 +554,12 @@ TEST(PlayStart, ADamagedRecordIsSetAsideAtStart) {
         File.write("{\"version\": 1, \"records\": [{\"clues\": ");
     }
     auto Window = ShowMainWindow();
-    const QString Message = Window->StatusBar()->currentMessage();
+    const QString Message = Window->Parts().Status->Bar()->currentMessage();
     EXPECT_TRUE(Message.contains("could not be read: it was set aside as"))
         << Message.toStdString();
     EXPECT_FALSE(QFile::exists(Name));
     EXPECT_TRUE(QFile::exists(Name + ".damaged"));
-    EXPECT_EQ(Window->Play().Records().Count(), 0);
+    EXPECT_EQ(Window->Parts().Session->Records().Count(), 0);
     EXPECT_EQ(Window->Game().Title(), "Demo");
     QFile::remove(Name + ".damaged");
 }
