@@ -5,6 +5,7 @@
 #include "ui/window/auto_complete_run.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include "model/zy_definition.h"
 #include "model/zy_document.h"
@@ -46,8 +47,8 @@ TEST(AutoCompleteCommand, SolvesTheDemoInFourPasses) {
     EXPECT_EQ(JudgeBoard(Window->Game(), Gray), TBoardVerdict::Solved);
     EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza + <no name>");
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch())
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The painted board shows it: row 2 ("15") is black throughout.
     const QImage Image = GrabGrid(*Window->Grid());
@@ -62,26 +63,26 @@ TEST(AutoCompleteCommand, ClickOnTheMenuItemRunsItAndTheTimeStaysInTheBar) {
     Window->menuBar()->setActiveAction(Game->menuAction());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Game));
     Game->setActiveAction(Item);
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), Item->statusTip());
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), Item->statusTip());
     QTest::mouseClick(Game, Qt::LeftButton, {}, Game->actionGeometry(Item).center());
     QCoreApplication::processEvents();
     EXPECT_FALSE(Game->isVisible());
     EXPECT_EQ(GrayCount(Window->Game()), 0);
     EXPECT_TRUE(Window->Parts().Document->Modified());
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch())
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
 }
 
 TEST(AutoCompleteCommand, NothingToDoLeavesTheDocumentAlone) {
     auto Window = ShowMainWindow();
     Window->Parts().AutoComplete->AutoCompleteBoard();
     Window->Parts().Document->SetModified(false);
-    Window->StatusBar()->showMessage("before");
+    Window->Parts().Status->Bar()->showMessage("before");
     const TAutoCompleteResult Again = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_EQ(Again.Passes, 1);
     EXPECT_EQ(Again.Writes, 0);
     EXPECT_FALSE(Window->Parts().Document->Modified());
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch());
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch());
 }
 
 TEST(AutoCompleteCommand, SkipsALineInErrorAndCompletesTheRest) {
@@ -129,9 +130,9 @@ TEST(AutoCompleteCommand, RepaintsAtOnceWhenMoreThanHalfASecondPassed) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The run ended 226 readings after its start.
     EXPECT_TRUE(QRegularExpression("^45[.,]200 seconds$")
-                    .match(Window->StatusBar()->currentMessage())
+                    .match(Window->Parts().Status->Bar()->currentMessage())
                     .hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
 }
 
 // Row 0 of the demo ("13") after its forced cells are painted, the rest of the board gray.
@@ -172,7 +173,7 @@ TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
     EXPECT_EQ(RowText(Game, 0), RowZeroOnly);
     EXPECT_EQ(GrayCount(Game), 225 - 11) << "the press during the run painted nothing";
     EXPECT_TRUE(Window->Parts().Document->Modified());
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Stopped after 1 pass");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Stopped after 1 pass");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Stopped, the run is still one step.
     Window->mnuEditUndoClick();
@@ -187,8 +188,8 @@ TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
     const TAutoCompleteResult Rest = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_FALSE(Rest.Stopped);
     EXPECT_EQ(Rest.Writes, 225 - 11);
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch())
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
 }
 
 TEST(AutoCompleteCommand, ClosingTheWindowStopsTheRunThenClosesAsAlways) {
@@ -266,7 +267,7 @@ TEST_F(RunTimeText, StatusBarUsesIt) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto Window = ShowMainWindow();
     Window->Parts().AutoComplete->AutoCompleteBoard();
-    const QString Text = Window->StatusBar()->currentMessage();
+    const QString Text = Window->Parts().Status->Bar()->currentMessage();
     EXPECT_TRUE(QRegularExpression("^\\d+,\\d{3} seconds$").match(Text).hasMatch())
         << Text.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
 #include "ui/window/standard_keys.h"
+#include "ui/window/status_messages.h"
 
 #include <QFontInfo>
 #include <QKeySequence>
@@ -52,7 +53,7 @@ TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     EXPECT_EQ(Grid.FixedRows(), 1);
     EXPECT_EQ(Grid.FixedCols(), 1);
     EXPECT_EQ(Grid.GridLineWidth(), 0);
-    EXPECT_EQ(Window.StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window.Parts().Status->Bar()->currentMessage(), "");
 }
 
 TEST(MainWindowStart, BoardFontIsBoldTahomaOfHeightTwelve) {
@@ -141,9 +142,9 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileSaveClick, nullptr},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick, nullptr},
-    {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
-     "Choose a puzzle of the collection or of your own folders to play", 0, &W::mnuFilePuzzlesClick,
-     nullptr},
+    {TType::Item, "mnuFilePuzzles", "mnuFile", "P&uzzles…",
+     "Choose a puzzle of the collection or of your own folders to play", 0,
+     &W::mnuFilePuzzlesClick, nullptr},
     {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick,
      nullptr},

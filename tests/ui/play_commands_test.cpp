@@ -67,8 +67,9 @@ protected:
     void SetUp() override {
         Window = ShowMainWindow();
         // A record of this test's own.
-        ASSERT_EQ(Window->Play().UseRecords(QDir(Records.path()).filePath("records.json")),
-                  QString());
+        ASSERT_EQ(
+            Window->Parts().Session->UseRecords(QDir(Records.path()).filePath("records.json")),
+            QString());
         std::vector<std::uint8_t> Cells;
         for (const char* Row : Picture)
             for (const char* Ch = Row; *Ch; ++Ch)
@@ -105,8 +106,8 @@ protected:
                 Paint(r, c, Picture[r][c] == '#' ? '#' : '.');
         Settle();
     }
-    TPlaySession& Play() const { return Window->Play(); }
-    QString Message() const { return Window->StatusBar()->currentMessage(); }
+    TPlaySession& Play() const { return *Window->Parts().Session; }
+    QString Message() const { return Window->Parts().Status->Bar()->currentMessage(); }
 
     QTemporaryDir Records;
     std::unique_ptr<TfrmDuRovaza> Window;
@@ -135,6 +136,21 @@ TEST_F(PlayCommands, TheTimerRunsFromTheFirstCellWhileTheWindowIsInPlay) {
     EXPECT_TRUE(WaitFor([&] { return Play().TimerRunning(); }));
     Now += 2000;
     EXPECT_EQ(Play().Time(), 7000);
+
+    // Another window in front: the same.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    EXPECT_TRUE(WaitFor([&] { return !Play().TimerRunning(); }));
+    Now += 100000;
+    EXPECT_EQ(Play().Time(), 7000);
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    EXPECT_TRUE(Play().TimerRunning());
+    Other.hide();
 
     // Pause stops it and hides the board; presses and keys paint nothing meanwhile.
     Trigger(*Window, "mnuViewPause");
@@ -177,7 +193,7 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     const QColor Clue = PixelAt(Shown, RowClue(1).topLeft() + QPoint(2, 2));
     EXPECT_LT(Clue.value(), BoardColors::Gray.value());
     const QRect White = CellInWidget(View(), 1 + 1 + L(), 2 + 1 + L()); // (2, 1), inside
-    EXPECT_EQ(PixelAt(Shown, White.topLeft()), BoardColors::White); // no grid line
+    EXPECT_EQ(PixelAt(Shown, White.topLeft()), BoardColors::White);     // no grid line
 
     // The record: by the clues, with the time and the picture.
     const QString Key = TPlayRecords::KeyOf(Window->Game());

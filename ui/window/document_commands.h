@@ -62,6 +62,8 @@ public:
     void Redesign();
     // File | Exit: the application ends once the changes are saved or given up.
     void Exit();
+    // Closing the window asks first (an event filter on the window's close events).
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The steps after another puzzle came into the game.

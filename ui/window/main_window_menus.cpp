@@ -61,7 +61,7 @@ const TEntry MenuTable[] = {
      &W::mnuFileSaveClick},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick},
-    {TType::Item, "mnuFilePuzzles", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Puzzles…"),
+    {TType::Item, "mnuFilePuzzles", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "P&uzzles…"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Choose a puzzle of the collection or of your own folders to play"),
      0, &W::mnuFilePuzzlesClick},
