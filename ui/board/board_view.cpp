@@ -12,13 +12,14 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -139,6 +140,12 @@ const TLineProgress& TBoardView::LineProgress(TStripeKind Kind, int Index) {
 void TBoardView::paintEvent(QPaintEvent* Event) {
     RefreshProgress();
     TBoardGrid::paintEvent(Event);
+    if (!FGame || (FCover == TBoardCover::None && FMarkedIndex < 0))
+        return;
+    QPainter Canvas(this);
+    Canvas.setClipRect(ClientRect().intersected(Event->rect()));
+    Canvas.translate(ClientRect().topLeft());
+    PaintOverlay(Canvas);
 }
 
 void TBoardView::UpdateClue(TStripeKind Kind, int Index) {
@@ -224,19 +231,15 @@ void TBoardView::UpdateMetrics() {
     const int Rows = FGame->StripeCount(skRow);
     const int Cols = FGame->StripeCount(skColumn);
 
-    // A huge board has thousands of clue texts and millions of cluster numbers, but few
-    // distinct numbers: each distinct text and number is measured once.
+    // A huge board has thousands of clue lines and millions of cluster numbers, but few
+    // distinct numbers: each is measured once, and a line is the sum of its parts.
     const QFontMetrics Metrics(CanvasFont());
-    const QFontMetrics LineMetrics(ClueLineFont(CanvasFont()));
+    TClueMeasure LineMeasure(ClueLineFont(CanvasFont()));
     // The column is 32 pixels wide at least, room for a short title; beyond the board's own
     // font heights that grows with the font.
     int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
-    std::unordered_set<std::string> Measured;
-    for (int r = 0; r < Rows; ++r) {
-        std::string Text = FGame->Stripes(r, skRow).Text();
-        if (Measured.insert(Text).second)
-            Width = std::max(Width, LineMetrics.horizontalAdvance(QString::fromStdString(Text)));
-    }
+    for (int r = 0; r < Rows; ++r)
+        Width = std::max(Width, LineMeasure.Width(FGame->Stripes(r, skRow).ClusterList()));
     FRowClueWidth = Width + 12;
 
     // Numbers of neighbouring columns stand a gap apart: 2 pixels at the board's own font
@@ -659,7 +662,7 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
     else if (Lights && ACol == 1 && ARow > 1)
         PaintLight(Canvas, Rect, GridToRow(ARow), skRow);
     else if (Lights && ACol <= 1 && ARow <= 1)
-        Canvas.fillRect(Rect, BoardColors::Gray);
+        Canvas.fillRect(Rect, Colors().Gray);
     else if (ARow == 0)
         PaintColumnClue(Canvas, Rect, GridToCol(ACol));
     else if (ACol != 0)
@@ -669,16 +672,16 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
 }
 
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
-    Canvas.fillRect(Rect, BoardColors::Gray);
+    Canvas.fillRect(Rect, Colors().Gray);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
-        LayoutTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width());
+        FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
     if (Lines.isEmpty())
         return;
     const TCellBox Box(Rect);
     Canvas.save();
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.setPen(BoardColors::ClueText);
+    Canvas.setPen(Colors().ClueText);
     int Top = Box.Top;
     for (const QString& Line : Lines) {
         if (Top >= Box.Bottom)
@@ -695,11 +698,11 @@ bool TBoardView::LineInError(const TLineProgress& Progress) const {
 
 QColor TBoardView::ClueColour(const TLineProgress& Progress, int Cluster) const {
     if (LineInError(Progress))
-        return BoardColors::ClueError;
+        return Colors().ClueError;
     if (FOptions.Progress && static_cast<std::size_t>(Cluster) < Progress.Finished.size() &&
         Progress.Finished[static_cast<std::size_t>(Cluster)])
-        return BoardColors::ClueDone;
-    return BoardColors::ClueText;
+        return Colors().ClueDone;
+    return Colors().ClueText;
 }
 
 TBoardView::TClueCut TBoardView::ClueCut(TStripeKind Kind, int Index) {
@@ -732,11 +735,12 @@ TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
 TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QString& Clue) {
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
     const TCellBox Box(Rect);
-    const int X = Box.Right - FTexts.Line(Clue).Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     if (Clue.isEmpty() || X >= Box.Left)
         return {};
     // The ellipsis stands a space before the first number that leaves it room.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     const int Width = FTexts.Text(Ellipsis).Width;
     const int Space = FTexts.Blank();
@@ -757,7 +761,7 @@ TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QS
 }
 
 void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
-    Canvas.fillRect(Rect, Col == FHighlightCol ? BoardColors::ClueHighlight : BoardColors::Gray);
+    Canvas.fillRect(Rect, Col == FHighlightCol ? Colors().ClueHighlight : Colors().Gray);
     const TZyStripe& Stripe = FGame->Stripes(Col, skColumn);
     const int Count = Stripe.ClusterCount();
     if (Count == 0)
@@ -766,7 +770,7 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
     const TCellBox Box(Rect);
     const TClueCut Cut = CutColumnClue(Rect, Col);
     if (!Cut.Ellipsis.isEmpty())
-        PaintColumnEllipsis(Canvas, Cut.Ellipsis, BoardColors::ClueText);
+        PaintColumnEllipsis(Canvas, Cut.Ellipsis, Colors().ClueText);
     for (int i = Cut.First; i < Count; ++i) {
         const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
         const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;
@@ -777,14 +781,14 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
 }
 
 void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
-    Canvas.fillRect(Rect, Row == FHighlightRow ? BoardColors::ClueHighlight : BoardColors::Gray);
+    Canvas.fillRect(Rect, Row == FHighlightRow ? Colors().ClueHighlight : Colors().Gray);
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
     const QString Clue = QString::fromStdString(Stripe.Text());
     if (Clue.isEmpty())
         return;
     const TCellBox Box(Rect);
-    const TTextCache::TEntry& Text = FTexts.Line(Clue);
-    const int X = Box.Right - Text.Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
     const TLineProgress& Progress = FProgress.Progress(skRow, Row);
     const bool Plain =
@@ -792,11 +796,11 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         (!LineInError(Progress) && std::none_of(Progress.Finished.begin(), Progress.Finished.end(),
                                                 [](std::uint8_t F) { return F != 0; }));
     const TClueCut Cut = CutRowClue(Rect, Row, Clue);
-    const QColor TextColour = BoardColors::ClueText;
+    const QColor TextColour = Colors().ClueText;
     if (Plain && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
         Canvas.setFont(FTexts.LineFont());
-        Canvas.drawStaticText(X, Y, Text.Text);
+        Canvas.drawStaticText(X, Y, FTexts.Line(Clue).Text);
         Canvas.setFont(CanvasFont());
         return;
     }
@@ -805,7 +809,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         Canvas.drawStaticText(Cut.Ellipsis.topLeft(), FTexts.Text(Ellipsis).Text);
     }
     // Number by number, each in its own colour, where the whole line would put it.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     for (int i = Cut.First; i < Count; ++i) {
         Canvas.setPen(Plain ? TextColour : ClueColour(Progress, i));
@@ -818,28 +822,30 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     switch (FGame->Cells(Row, Col)) {
     case csWhite:
         Canvas.fillRect(Rect, BoardColors::White);
+        if (FOptions.WhiteDots) {
+            const int Side = std::min(Rect.width(), Rect.height());
+            const int D = std::max(2, Side / 5);
+            Canvas.save();
+            Canvas.setRenderHint(QPainter::Antialiasing, true);
+            Canvas.setPen(Qt::NoPen);
+            Canvas.setBrush(BoardColors::WhiteDot);
+            Canvas.drawEllipse(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
+                                      Rect.y() + (Rect.height() - D) / 2.0, D, D));
+            Canvas.restore();
+        }
         break;
     case csBlack:
         Canvas.fillRect(Rect, BoardColors::Black);
         break;
     default:
-        Canvas.fillRect(Rect, BoardColors::Gray);
+        Canvas.fillRect(Rect, Colors().Gray);
         break;
     }
     const std::size_t Index =
         static_cast<std::size_t>(Row) * static_cast<std::size_t>(FGame->StripeCount(skColumn)) +
         static_cast<std::size_t>(Col);
-    if (Index < FMarks.size() && FMarks[Index]) {
-        // A ring in a colour of its own, seen on black and on white.
-        const int Side = std::min(Rect.width(), Rect.height());
-        const int D = std::max(3, Side / 2);
-        Canvas.save();
-        Canvas.setRenderHint(QPainter::Antialiasing, true);
-        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
-        Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
-        Canvas.restore();
-    }
+    if (Index < FMarks.size() && FMarks[Index])
+        PaintCellMark(Canvas, Rect, static_cast<TCellMark>(FMarks[Index]));
     if (Row == FCursorRow && Col == FCursorCol && hasFocus() && !FPicture) {
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
@@ -858,17 +864,17 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     // Lines run from their start point up to, not including, their end point; what would
     // fall on the next row's top edge is painted over by that row.
     const TCellBox Box(Rect);
-    const QColor& Silver = BoardColors::Silver;
-    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Silver);
-    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Silver);
+    const QColor& Line = Colors().Grid;
+    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Line);
+    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Line);
     if (FOptions.MajorGrid && Col % 5 == 0)
-        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Silver);
+        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Line);
     if (FOptions.MajorGrid && Row % 5 == 0)
-        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Silver);
+        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Line);
 }
 
 void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind) {
-    Canvas.fillRect(Rect, BoardColors::Gray);
+    Canvas.fillRect(Rect, Colors().Gray);
     const TZyFixes Fixes = FGame->GetFixes(Index, Kind);
     QColor Colour = BoardColors::Green;
     if (!Fixes.Empty()) {
@@ -891,9 +897,122 @@ void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStr
         PaintErrorCross(Canvas, QRect(Box.Left + 1, Box.Top + 1, Width, Height));
 }
 
-void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {
-    if (Marks == FMarks)
+void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Mark) {
+    const int Side = std::min(Rect.width(), Rect.height());
+    Canvas.save();
+    Canvas.setRenderHint(QPainter::Antialiasing, true);
+    switch (Mark) {
+    case TCellMark::Wrong: {
+        // A cross from corner to corner, seen on black and on white.
+        const int Arm = std::max(2, Side * 3 / 10);
+        const QPointF Centre = QRectF(Rect).center();
+        Canvas.setPen(
+            QPen(BoardColors::WrongCross, std::max(2, Side / 6), Qt::SolidLine, Qt::RoundCap));
+        Canvas.drawLine(Centre + QPointF(-Arm, -Arm), Centre + QPointF(Arm, Arm));
+        Canvas.drawLine(Centre + QPointF(-Arm, Arm), Centre + QPointF(Arm, -Arm));
+        break;
+    }
+    case TCellMark::HintBlack:
+    case TCellMark::HintWhite: {
+        // The state the hint forces, as a square in the middle of the gray cell.
+        const int D = std::max(3, Side / 2);
+        Canvas.setPen(QPen(BoardColors::HintFrame, std::clamp(Side / 10, 2, 4)));
+        Canvas.setBrush(Mark == TCellMark::HintBlack ? BoardColors::Black : BoardColors::White);
+        Canvas.drawRect(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
+                               Rect.y() + (Rect.height() - D) / 2.0, D, D));
+        break;
+    }
+    default: {
+        // A ring in a colour of its own, seen on black and on white.
+        const int D = std::max(3, Side / 2);
+        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
+        break;
+    }
+    }
+    Canvas.restore();
+}
+
+QRect TBoardView::CellsArea() const {
+    const int Rows = FGame->StripeCount(skRow);
+    const int Cols = FGame->StripeCount(skColumn);
+    if (Rows == 0 || Cols == 0)
+        return {};
+    return BoardCellRect(0, 0).united(BoardCellRect(Rows - 1, Cols - 1));
+}
+
+void TBoardView::PaintOverlay(QPainter& Canvas) {
+    const QRect Client(0, 0, ClientWidth(), ClientHeight());
+    const QRect Cells = CellsArea();
+    if (FCover == TBoardCover::Paused) {
+        Canvas.fillRect(Client, BoardColors::Gray);
+        QFont Font = CanvasFont();
+        Font.setBold(true);
+        Font.setPixelSize(std::clamp(Client.height() / 10, 12, 48));
+        Canvas.setFont(Font);
+        Canvas.setPen(BoardColors::White);
+        Canvas.drawText(Client, Qt::AlignCenter | Qt::TextWordWrap, tr("Paused\nP goes on"));
+        Canvas.setFont(CanvasFont());
+        return;
+    }
+    if (FCover == TBoardCover::Solved) {
+        // The clue areas (and lights) dimmed, the picture painted again without grid or marks.
+        const QRegion Outside = QRegion(Client).subtracted(QRegion(Cells));
+        for (const QRect& Part : Outside)
+            Canvas.fillRect(Part, BoardColors::SolvedVeil);
+        for (int Row = 0; Row < FGame->StripeCount(skRow); ++Row)
+            for (int Col = 0; Col < FGame->StripeCount(skColumn); ++Col)
+                Canvas.fillRect(BoardCellRect(Row, Col), FGame->Cells(Row, Col) == csBlack
+                                                             ? BoardColors::Black
+                                                             : BoardColors::White);
+        const int Width = std::max(3, std::min(Cells.width(), Cells.height()) / 40);
+        Canvas.setPen(
+            QPen(BoardColors::SolvedFrame, Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        Canvas.setBrush(Qt::NoBrush);
+        // Inside the picture's edge: the board may end at the window's edge.
+        Canvas.drawRect(
+            QRectF(Cells).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+        // "Solved!" large in the title's corner, where the clues no longer count.
+        const QRect Title = CellRect(0, 0);
+        Canvas.fillRect(Title, BoardColors::SolvedTitle);
+        QFont Font = CanvasFont();
+        Font.setBold(true);
+        Font.setPixelSize(std::max(10, std::min(Title.height() / 2, Title.width() / 5)));
+        Canvas.setFont(Font);
+        Canvas.setPen(BoardColors::White);
+        Canvas.drawText(Title, Qt::AlignCenter, tr("Solved!"));
+        Canvas.setFont(CanvasFont());
+        return;
+    }
+    if (FMarkedIndex >= 0 && FMarkedIndex < FGame->StripeCount(FMarkedLine)) {
+        const int Last = FGame->StripeCount(FMarkedLine == skRow ? skColumn : skRow) - 1;
+        const QRect Line =
+            FMarkedLine == skRow
+                ? BoardCellRect(FMarkedIndex, 0).united(BoardCellRect(FMarkedIndex, Last))
+                : BoardCellRect(0, FMarkedIndex).united(BoardCellRect(Last, FMarkedIndex));
+        const int Side = FMarkedLine == skRow ? Line.height() : Line.width();
+        const int Width = std::clamp(Side / 10, 2, 5);
+        Canvas.setPen(
+            QPen(BoardColors::HintFrame, Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(
+            QRectF(Line).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+    }
+}
+
+void TBoardView::SetCover(TBoardCover Cover) {
+    if (Cover == FCover)
+        return;
+    FCover = Cover;
+    update();
+}
+
+void TBoardView::SetMarks(std::vector<std::uint8_t> Marks, TStripeKind Line, int Index) {
+    if (Marks == FMarks && Line == FMarkedLine && Index == FMarkedIndex)
         return;
     FMarks = std::move(Marks);
+    FMarkedLine = Line;
+    FMarkedIndex = Index;
     update();
 }
