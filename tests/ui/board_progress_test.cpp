@@ -8,6 +8,7 @@
 
 #include "model/zy_definition.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -513,7 +514,7 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
         Window->mnuViewZoominClick();
     EXPECT_EQ(Window->BoardFontHeight(), Window->ZoomSteps().back());
 
-    QTest::keyClick(Window.get(), Qt::Key_0, Qt::ControlModifier);
+    Window->findChild<QAction*>(QStringLiteral("mnuViewZoomreset"))->trigger();
     EXPECT_EQ(Window->BoardFontHeight(), 12);
     EXPECT_EQ(View.RowClueWidth(), RowClue);
     EXPECT_EQ(View.MinCellWidth(), MinW);

@@ -284,6 +284,9 @@ public:
     void mnuViewZoominClick();
     void mnuViewZoomoutClick();
     void mnuViewZoomresetClick();
+    // The largest zoom step at which the board's minimal cells fit the available area (the
+    // smallest step when none does: the board then scrolls).
+    void mnuViewZoomfitClick();
     void mnuViewPauseClick();
     void mnuViewDotsClick();
 
@@ -326,6 +329,9 @@ private:
     // are the real ones also before the window is shown.
     void ApplyChildLayout();
     void ResizeWindow(int Width, int Height);
+    // Moves a shown window that a resize pushed over an edge of its screen's available area
+    // back inside it.
+    void KeepOnScreen();
     // The least width of the window: 160 pixels or as much more as the menu bar needs to show
     // every menu, in the drawing mode as much more as the status bar needs to show the verdict
     // in full.

@@ -128,8 +128,23 @@ void TfrmDuRovaza::ResizeWindow(int Width, int Height) {
     const QSize Available = AvailableSize();
     resize(std::max(minimumWidth(), std::min(Width, Available.width())),
            std::max(minimumHeight(), std::min(Height, Available.height())));
+    KeepOnScreen();
     // A shown window has run FormResize from its resize event; a hidden one gets none.
     FormResize();
+}
+
+void TfrmDuRovaza::KeepOnScreen() {
+    const QScreen* Screen = screen();
+    if (!isVisible() || !Screen || isMaximized() || isFullScreen())
+        return;
+    // A window placed for a smaller board grows to the right and down from where it stood.
+    const QRect Area = Screen->availableGeometry();
+    const QRect Frame = frameGeometry();
+    const QPoint Wanted(
+        std::max(Area.left(), std::min(Frame.left(), Area.right() - Frame.width() + 1)),
+        std::max(Area.top(), std::min(Frame.top(), Area.bottom() - Frame.height() + 1)));
+    if (Wanted != Frame.topLeft())
+        move(Wanted);
 }
 
 void TfrmDuRovaza::MinimalCells() {

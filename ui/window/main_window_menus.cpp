@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/zy_application.h"
 
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +38,7 @@ const TEntry MenuTable[] = {
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open a puzzle opened, imported or saved lately"), 0,
      &W::mnuFileRecentClick},
     {TType::Separator, "mnuFileSep1", "mnuFile"},
-    {TType::Item, "mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard",
+    {TType::Item, "mnuFileRedesign", "mnuFile", "Re&design", "Redesign current puzzle with wizard",
      0, &W::mnuFileRedesignClick},
     {TType::Separator, "mnuFileSep2", "mnuFile"},
     {TType::Item, "mnuFileSave", "mnuFile", "&Save", "Save the current puzzle", 0,
@@ -47,15 +48,16 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
      "Choose a puzzle of the collection or of your own folders to play", 0,
      &W::mnuFilePuzzlesClick},
-    {TType::Separator, "mnuFileSep3", "mnuFile"},
-    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
     {TType::Separator, "mnuFileSep4", "mnuFile"},
     {TType::Item, "mnuFileImport", "mnuFile", "&Import…",
      "Read a puzzle from a .non or webpbn .xml file, or make one from a picture", 0,
      &W::mnuFileImportClick},
-    {TType::Item, "mnuFileExport", "mnuFile", "Ex&port…",
+    {TType::Item, "mnuFileExport", "mnuFile", "Expor&t…",
      "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
      &W::mnuFileExportClick},
+    // Exit stays last: new items go above this separator.
+    {TType::Separator, "mnuFileSep3", "mnuFile"},
+    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
 
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick},
@@ -117,7 +119,7 @@ const TEntry MenuTable[] = {
     {TType::Separator, "mnuGameSep4", "mnuGame"},
     {TType::Item, "mnuGameSolve", "mnuGame", "&Solve",
      "Solves the puzzle completely, taking the painted cells as given", 0, &W::mnuGameSolveClick},
-    {TType::Item, "mnuGameCheck", "mnuGame", "Check &puzzle",
+    {TType::Item, "mnuGameCheck", "mnuGame", "Chec&k puzzle",
      "Tells whether the puzzle has exactly one solution and how hard it is", 0,
      &W::mnuGameCheckClick},
     {TType::Separator, "mnuGameSep5", "mnuGame"},
@@ -160,7 +162,11 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuViewZoomout", "mnuView", "Zoom &out", "Smaller cells and board font", 0,
      &W::mnuViewZoomoutClick, nullptr, "Ctrl+-"},
     {TType::Item, "mnuViewZoomreset", "mnuView", "&Default zoom",
-     "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
+     "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick},
+    {TType::Item, "mnuViewZoomfit", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Zoom to fit"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "The largest cells and board font with which the whole "
+                                       "board fits the screen"),
+     0, &W::mnuViewZoomfitClick, nullptr, "Ctrl+0"},
     {TType::Separator, "mnuViewSep3", "mnuView"},
     {TType::CheckItem, "mnuViewPause", "mnuView", "&Pause",
      "Stop the timer and hide the board until Pause is chosen again", 0, &W::mnuViewPauseClick,
@@ -244,6 +250,12 @@ void TfrmDuRovaza::CreateMenus() {
         if (Entry.Type != TMenuEntry::TType::Separator)
             Item->setStatusTip(QString::fromUtf8(Entry.Hint));
     }
+    // The two reveal modes exclude each other: radio items.
+    auto* Reveal = new QActionGroup(this);
+    Reveal->setObjectName(QStringLiteral("grpGameReveal"));
+    Reveal->setExclusive(true);
+    Reveal->addAction(MenuItem("mnuGameRevealPercell"));
+    Reveal->addAction(MenuItem("mnuGameRevealPerstripe"));
 }
 
 QAction* TfrmDuRovaza::MenuItem(const char* Name) const {

@@ -1,6 +1,8 @@
 // Zoom: the board font and the cells together, in steps.
 #include "ui/window/main_window.h"
 
+#include <QStatusBar>
+
 #include <algorithm>
 #include <iterator>
 
@@ -49,6 +51,30 @@ void TfrmDuRovaza::mnuViewZoomresetClick() {
         return;
     TBoardViewOptions Options = grdGame->Options();
     Options.FontHeight = DefaultZoomHeight;
+    SetOptions(Options);
+    UpdateLayout(true);
+}
+
+void TfrmDuRovaza::mnuViewZoomfitClick() {
+    const QSize Available = AvailableSize();
+    const int FrameWidth = GridFrameWidth() + WindowFrameWidth();
+    const int FrameHeight =
+        GridFrameHeight() + WindowFrameHeight() + barStatus->sizeHint().height();
+    const int Narrowest = NarrowestWindow();
+    TBoardViewOptions Options = grdGame->Options();
+    // From the largest step down, the first whose minimal cells fit.
+    int Height = ZoomHeights[0];
+    for (auto Step = std::rbegin(ZoomHeights); Step != std::rend(ZoomHeights); ++Step) {
+        Options.FontHeight = *Step;
+        grdGame->SetOptions(Options);
+        grdGame->UpdateMetrics();
+        if (std::max(Narrowest, grdGame->MinimalClientWidth() + FrameWidth) <= Available.width() &&
+            grdGame->MinimalClientHeight() + FrameHeight <= Available.height()) {
+            Height = *Step;
+            break;
+        }
+    }
+    Options.FontHeight = Height;
     SetOptions(Options);
     UpdateLayout(true);
 }
