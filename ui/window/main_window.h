@@ -238,6 +238,7 @@ public:
     void mnuFileImportClick();
     void mnuFileNewDrawClick();
     void mnuFileExportClick();
+    void mnuFilePrintClick();
     void mnuFileNewRandomClick();
     void mnuFilePuzzlesClick();
 

@@ -10,6 +10,7 @@
 #include "ui/dialogs/zy_application.h"
 #include "ui/exchange/exchange_files.h"
 #include "ui/exchange/image_import.h"
+#include "ui/exchange/puzzle_print.h"
 #include "ui/exchange/puzzle_sheet.h"
 #include "ui/window/recent_files.h"
 
@@ -131,4 +132,8 @@ bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
     if (!Written)
         ZyWarning(this, QStringLiteral("Error exporting file ") + ExtractFileName(FileName));
     return Written;
+}
+
+void TfrmDuRovaza::mnuFilePrintClick() {
+    PreviewPuzzleSheet(this, *FGame);
 }
