@@ -325,6 +325,73 @@ TEST_F(DrawingMode, ANewPictureStartsWithoutSteps) {
     }
 }
 
+// A new or imported picture is what the caption names from its start, and leaving it asks one
+// question, about the picture: the puzzle before it was asked about as the picture began.
+TEST_F(DrawingMode, ANewPictureIsTheDocumentOfTheCaptionAndOfTheQuestion) {
+    QImage Image(4, 2, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    Image.setPixel(0, 0, qRgb(0, 0, 0));
+    ASSERT_TRUE(Image.save(PathOf("pic.png")));
+    WriteDocument("other.zyd", "Other");
+    const struct {
+        const char* Name;
+        std::function<void()> Start;
+    } Starts[] = {
+        {"draw",
+         [this] {
+             TModalScript Script;
+             Script.Box(::Press(QMessageBox::No)).Window([](QWidget& Widget) {
+                 auto* Dialog = qobject_cast<TfrmPictureSize*>(&Widget);
+                 if (!Dialog) {
+                     Widget.close();
+                     return;
+                 }
+                 Dialog->edtRows->setValue(2);
+                 Dialog->edtCols->setValue(4);
+                 Dialog->accept();
+             });
+             Trigger("mnuFileNewDraw");
+             ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+         }},
+        {"import",
+         [this] {
+             TModalScript Script;
+             Script.Box(::Press(QMessageBox::No))
+                 .File(Choose(PathOf("pic.png")))
+                 .Window([](QWidget& Widget) {
+                     auto* Dialog = qobject_cast<TfrmImageImport*>(&Widget);
+                     if (!Dialog) {
+                         Widget.close();
+                         return;
+                     }
+                     Dialog->SetPictureWidth(4);
+                     Dialog->accept();
+                 });
+             Trigger("mnuFileImport");
+             ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+         }},
+    };
+    for (const auto& Case : Starts) {
+        SCOPED_TRACE(Case.Name);
+        Window = ShowMainWindow();
+        WriteDocument("open.zyd", "Open");
+        Open("open.zyd");
+        Paint(1, 1);
+        ASSERT_EQ(Window->windowTitle(), "Du Rovaza + open.zyd");
+        // The painted puzzle is asked about once, as the picture begins: No.
+        Case.Start();
+        ASSERT_TRUE(Window->Drawing());
+        EXPECT_EQ(Window->windowTitle(), "Du Rovaza + " + TfrmDuRovaza::NoName);
+        TModalScript Script;
+        Script.Box(::Press(QMessageBox::Ok)).File(Choose(PathOf("other.zyd")));
+        Trigger("mnuFileOpen");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        EXPECT_EQ(Script.Seen()[0].Text, TfrmDuRovaza::LeaveDrawingQuestion);
+        EXPECT_FALSE(Window->Drawing());
+        EXPECT_EQ(Window->windowTitle(), "Du Rovaza - other.zyd");
+    }
+}
+
 // The drawing's own verdict judges the picture: Solve and Check are off while drawing, and
 // neither changes the picture or its rings when called anyway.
 TEST_F(DrawingMode, SolveAndCheckWaitForTheDrawingToEnd) {

@@ -108,9 +108,12 @@ void TfrmDuRovaza::SetModified(bool Value) {
 }
 
 void TfrmDuRovaza::UpdateCaption() {
+    // The caption names what is on the board: a new or imported picture is an unnamed, new
+    // document from its start, though the puzzle from before keeps its name to come back to.
+    const bool NewPicture = FDrawing && FDrawing->NewDocument;
     setWindowTitle(QStringLiteral("Du Rovaza %1 %2")
-                       .arg(FModified ? QStringLiteral("+") : QStringLiteral("-"),
-                            ExtractFileName(FFileName)));
+                       .arg(FModified || NewPicture ? QStringLiteral("+") : QStringLiteral("-"),
+                            NewPicture ? NoName : ExtractFileName(FFileName)));
 }
 
 void TfrmDuRovaza::AppHint(const QString& Hint) {

@@ -44,7 +44,12 @@ bool TfrmDuRovaza::CheckSaved() {
         if (ZyConfirm(this, QString::fromUtf8(LeaveDrawingQuestion),
                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
+        // A new or imported picture hid a puzzle that was asked about as the picture began:
+        // the picture was all there was to lose.
+        const bool NewPicture = FDrawing->NewDocument;
         CancelDrawing();
+        if (NewPicture)
+            return true;
     }
     if (!FModified)
         return true;

@@ -46,6 +46,7 @@ void TfrmDuRovaza::StartDrawing(int Rows, int Cols, const std::vector<std::uint8
     State->NewDocument = NewDocument;
     ShowPicture(Rows, Cols, Picture, Title);
     FDrawing = std::move(State);
+    UpdateCaption();
     UpdateEditItems();
     UpdateSolveItems();
     SetProgressShown(false);
