@@ -368,9 +368,17 @@ TAutoCompleteResult TfrmDuRovaza::AutoCompleteBoard() {
                                     grdGame->Repaint();
                                     LetEventsIn();
                                 });
+        // The clock is read once per line that wrote, not after every cell: on a huge board
+        // the readings cost more than the writes.
+        long long Written = 0;
+        long long Ticked = 0;
         Result = AutoComplete(
-            *FGame, [&Throttle] { Throttle.Tick(); },
+            *FGame, [&Written] { ++Written; },
             [&] {
+                if (Written != Ticked) {
+                    Ticked = Written;
+                    Throttle.Tick();
+                }
                 if (SinceEvents.elapsed() >= 100)
                     LetEventsIn();
                 return Interrupt.StopRequested();
