@@ -7,8 +7,13 @@
 #include "ui/board/board_grid.h"
 #include "ui/board/board_view.h"
 #include "ui/dialogs/zy_application.h"
+#include "ui/window/auto_complete_command.h"
+#include "ui/window/board_layout.h"
 #include "ui/window/cell_step.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
 #include "ui/window/main_window.h"
+#include "ui/window/play_runs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,11 +66,11 @@ void GeneratePuzzle(TZyDefinition& Definition, int Size, int BlackPercent, unsig
 std::unique_ptr<TfrmDuRovaza>
 WindowWith(int Size, bool Shown, QSize Available = QSize(20000, 20000), int BlackPercent = 70) {
     auto Window = std::make_unique<TfrmDuRovaza>();
-    Window->SetAvailableSize(Available);
+    Window->Parts().Layout->SetAvailableSize(Available);
     TZyDefinition Puzzle;
     GeneratePuzzle(Puzzle, Size, BlackPercent, 20261215u + static_cast<unsigned>(Size));
-    Window->Game().Assign(&Puzzle);
-    Window->UpdateLayout(true);
+    Window->Parts().Host->Assign(&Puzzle);
+    Window->Parts().Layout->UpdateLayout(true);
     Window->mnuGameFlagerrorsClick();
     Window->mnuGameFlagfixesClick();
     if (Shown) {
@@ -88,8 +93,8 @@ void BM_RepaintAfterOneWrite(benchmark::State& State) {
     for (auto _ : State) {
         const int r = static_cast<int>(Random() % static_cast<unsigned>(Size));
         const int c = static_cast<int>(Random() % static_cast<unsigned>(Size));
-        TZyGame& Game = Window->Game();
-        Game.SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
+        const TZyGame& Game = Window->Game();
+        Window->Parts().Host->SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
         ++Writes;
         Grid.Repaint();
     }
@@ -127,8 +132,8 @@ void BM_RepaintHugeBoard(benchmark::State& State) {
         // A cell in view: the first rows and columns.
         const int r = static_cast<int>(Random() % 40u);
         const int c = static_cast<int>(Random() % 40u);
-        TZyGame& Game = Window->Game();
-        Game.SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
+        const TZyGame& Game = Window->Game();
+        Window->Parts().Host->SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
         Grid.Repaint();
     }
     State.counters["window_w"] = Window->width();
@@ -152,7 +157,7 @@ void BM_OpenHugeBoard(benchmark::State& State) {
         QStringLiteral("bench_open_%1_%2.zyd").arg(Size).arg(QCoreApplication::applicationPid()));
     Writer.SaveToFile(FileName.toStdString());
     auto Window = std::make_unique<TfrmDuRovaza>();
-    Window->SetAvailableSize(QSize(1600, 1200));
+    Window->Parts().Layout->SetAvailableSize(QSize(1600, 1200));
     Window->show();
     if (!QTest::qWaitForWindowExposed(Window.get()))
         throw std::runtime_error("the window was not exposed");
@@ -166,7 +171,7 @@ void BM_OpenHugeBoard(benchmark::State& State) {
         Reader.LoadFromFile(FileName.toStdString());
         ReadMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
         Clock.start();
-        Window->LoadDocument(FileName);
+        Window->Parts().Document->LoadDocument(FileName);
         OpenMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
         Clock.start();
         Window->Grid()->Repaint();
@@ -197,11 +202,11 @@ void BM_AutoComplete(benchmark::State& State) {
     TAutoCompleteResult Result;
     for (auto _ : State) {
         State.PauseTiming();
-        Window->Game().Clear();
+        Window->Parts().Host->Clear();
         const long long PaintsBefore = Grid.PaintCount();
         const long long NanosecondsBefore = Grid.PaintNanoseconds();
         State.ResumeTiming();
-        Result = Window->AutoCompleteBoard();
+        Result = Window->Parts().AutoComplete->AutoCompleteBoard();
         State.PauseTiming();
         Paints += Grid.PaintCount() - PaintsBefore;
         PaintSeconds += static_cast<double>(Grid.PaintNanoseconds() - NanosecondsBefore) / 1e9;
@@ -234,22 +239,22 @@ void BM_AutoCompleteHuge(benchmark::State& State) {
     long long Writes = 0;
     for (auto _ : State) {
         State.PauseTiming();
-        Window->Game().Clear();
+        Window->Parts().Host->Clear();
         Plain.Clear();
         State.ResumeTiming();
         Clock.start();
-        Writes = Window->AutoCompleteBoard().Writes;
+        Writes = Window->Parts().AutoComplete->AutoCompleteBoard().Writes;
         WindowMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
         State.PauseTiming();
         Clock.start();
         AutoComplete(Plain);
         SolverMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
-        const QUndoStack& Steps = *Window->UndoStack();
+        const QUndoStack& Steps = *Window->Parts().Runs->UndoStack();
         if (const auto* Step = dynamic_cast<const TCellStep*>(Steps.command(Steps.count() - 1))) {
             StepBytes = Step->Bytes();
             StepCells = Step->Count();
         }
-        Window->UndoStack()->clear();
+        Window->Parts().Runs->UndoStack()->clear();
         State.ResumeTiming();
     }
     const double Runs = static_cast<double>(State.iterations());
@@ -294,7 +299,7 @@ void BM_DragPaintRow(benchmark::State& State) {
     for (auto _ : State) {
         if (Row == Size) {
             State.PauseTiming();
-            Window->Game().Clear();
+            Window->Parts().Host->Clear();
             Grid.Repaint();
             Row = 0;
             State.ResumeTiming();

@@ -44,8 +44,8 @@ const std::vector<TZyCommand>& ZyCommands() {
         {"convert",
          "IN OUT",
          "reads the puzzle IN and writes it as OUT, each in the format its extension\n"
-         "names: .zyd or .zyt (document), .non, or .xml (webpbn, read only); every cell\n"
-         "of a .non or .xml puzzle is undecided, and a complete board is the .non goal\n",
+         "names: .zyd or .zyt (document), .non, or .xml (webpbn); every cell of a .non\n"
+         "or .xml puzzle is undecided, and a complete board is the .non or .xml goal\n",
          2,
          2,
          {},

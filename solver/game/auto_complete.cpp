@@ -26,7 +26,7 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
     return Result;
 }
 
-TBoardVerdict JudgeBoard(TZyGame& Game, long long& GrayCells) {
+TBoardVerdict JudgeBoard(const TZyGame& Game, long long& GrayCells) {
     GrayCells = 0;
     for (TCellState Cell : Game.Board())
         GrayCells += Cell == csGray;

@@ -5,6 +5,10 @@
 #include "ui/board/board_colors.h"
 #include "ui/board/board_view.h"
 #include "ui/board/title_layout.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include "model/zy_definition.h"
 
@@ -93,8 +97,8 @@ protected:
         TZyDefinition Puzzle;
         MakePuzzle(Puzzle, "Small", Rows, Cols);
         LoadPuzzle(*Window, Puzzle);
-        Window->SetPlayClock([this] { return Now; });
-        Window->StartPlay();
+        Window->Parts().Status->SetPlayClock([this] { return Now; });
+        Window->Parts().Status->StartPlay();
         Settle();
     }
     TBoardView& View() const { return *Window->Grid(); }
@@ -164,7 +168,7 @@ TEST_F(BoardProgress, FinishedCluesAreDimmedNumberByNumber) {
     EXPECT_GT(Ink3.Dark, 5);
     // The column clue: "2" (upper, finished) dimmed, "1" (lower) dark.
     const QRect Col3 = ColumnClue(3);
-    const int Font = Window->BoardFontHeight();
+    const int Font = Window->Grid()->Options().FontHeight;
     const QRect Upper(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), Font);
     const QRect Lower(Col3.left(), Col3.bottom() + 1 - Font, Col3.width(), Font);
     EXPECT_GT(InkIn(Image, Upper).Dimmed, 5);
@@ -218,7 +222,7 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
     ASSERT_EQ(Finished(skRow, 1), "error");
     ASSERT_EQ(Finished(skColumn, 0), "error");
 
-    const int Font = Window->BoardFontHeight();
+    const int Font = Window->Grid()->Options().FontHeight;
     // The lowest two numbers of a column clue.
     const auto LowerTwo = [&](int c) {
         const QRect Clue = ColumnClue(c);
@@ -325,7 +329,7 @@ TEST_F(BoardProgress, ContradictedCluesShowTheErrorColourAndACrossWithFlagErrors
 }
 
 TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar) {
-    QLabel* Position = Window->PositionLabel();
+    QLabel* Position = Window->Parts().Status->PositionLabel();
     QTest::mouseMove(&View(), Cell(2, 3));
     Settle();
     EXPECT_EQ(View().HighlightRow(), 2);
@@ -395,8 +399,8 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     Bar->clearMessage();
     TZyGame Copy;
     Copy.Assign(&Window->Game());
-    Window->Game().Assign(&Copy);
-    Window->StartPlay();
+    Window->Parts().Host->Assign(&Copy);
+    Window->Parts().Status->StartPlay();
     Settle();
     EXPECT_TRUE(View().Solved());
     EXPECT_EQ(Bar->currentMessage(), "");
@@ -406,7 +410,7 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
 // until it goes.
 TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
     QStatusBar* Bar = Window->StatusBar();
-    QLabel* Position = Window->PositionLabel();
+    QLabel* Position = Window->Parts().Status->PositionLabel();
     Window->resize(600, Window->height());
     for (int r = 0; r < 4; ++r)
         PaintRow(r, Picture[r]);
@@ -479,7 +483,7 @@ TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
 }
 
 TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
-    Window->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
+    Window->Parts().Drawing->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
     Settle();
     EXPECT_FALSE(View().Solved());
     EXPECT_EQ(Window->StatusBar()->currentMessage(), "");
@@ -493,7 +497,7 @@ TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
 TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
     auto Window = ShowMainWindow();
     TBoardView& View = *Window->Grid();
-    const int Height = Window->BoardFontHeight();
+    const int Height = Window->Grid()->Options().FontHeight;
     const int RowClue = View.RowClueWidth();
     const int MinW = View.MinCellWidth();
     const int MinH = View.MinCellHeight();
@@ -507,35 +511,35 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
         QApplication::sendEvent(&View, &Event);
     };
     Wheel(120, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 15);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 15);
     EXPECT_GT(View.MinCellHeight(), MinH);
     EXPECT_GT(View.DefaultRowHeight(), MinH);
     EXPECT_GT(Window->width(), Size.width());
 
     QTest::keyClick(Window.get(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 18);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 18);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     // Half a notch does nothing yet; the second half makes a step.
     Wheel(-60, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     Wheel(-60, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
     Wheel(-240, Qt::ControlModifier); // at the smallest step already
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
     EXPECT_LT(View.MinCellHeight(), MinH);
     // The wheel without Ctrl does not zoom.
     Wheel(120, Qt::NoModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
 
-    for (std::size_t i = 0; i < Window->ZoomSteps().size() + 2; ++i)
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size() + 2; ++i)
         Window->mnuViewZoominClick();
-    EXPECT_EQ(Window->BoardFontHeight(), Window->ZoomSteps().back());
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, TBoardLayout::ZoomSteps().back());
 
     Window->findChild<QAction*>(QStringLiteral("mnuViewZoomreset"))->trigger();
-    EXPECT_EQ(Window->BoardFontHeight(), 12);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 12);
     EXPECT_EQ(View.RowClueWidth(), RowClue);
     EXPECT_EQ(View.MinCellWidth(), MinW);
     EXPECT_EQ(View.MinCellHeight(), MinH);
@@ -547,16 +551,16 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
 TEST(BoardZoom, TheDemoTitleStaysWhole) {
     auto Window = ShowMainWindow();
     TBoardView& View = *Window->Grid();
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i)
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i)
         Window->mnuViewZoomoutClick();
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
-        SCOPED_TRACE(Window->BoardFontHeight());
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i) {
+        SCOPED_TRACE(Window->Grid()->Options().FontHeight);
         const QFontMetrics Metrics(View.CanvasFont());
         EXPECT_EQ(LayoutTitle(Metrics, QStringLiteral("Demo"), View.CellRect(0, 0).width())
                       .join(QLatin1Char('|'))
                       .toStdString(),
                   "Demo");
-        if (Window->BoardFontHeight() <= 15) {
+        if (Window->Grid()->Options().FontHeight <= 15) {
             EXPECT_EQ(View.RowClueWidth(), 32 + 12) << "the Demo's clues are narrower";
         }
         Window->mnuViewZoominClick();
@@ -578,11 +582,11 @@ TEST(BoardZoom, NeighbouringNumbersStayApart) {
         return View.MinCellWidth() - QFontMetrics(View.CanvasFont()).horizontalAdvance("37");
     };
     EXPECT_EQ(Gap(), 2);
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i) {
         Window->mnuViewZoominClick();
         const int Digit = QFontMetrics(View.CanvasFont()).horizontalAdvance("0");
-        if (Window->BoardFontHeight() > 15) {
-            EXPECT_GE(Gap() * 3, Digit - 2) << Window->BoardFontHeight();
+        if (Window->Grid()->Options().FontHeight > 15) {
+            EXPECT_GE(Gap() * 3, Digit - 2) << Window->Grid()->Options().FontHeight;
         }
         EXPECT_GE(Gap(), 2);
     }

@@ -1,5 +1,8 @@
 // Board layout: clue sizes, minimum window size, cell sizes, light row and column.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/game_host.h"
 
 #include "model/zy_definition.h"
 #include "ui/board/board_colors.h"
@@ -58,7 +61,7 @@ TEST_F(BoardLayout, DemoFiguresAtEveryFontHeight) {
     EXPECT_EQ(Grid().MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
 
     Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontSmall"));
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     EXPECT_EQ(Grid().ColClueHeight(), 20);
     EXPECT_EQ(Grid().RowClueWidth(), 44);
 
@@ -69,19 +72,20 @@ TEST_F(BoardLayout, DemoFiguresAtEveryFontHeight) {
 
 TEST_F(BoardLayout, FramesAreTheRealOnes) {
     // The window's frame inside Qt is the menu bar; the grid's is its border.
-    EXPECT_EQ(Window->WindowFrameHeight(), MenuHeight());
-    EXPECT_EQ(Window->WindowFrameWidth(), 0);
-    EXPECT_EQ(Window->GridFrameWidth(), Grid().width() - Grid().contentsRect().width());
-    EXPECT_GT(Window->GridFrameWidth(), 0);
+    EXPECT_EQ(Window->Parts().Layout->WindowFrameHeight(), MenuHeight());
+    EXPECT_EQ(Window->Parts().Layout->WindowFrameWidth(), 0);
+    EXPECT_EQ(Window->Parts().Layout->GridFrameWidth(),
+              Grid().width() - Grid().contentsRect().width());
+    EXPECT_GT(Window->Parts().Layout->GridFrameWidth(), 0);
     EXPECT_EQ(Grid().height() + StatusHeight() + MenuHeight(), Window->height());
 }
 
 TEST_F(BoardLayout, MinimumSizeMakesRoomForTheStatusBar) {
-    EXPECT_EQ(Window->minimumWidth(),
-              15 * Grid().MinCellWidth() + Grid().RowClueWidth() + Window->GridFrameWidth());
+    EXPECT_EQ(Window->minimumWidth(), 15 * Grid().MinCellWidth() + Grid().RowClueWidth() +
+                                          Window->Parts().Layout->GridFrameWidth());
     EXPECT_EQ(Window->minimumHeight(), 15 * Grid().MinCellHeight() + Grid().ColClueHeight() +
-                                           Window->GridFrameHeight() + MenuHeight() +
-                                           StatusHeight());
+                                           Window->Parts().Layout->GridFrameHeight() +
+                                           MenuHeight() + StatusHeight());
 }
 
 TEST_F(BoardLayout, OneAndTwoRowPuzzlesKeepReadableRows) {
@@ -94,8 +98,8 @@ TEST_F(BoardLayout, OneAndTwoRowPuzzlesKeepReadableRows) {
         Definition.Stripes(0, skRow).SetText("20");
         for (int c = 0; c < 20; ++c)
             Definition.Stripes(c, skColumn).SetText("1");
-        Window->Game().Assign(&Definition);
-        Window->UpdateLayout(true);
+        Window->Parts().Host->Assign(&Definition);
+        Window->Parts().Layout->UpdateLayout(true);
         EXPECT_GE(Grid().DefaultRowHeight(), Grid().MinCellHeight()) << RowCount << " rows";
         ExpectCellsFillTheClient();
     }
@@ -112,7 +116,7 @@ TEST_F(BoardLayout, StartsWithMinimalThenSquaredCells) {
 
     // Once there, squaring again changes nothing.
     const QSize Before = Window->size();
-    Window->SquareCells();
+    Window->Parts().Layout->SquareCells();
     EXPECT_EQ(Window->size(), Before);
 }
 
@@ -278,22 +282,22 @@ void LoadSinglesPuzzle(TfrmDuRovaza& Window, int Size) {
 TEST_F(BoardLayout, ABoardThatFitsTheAvailableAreaDoesNotScroll) {
     // 60 x 60 on an area big enough: the layout as always, minimal then squared cells (the
     // cells of a "1" are narrower than high, so squaring widens them).
-    Window->SetAvailableSize(QSize(3000, 3000));
+    Window->Parts().Layout->SetAvailableSize(QSize(3000, 3000));
     LoadSinglesPuzzle(*Window, 60);
     EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
     EXPECT_TRUE(Grid().VerticalBar()->isHidden());
-    EXPECT_EQ(Window->minimumWidth(),
-              60 * Grid().MinCellWidth() + Grid().RowClueWidth() + Window->GridFrameWidth());
+    EXPECT_EQ(Window->minimumWidth(), 60 * Grid().MinCellWidth() + Grid().RowClueWidth() +
+                                          Window->Parts().Layout->GridFrameWidth());
     EXPECT_EQ(Window->minimumHeight(), 60 * Grid().MinCellHeight() + Grid().ColClueHeight() +
-                                           Window->GridFrameHeight() + MenuHeight() +
-                                           StatusHeight());
+                                           Window->Parts().Layout->GridFrameHeight() +
+                                           MenuHeight() + StatusHeight());
     EXPECT_GT(Window->height(), 600) << "larger than the offscreen screen";
     EXPECT_EQ(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
     ExpectCellsFillTheClient();
 }
 
 TEST_F(BoardLayout, ABoardLargerThanTheAvailableAreaScrollsWithItsCluesInView) {
-    Window->SetAvailableSize(QSize(500, 400));
+    Window->Parts().Layout->SetAvailableSize(QSize(500, 400));
     LoadSinglesPuzzle(*Window, 60);
     Window->mnuGameFlagfixesClick();
     // The window stays inside the area and may get smaller still; the cells keep their
@@ -334,8 +338,8 @@ TEST_F(BoardLayout, ABoardLargerThanTheAvailableAreaScrollsWithItsCluesInView) {
     EXPECT_EQ(PixelAt(Image, Origin + Grid().LightRect(skRow, 59).center()), QColor(128, 128, 0));
 
     // Back on a big area, the same puzzle lays out as ever.
-    Window->SetAvailableSize(QSize(3000, 3000));
-    Window->UpdateLayout(true);
+    Window->Parts().Layout->SetAvailableSize(QSize(3000, 3000));
+    Window->Parts().Layout->UpdateLayout(true);
     EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
     EXPECT_TRUE(Grid().VerticalBar()->isHidden());
     EXPECT_EQ(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
@@ -351,11 +355,12 @@ TEST_F(BoardLayout, CluesLongerThanTheAreaAreCutSoThatCellsShow) {
     TZyDefinition Definition;
     MakePuzzle(Definition, "Ones", std::vector<std::string>(120, Ones),
                std::vector<std::string>(120, Ones));
-    Window->SetAvailableSize(QSize(600, 500));
+    Window->Parts().Layout->SetAvailableSize(QSize(600, 500));
     LoadPuzzle(*Window, Definition);
-    const int FrameWidth = Window->GridFrameWidth() + Window->WindowFrameWidth();
-    const int FrameHeight =
-        Window->GridFrameHeight() + Window->WindowFrameHeight() + StatusHeight();
+    const int FrameWidth =
+        Window->Parts().Layout->GridFrameWidth() + Window->Parts().Layout->WindowFrameWidth();
+    const int FrameHeight = Window->Parts().Layout->GridFrameHeight() +
+                            Window->Parts().Layout->WindowFrameHeight() + StatusHeight();
     ASSERT_GT(Grid().RowClueWidth(), 600);
     ASSERT_GT(Grid().ColClueHeight(), 500);
     EXPECT_EQ(Grid().ClueLimit(), QSize((600 - FrameWidth) / 2, (500 - FrameHeight) / 2));
@@ -387,8 +392,8 @@ TEST_F(BoardLayout, CluesLongerThanTheAreaAreCutSoThatCellsShow) {
         << Small.width() << "x" << Small.height();
 
     // On an area that holds it, the same puzzle keeps its whole clues.
-    Window->SetAvailableSize(QSize(3000, 3000));
-    Window->UpdateLayout(true);
+    Window->Parts().Layout->SetAvailableSize(QSize(3000, 3000));
+    Window->Parts().Layout->UpdateLayout(true);
     EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
     EXPECT_TRUE(Grid().VerticalBar()->isHidden());
     EXPECT_GE(Grid().ColWidths(0), Grid().RowClueWidth());
@@ -409,17 +414,17 @@ TEST_F(BoardLayout, ACutClueShowsAnEllipsisAtItsCutSide) {
         Clues[i] = Ones;
     TZyDefinition Definition;
     MakePuzzle(Definition, "Cut", Clues, Clues);
-    Window->SetAvailableSize(QSize(600, 500));
+    Window->Parts().Layout->SetAvailableSize(QSize(600, 500));
     LoadPuzzle(*Window, Definition);
-    Window->Game().SetCells(3, 119, csBlack);
-    Window->Game().SetCells(3, 118, csWhite);
+    Window->Parts().Host->SetCells(3, 119, csBlack);
+    Window->Parts().Host->SetCells(3, 118, csWhite);
     // In the board font, then in the outline face that stands in for it where Tahoma is
     // missing, whose dots fill a narrow column.
     for (const bool Outline : {false, true}) {
         SCOPED_TRACE(Outline ? "outline face" : "board font");
         if (Outline) {
-            Grid().SetCanvasFont(MakeBoardFont(Window->BoardFontHeight(), 2.0));
-            Window->UpdateLayout(true);
+            Grid().SetCanvasFont(MakeBoardFont(Window->Grid()->Options().FontHeight, 2.0));
+            Window->Parts().Layout->UpdateLayout(true);
         }
         const QImage Image = GrabGrid(Grid());
         const QPoint Origin = Grid().ClientRect().topLeft();
@@ -523,7 +528,7 @@ TEST_F(BoardLayout, AGrowingWindowStaysOnTheScreen) {
 // would not fit, and a board that fits at no step gets the smallest.
 TEST_F(BoardLayout, ZoomToFitTakesTheLargestStepThatFits) {
     const QSize Area(700, 500);
-    Window->SetAvailableSize(Area);
+    Window->Parts().Layout->SetAvailableSize(Area);
     const auto Fits = [&] {
         return Window->minimumWidth() <= Area.width() && Window->size().width() <= Area.width() &&
                Grid().MinimalClientWidth() <= Grid().ClientWidth() &&
@@ -535,13 +540,13 @@ TEST_F(BoardLayout, ZoomToFitTakesTheLargestStepThatFits) {
         OnesPuzzle(Puzzle, Size);
         LoadPuzzle(*Window, Puzzle);
         Window->findChild<QAction*>(QStringLiteral("mnuViewZoomfit"))->trigger();
-        const int Height = Window->BoardFontHeight();
-        const auto Steps = TfrmDuRovaza::ZoomSteps();
+        const int Height = Window->Grid()->Options().FontHeight;
+        const auto Steps = TBoardLayout::ZoomSteps();
         ASSERT_NE(std::find(Steps.begin(), Steps.end(), Height), Steps.end());
         if (Fits()) {
             if (Height != Steps.back()) {
-                Window->ZoomBy(1);
-                EXPECT_FALSE(Fits()) << "the step above fits too: " << Window->BoardFontHeight();
+                Window->Parts().Layout->ZoomBy(1);
+                EXPECT_FALSE(Fits()) << "the step above fits too: " << Window->Grid()->Options().FontHeight;
             }
         } else {
             EXPECT_EQ(Height, Steps.front()) << "nothing fits, the smallest step is the best";
@@ -552,7 +557,7 @@ TEST_F(BoardLayout, ZoomToFitTakesTheLargestStepThatFits) {
     OnesPuzzle(Small, 10);
     LoadPuzzle(*Window, Small);
     Window->findChild<QAction*>(QStringLiteral("mnuViewZoomfit"))->trigger();
-    EXPECT_GT(Window->BoardFontHeight(), 12);
+    EXPECT_GT(Window->Grid()->Options().FontHeight, 12);
 }
 
 } // namespace

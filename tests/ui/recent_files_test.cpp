@@ -1,6 +1,9 @@
 // File | Open recent and files dropped on the window.
 #include "tests/ui/document_fixture.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
 #include "ui/window/file_drop.h"
+#include "ui/window/game_host.h"
 #include "ui/window/recent_files.h"
 
 #include <QApplication>
@@ -133,8 +136,8 @@ TEST_F(RecentFilesTest, ChoosingAnItemOpensItAsOpenOrImportWould) {
     Window->RecentFiles().SetFiles({PathOf("doc.zyd"), PathOf("cat.non")});
     RecentItem(2)->trigger();
     EXPECT_EQ(Window->Game().Title(), "Cat");
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     // The import is modified: the question comes first, and Cancel keeps it.
     {
         TModalScript Script;
@@ -150,8 +153,8 @@ TEST_F(RecentFilesTest, ChoosingAnItemOpensItAsOpenOrImportWould) {
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
     EXPECT_EQ(Window->Game().Title(), "Doc");
-    EXPECT_EQ(Window->FileName(), PathOf("doc.zyd"));
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("doc.zyd"));
+    EXPECT_FALSE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->RecentFiles().Files().front(), PathOf("doc.zyd"));
 }
 
@@ -183,11 +186,12 @@ TEST_F(RecentFilesTest, ADroppedFileOpensAndCountsAsRecent) {
     WriteBytes("cat.non", CatNon);
     ASSERT_TRUE(Drop(*Files({PathOf("doc.zyd")})));
     QTest::qWait(0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Window->FileName() == PathOf("doc.zyd"); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Window->Parts().Document->FileName() == PathOf("doc.zyd"); }));
     EXPECT_EQ(Window->Game().Title(), "Doc");
     ASSERT_TRUE(Drop(*Files({PathOf("cat.non")})));
     EXPECT_TRUE(QTest::qWaitFor([this] { return Window->Game().Title() == "Cat"; }));
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
     EXPECT_EQ(Window->RecentFiles().Files(), (QStringList{PathOf("cat.non"), PathOf("doc.zyd")}));
 
     // What is refused: several files, a folder, a remote address, plain text.
@@ -211,7 +215,7 @@ TEST_F(RecentFilesTest, ADroppedFileAsksAboutUnsavedChangesFirst) {
     ASSERT_TRUE(Drop(*Files({PathOf("doc.zyd")})));
     EXPECT_TRUE(QTest::qWaitFor([&Script] { return Script.Done(); }));
     EXPECT_EQ(Window->Game().Title(), "Demo");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Menu hints in the status bar while an item is highlighted.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/game_host.h"
 
 #include <QApplication>
 #include <QMenu>

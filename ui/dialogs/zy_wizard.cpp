@@ -1,6 +1,6 @@
 #include "ui/dialogs/zy_wizard.h"
 
-#include "ui/solving/background_solve.h"
+#include "ui/solving/solve_job.h"
 
 #include "model/clusters_fit.h"
 #include "model/int_conversion.h"
@@ -318,9 +318,14 @@ QWidget* TfrmZyWizard::BuildEndPage() {
     lblSolutions->setWordWrap(true);
     // A few pixels above the page's bottom, so that its last line stays clear of the frame.
     Layout->Place(lblSolutions, QRect(8, 133, 273, 40), akLeft | akRight | akBottom);
-    FSolutions = new TBackgroundSolve(this);
-    connect(FSolutions, &TBackgroundSolve::finished, this,
-            [this](const TFullSolveResult& Result) { SolutionsFound(Result); });
+    FSolutions = new TSolveJob(this);
+    connect(FSolutions, &TSolveJob::finished, this, [this](const TSolveOutcome& Outcome) {
+        // A failed run shows as one that came to no verdict.
+        TFullSolveResult Result = Outcome.Result;
+        if (Outcome.Error)
+            Result.StopReason = Outcome.ErrorText.toStdString();
+        SolutionsFound(Result);
+    });
     return Page;
 }
 

@@ -1,14 +1,14 @@
 #include "ui/window/cell_step.h"
 
-#include "solver/game/zy_game.h"
+#include "ui/window/game_host.h"
 
 #include <algorithm>
 
-TCellStep::TCellStep(TZyGame& Game, const QString& Text, bool Modifies)
+TCellStep::TCellStep(TGameHost& Game, const QString& Text, bool Modifies)
     : QUndoCommand(Text), FGame(Game), FModifies(Modifies) {}
 
 bool TCellStep::Paint(int Row, int Col, TCellState Value) {
-    const TCellState Before = FGame.Cells(Row, Col);
+    const TCellState Before = FGame.Game().Cells(Row, Col);
     if (Before == Value)
         return false;
     FGame.SetCells(Row, Col, Value);
@@ -69,22 +69,26 @@ std::size_t TCellStep::Bytes() const {
 }
 
 void TCellStep::AddDifferences(const std::vector<TCellState>& Before) {
-    FBoard.Assign(Before, FGame.Board());
+    FBoard.Assign(Before, FGame.Game().Board());
 }
 
 void TCellStep::undo() {
     // Backwards, so that a cell changed twice ends with its first state.
-    for (auto Change = FChanges.rbegin(); Change != FChanges.rend(); ++Change)
-        FGame.SetCells(Change->Row, Change->Col, Change->Before);
-    FBoard.Write(FGame, FGame.StripeCount(skColumn), false);
+    FGame.ChangeBoard([this](TZyGame& Game) {
+        for (auto Change = FChanges.rbegin(); Change != FChanges.rend(); ++Change)
+            Game.SetCells(Change->Row, Change->Col, Change->Before);
+        FBoard.Write(Game, Game.StripeCount(skColumn), false);
+    });
     FWritten = false;
 }
 
 void TCellStep::redo() {
     if (FWritten)
         return;
-    FBoard.Write(FGame, FGame.StripeCount(skColumn), true);
-    for (const TCellChange& Change : FChanges)
-        FGame.SetCells(Change.Row, Change.Col, Change.After);
+    FGame.ChangeBoard([this](TZyGame& Game) {
+        FBoard.Write(Game, Game.StripeCount(skColumn), true);
+        for (const TCellChange& Change : FChanges)
+            Game.SetCells(Change.Row, Change.Col, Change.After);
+    });
     FWritten = true;
 }

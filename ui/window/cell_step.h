@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class TGameHost;
 class TZyGame;
 
 struct TCellChange {
@@ -48,7 +49,7 @@ private:
 class TCellStep : public QUndoCommand {
 public:
     // Modifies tells whether the step counts as a change of the document (Clear does not).
-    TCellStep(TZyGame& Game, const QString& Text, bool Modifies = true);
+    TCellStep(TGameHost& Game, const QString& Text, bool Modifies = true);
 
     bool Modifies() const { return FModifies; }
     const std::vector<TCellChange>& Changes() const { return FChanges; }
@@ -73,7 +74,7 @@ public:
     void redo() override;
 
 private:
-    TZyGame& FGame;
+    TGameHost& FGame;
     std::vector<TCellChange> FChanges;
     TBoardChanges FBoard;
     bool FModifies;

@@ -1,49 +1,67 @@
-// The solved notice, the status bar's message when the board becomes solved; the board's
-// signals for it and for zoom.
-#include "ui/window/main_window.h"
+#include "ui/window/status_messages.h"
 
+#include "ui/board/board_view.h"
+#include "ui/window/drawing_mode.h"
 #include "ui/window/play_session.h"
+#include "ui/window/window_parts.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
 #include <chrono>
 
-void TfrmDuRovaza::CreateStatusParts() {
-    connect(grdGame, &TBoardView::solvedChanged, this, &TfrmDuRovaza::grdGameSolvedChanged);
-    connect(grdGame, &TBoardView::zoomRequested, this, &TfrmDuRovaza::ZoomBy);
-    connect(barStatus, &QStatusBar::messageChanged, this, &TfrmDuRovaza::FitPosition);
+TStatusMessages::TStatusMessages(TWindowParts& Parts) : FParts(Parts) {
+    FBar = new QStatusBar(Parts.Window);
+    FBar->setObjectName(QStringLiteral("barStatus"));
+    FBar->setSizeGripEnabled(false);
+    Parts.Window->setStatusBar(FBar);
+    FPosition = new QLabel(FBar);
+    FPosition->setObjectName(QStringLiteral("lblPosition"));
+    FPosition->setMinimumWidth(1); // the board's minimal size decides the window's
+    FBar->addPermanentWidget(FPosition);
+    connect(FBar, &QStatusBar::messageChanged, this, &TStatusMessages::FitPosition);
 }
 
-void TfrmDuRovaza::FitPosition() {
+void TStatusMessages::SetPosition(const QString& Text) {
+    FPosition->setText(Text);
+    FitPosition();
+}
+
+void TStatusMessages::ShowHint(const QString& Hint) {
+    const int Bar = Hint.indexOf(QLatin1Char('|'));
+    FBar->showMessage(Bar >= 0 ? Hint.mid(Bar + 1) : Hint);
+}
+
+void TStatusMessages::FitPosition() {
     // The bar draws a message 6 pixels from its left edge, and ends it 2 pixels before its
     // first permanent widget or 12 before its right edge.
     constexpr int Indent = 6, BeforeWidget = 2, BeforeEdge = 12;
-    const QString Message = barStatus->currentMessage();
-    const QFontMetrics Metrics = barStatus->fontMetrics();
+    const QString Message = FBar->currentMessage();
+    const QFontMetrics Metrics = FBar->fontMetrics();
     // The solved notice in full where it shows whole, else only what and when.
     if (!Message.isEmpty() && (Message == FSolvedNotice || Message == FSolvedShort)) {
         const QString& Fitting =
-            Metrics.horizontalAdvance(FSolvedNotice) + Indent + BeforeEdge <= barStatus->width()
+            Metrics.horizontalAdvance(FSolvedNotice) + Indent + BeforeEdge <= FBar->width()
                 ? FSolvedNotice
                 : FSolvedShort;
         if (Message != Fitting) {
             // Comes back here with the message changed.
-            barStatus->showMessage(Fitting);
+            FBar->showMessage(Fitting);
             return;
         }
     }
     // The label takes its text and the layout's spacing; the timer beside it goes with it.
-    QLabel* Timer = FPlay ? FPlay->TimerLabel() : nullptr;
+    QLabel* Timer = FParts.Session ? FParts.Session->TimerLabel() : nullptr;
     const int TimerWidth = Timer ? Timer->sizeHint().width() + BeforeWidget + 4 : 0;
     const int Needed = Metrics.horizontalAdvance(Message) + Indent + BeforeWidget +
-                       lblPosition->sizeHint().width() + TimerWidth + BeforeEdge;
-    const bool Room = Message.isEmpty() || Needed <= barStatus->width();
-    lblPosition->setVisible(Room || lblPosition->text().isEmpty());
+                       FPosition->sizeHint().width() + TimerWidth + BeforeEdge;
+    const bool Room = Message.isEmpty() || Needed <= FBar->width();
+    FPosition->setVisible(Room || FPosition->text().isEmpty());
     if (Timer)
-        Timer->setVisible(Room && !Drawing());
+        Timer->setVisible(Room && !FParts.Drawing->Active());
 }
 
 namespace {
@@ -63,15 +81,15 @@ QString SolvedTime(long long Milliseconds) {
 
 } // namespace
 
-QString TfrmDuRovaza::SolvedText(long long Milliseconds) {
+QString TStatusMessages::SolvedText(long long Milliseconds) {
     return QStringLiteral("Solved! %1 since the puzzle was opened").arg(SolvedTime(Milliseconds));
 }
 
-QString TfrmDuRovaza::ShortSolvedText(long long Milliseconds) {
+QString TStatusMessages::ShortSolvedText(long long Milliseconds) {
     return QStringLiteral("Solved! %1").arg(SolvedTime(Milliseconds));
 }
 
-long long TfrmDuRovaza::PlayClockNow() const {
+long long TStatusMessages::PlayClockNow() const {
     if (FPlayClock)
         return FPlayClock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -79,27 +97,27 @@ long long TfrmDuRovaza::PlayClockNow() const {
         .count();
 }
 
-void TfrmDuRovaza::StartPlay() {
+void TStatusMessages::StartPlay() {
     FPlayStart = PlayClockNow();
-    FPlay->Restart();
+    FParts.Session->Restart();
     // The board as it comes up is taken as it is, solved or not, without a notice.
-    const QSignalBlocker Quiet(grdGame);
-    grdGame->RefreshProgress();
+    const QSignalBlocker Quiet(FParts.View);
+    FParts.View->RefreshProgress();
 }
 
-void TfrmDuRovaza::grdGameSolvedChanged(bool Solved) {
+void TStatusMessages::SolvedChanged(bool Solved) {
     if (!Solved) {
-        FPlay->BoardUnsolved();
+        FParts.Session->BoardUnsolved();
         return;
     }
     const long long Time = PlayClockNow() - FPlayStart;
-    FSolvedNotice = SolvedText(Time) + FPlay->BoardSolved();
+    FSolvedNotice = SolvedText(Time) + FParts.Session->BoardSolved();
     FSolvedShort = ShortSolvedText(Time);
-    barStatus->showMessage(FSolvedNotice);
+    FBar->showMessage(FSolvedNotice);
 }
 
-void TfrmDuRovaza::SetProgressShown(bool Shown) {
-    TBoardViewOptions Options = grdGame->Options();
+void TStatusMessages::SetProgressShown(bool Shown) {
+    TBoardViewOptions Options = FParts.View->Options();
     Options.Progress = Shown;
-    SetOptions(Options);
+    FParts.View->SetOptions(Options);
 }
