@@ -1,9 +1,9 @@
 // Auto complete from the Game menu, its repaint rule and its status text.
+#include "solver/game/auto_complete.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/board/board_view.h"
 #include "ui/window/auto_complete_command.h"
 #include "ui/window/auto_complete_run.h"
-#include "solver/game/auto_complete.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/game_host.h"
 #include "ui/window/status_messages.h"

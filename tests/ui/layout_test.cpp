@@ -546,7 +546,8 @@ TEST_F(BoardLayout, ZoomToFitTakesTheLargestStepThatFits) {
         if (Fits()) {
             if (Height != Steps.back()) {
                 Window->Parts().Layout->ZoomBy(1);
-                EXPECT_FALSE(Fits()) << "the step above fits too: " << Window->Grid()->Options().FontHeight;
+                EXPECT_FALSE(Fits())
+                    << "the step above fits too: " << Window->Grid()->Options().FontHeight;
             }
         } else {
             EXPECT_EQ(Height, Steps.front()) << "nothing fits, the smallest step is the best";
