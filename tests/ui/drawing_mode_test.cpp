@@ -398,6 +398,52 @@ TEST_F(DrawingMode, ANewPictureIsTheDocumentOfTheCaptionAndOfTheQuestion) {
     }
 }
 
+// The grid keeps its place and its cells while the picture's clues grow: the second stroke,
+// aimed at the screen before the first was drawn, lands on the cells it was aimed at though
+// the first brought a two-digit clue and another clue line.
+TEST_F(DrawingMode, TheGridKeepsItsPlaceFromStrokeToStroke) {
+    NewDrawing(20, 20);
+    TBoardView& View = *Window->Grid();
+    const auto Stroke = [&View](std::vector<std::pair<int, int>> Cells) {
+        emit View.cellPressed(Cells[0].first, Cells[0].second, Qt::LeftButton);
+        for (std::size_t i = 1; i < Cells.size(); ++i)
+            emit View.cellDragged(Cells[i].first, Cells[i].second);
+        emit View.dragFinished();
+    };
+    const QRect First = View.BoardCellRect(0, 0);
+    const QSize Size = Window->size();
+    const QPoint Origin = View.mapTo(Window.get(), QPoint(0, 0));
+    std::vector<QPoint> Aim;
+    for (int Col = 4; Col <= 8; ++Col)
+        Aim.push_back(View.BoardCellRect(16, Col).center());
+
+    std::vector<std::pair<int, int>> Down, Across;
+    for (int Row = 0; Row < 12; ++Row)
+        Down.push_back({Row, 0});
+    for (int Col = 0; Col < 20; ++Col)
+        Across.push_back({14, Col});
+    Stroke(Down);   // column 0: "12"
+    Stroke(Across); // row 14: "20", and a second number in every column
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window->Game().Stripes(0, skColumn).Text(), "12 1");
+    ASSERT_EQ(Window->Game().Stripes(14, skRow).Text(), "20");
+
+    EXPECT_EQ(View.BoardCellRect(0, 0), First);
+    EXPECT_EQ(Window->size(), Size);
+    EXPECT_EQ(View.mapTo(Window.get(), QPoint(0, 0)), Origin);
+    std::vector<std::pair<int, int>> Aimed;
+    for (const QPoint& Point : Aim) {
+        const TBoardView::THit Hit = View.HitAt(Point.x(), Point.y());
+        ASSERT_EQ(Hit.Part, TBoardView::THit::TPart::Cell);
+        Aimed.push_back({Hit.Row, Hit.Col});
+    }
+    Stroke(Aimed);
+    for (int Col = 0; Col < 20; ++Col)
+        EXPECT_EQ(Window->Game().Cells(16, Col), Col >= 4 && Col <= 8 ? csBlack : csWhite) << Col;
+    for (int Col = 0; Col < 20; ++Col)
+        EXPECT_EQ(Window->Game().Cells(15, Col), csWhite) << Col;
+}
+
 // The drawing's own verdict judges the picture: Solve and Check are off while drawing, and
 // neither changes the picture or its rings when called anyway.
 TEST_F(DrawingMode, SolveAndCheckWaitForTheDrawingToEnd) {

@@ -55,6 +55,8 @@ void TDrawingMode::StartDrawing(int Rows, int Cols, const std::vector<std::uint8
     State->NewDocument = NewDocument;
     ShowPicture(Rows, Cols, Picture, Title);
     FDrawing = std::move(State);
+    // The grid keeps its place and its cells from stroke to stroke.
+    FParts.View->SetReserveClueRoom(true);
     FParts.Document->UpdateCaption();
     FParts.Runs->UpdateEditItems();
     FParts.Solving->UpdateSolveItems();
@@ -197,6 +199,7 @@ void TDrawingMode::UsePicture() {
     FVerdict->Cancel();
     FParts.Runs->EndRun();
     const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
     FParts.Solving->UpdateSolveItems();
     // The picture is the solution, not the state of play.
     FParts.Host->Clear();
@@ -235,6 +238,7 @@ void TDrawingMode::CancelDrawing() {
     FVerdict->Cancel();
     FParts.Runs->EndRun();
     std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
     FParts.Solving->UpdateSolveItems();
     FParts.Host->Assign(&State->Backup);
     FParts.Runs->UpdateEditItems();
