@@ -14,6 +14,12 @@ inline const QColor Maroon(128, 0, 0);
 inline const QColor Olive(128, 128, 0);
 // The rings over the cells that a drawn picture's clues leave open.
 inline const QColor Mark(255, 64, 0);
+// The frame of a cell that a proposal would change: a magenta of contrast over 3:1 on white
+// and on black, edged in black inside so that it stands apart from a white cell, too.
+inline const QColor Proposal(214, 0, 214);
+// The drawing mode's mark in the clue corner: white on a teal that is neither a light's nor
+// a mark's colour.
+inline const QColor DrawingMark(0, 110, 120);
 // The title and the clue numbers still open: black on the clue area's own gray, whatever the
 // desktop theme's text colour (a dark theme's light text would not read there).
 inline const QColor ClueText = Black;

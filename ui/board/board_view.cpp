@@ -648,8 +648,14 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
         PaintRowClue(Canvas, Rect, GridToRow(ARow));
 }
 
+QString TBoardView::DrawingMarkText() {
+    return tr("Drawing");
+}
+
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
     Canvas.fillRect(Rect, BoardColors::Gray);
+    if (FOptions.Picture)
+        PaintDrawingMark(Canvas, Rect);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
         LayoutTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width());
@@ -665,6 +671,32 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
             break;
         Canvas.drawText(Box.Right - Metrics.horizontalAdvance(Line), Top + Metrics.ascent(), Line);
         Top += Metrics.height();
+    }
+    Canvas.restore();
+}
+
+void TBoardView::PaintDrawingMark(QPainter& Canvas, const QRect& Rect) {
+    // A frame around the corner, and the word at its bottom left where there is room for it:
+    // the title stays at the top right.
+    const int Edge = std::max(2, std::min(Rect.width(), Rect.height()) / 12);
+    Canvas.save();
+    Canvas.setClipRect(Rect, Qt::IntersectClip);
+    const QRect Inner = Rect.adjusted(0, 0, -1, -1);
+    Canvas.fillRect(QRect(Inner.left(), Inner.top(), Inner.width(), Edge), BoardColors::DrawingMark);
+    Canvas.fillRect(QRect(Inner.left(), Inner.bottom() - Edge + 1, Inner.width(), Edge),
+                    BoardColors::DrawingMark);
+    Canvas.fillRect(QRect(Inner.left(), Inner.top(), Edge, Inner.height()), BoardColors::DrawingMark);
+    Canvas.fillRect(QRect(Inner.right() - Edge + 1, Inner.top(), Edge, Inner.height()),
+                    BoardColors::DrawingMark);
+    const QFontMetrics Metrics(Canvas.font());
+    const QString Text = DrawingMarkText();
+    const int Width = Metrics.horizontalAdvance(Text) + 6;
+    const int Height = Metrics.height() + 2;
+    if (Width + 2 * Edge <= Inner.width() && Height + 2 * Edge <= Inner.height()) {
+        const QRect Badge(Inner.left() + Edge, Inner.bottom() - Edge - Height + 1, Width, Height);
+        Canvas.fillRect(Badge, BoardColors::DrawingMark);
+        Canvas.setPen(BoardColors::White);
+        Canvas.drawText(Badge, Qt::AlignCenter, Text);
     }
     Canvas.restore();
 }
@@ -820,6 +852,25 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
         Canvas.restore();
     }
+    if (Index < FProposal.size() && FProposal[Index]) {
+        // A thick frame inside the cell, with a thin black edge within it.
+        const int Side = std::min(Rect.width(), Rect.height());
+        const int Width = std::max(2, Side / 6);
+        const QRect Frame = Rect.adjusted(1, 1, 0, 0);
+        Canvas.save();
+        Canvas.setPen(Qt::NoPen);
+        Canvas.setBrush(Qt::NoBrush);
+        const auto Ring = [&Canvas](const QRect& R, int W, const QColor& Colour) {
+            Canvas.fillRect(QRect(R.left(), R.top(), R.width(), W), Colour);
+            Canvas.fillRect(QRect(R.left(), R.bottom() - W + 1, R.width(), W), Colour);
+            Canvas.fillRect(QRect(R.left(), R.top(), W, R.height()), Colour);
+            Canvas.fillRect(QRect(R.right() - W + 1, R.top(), W, R.height()), Colour);
+        };
+        Ring(Frame, Width, BoardColors::Proposal);
+        if (Frame.width() > 2 * Width + 2 && Frame.height() > 2 * Width + 2)
+            Ring(Frame.adjusted(Width, Width, -Width, -Width), 1, BoardColors::Black);
+        Canvas.restore();
+    }
     if (Row == FCursorRow && Col == FCursorCol && hasFocus()) {
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
@@ -869,6 +920,13 @@ void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStr
     Canvas.drawEllipse(QRect(Box.Left + 1, Box.Top + 1, Width - 1, Height - 1));
     if (Colour == BoardColors::Maroon && FOptions.Progress)
         PaintErrorCross(Canvas, QRect(Box.Left + 1, Box.Top + 1, Width, Height));
+}
+
+void TBoardView::SetProposal(std::vector<std::uint8_t> Proposal) {
+    if (Proposal == FProposal)
+        return;
+    FProposal = std::move(Proposal);
+    update();
 }
 
 void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {

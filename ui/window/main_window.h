@@ -25,6 +25,7 @@ class QMenu;
 class QStatusBar;
 class QUndoStack;
 class TCellStep;
+class TDrawingHistory;
 class TRunInterrupt;
 class TZyFileDialog;
 struct TImagePicture;
@@ -291,6 +292,8 @@ private:
     void ShowPicture(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                      const std::string& Title);
     void ShowVerdict(const TLiveVerdict& Verdict);
+    // Undo or Redo in the drawing mode brought back another picture.
+    void DrawingRestored(bool Resized);
     // After Undo or Redo of Use as puzzle brought back a whole other puzzle.
     void PuzzleReplaced(bool Resized);
     void UpdateCaption();
@@ -341,6 +344,8 @@ private:
     void FitPosition();
     // Finished clues, errors in the clues and the solved notice: off while drawing.
     void SetProgressShown(bool Shown);
+    // The board's mark of the drawing mode, which also keeps the lights off while it is on.
+    void ShowDrawingMark(bool Shown);
     void MarkDifferences(const TFullSolveResult& Result);
     // Solve and Check are enabled outside the drawing mode only.
     void UpdateSolveItems();
@@ -386,6 +391,7 @@ private:
     };
     std::unique_ptr<TDrawingState> FDrawing;
     TLiveVerdictRunner* FVerdict = nullptr;
+    TDrawingHistory* FDrawingHistory = nullptr; // the drawing's own steps, from the first
     QLabel* lblVerdict = nullptr;
     QLabel* lblPosition = nullptr;
     std::function<long long()> FPlayClock;

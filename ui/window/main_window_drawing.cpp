@@ -10,6 +10,7 @@
 #include "ui/exchange/image_import.h"
 #include "ui/solving/live_verdict.h"
 #include "ui/dialogs/picture_size_dialog.h"
+#include "ui/window/drawing_history.h"
 #include "ui/window/puzzle_step.h"
 
 #include <QAction>
@@ -29,6 +30,14 @@ void TfrmDuRovaza::CreateDrawingParts() {
     connect(FVerdict, &TLiveVerdictRunner::verdictReady, this, &TfrmDuRovaza::ShowVerdict);
 }
 
+void TfrmDuRovaza::DrawingRestored(bool Resized) {
+    if (!Drawing())
+        return;
+    if (Resized)
+        UpdateLayout(true);
+    PictureChanged();
+}
+
 std::vector<std::uint8_t> TfrmDuRovaza::Picture() const {
     std::vector<std::uint8_t> Result;
     Result.reserve(FGame->Board().size());
@@ -44,15 +53,34 @@ void TfrmDuRovaza::StartDrawing(int Rows, int Cols, const std::vector<std::uint8
     State->FileName = FFileName;
     State->Modified = FModified;
     State->NewDocument = NewDocument;
+    if (!FDrawingHistory) {
+        // The game of the run is there from now on, and so are the drawing's steps.
+        FDrawingHistory = new TDrawingHistory(*FGame, this);
+        connect(FDrawingHistory, &TDrawingHistory::pictureRestored, this,
+                &TfrmDuRovaza::DrawingRestored);
+        connect(FDrawingHistory, &TDrawingHistory::stepsChanged, this,
+                &TfrmDuRovaza::UpdateEditItems);
+    }
+    FDrawingHistory->Clear();
+    // A new picture is nobody's yet; the open puzzle's picture keeps its credits.
+    if (NewDocument)
+        FGame->SetCredits({});
     ShowPicture(Rows, Cols, Picture, Title);
     FDrawing = std::move(State);
     UpdateEditItems();
     UpdateSolveItems();
     SetProgressShown(false);
+    ShowDrawingMark(true);
     lblVerdict->show();
     UpdateLayout(true);
     EnableDrawingItems();
     PictureChanged();
+}
+
+void TfrmDuRovaza::ShowDrawingMark(bool Shown) {
+    TBoardViewOptions Options = grdGame->Options();
+    Options.Picture = Shown;
+    SetOptions(Options);
 }
 
 void TfrmDuRovaza::EnableDrawingItems() {
@@ -65,14 +93,8 @@ void TfrmDuRovaza::EnableDrawingItems() {
 void TfrmDuRovaza::ShowPicture(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                                const std::string& Title) {
     EndRun();
-    TZyDefinition Definition;
-    Definition.SetTitle(Title);
-    SetPictureClues(Definition, Rows, Cols, Picture);
-    FGame->Assign(&Definition);
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Cols; ++c)
-            FGame->SetCells(r, c,
-                            Picture[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
+    FGame->SetTitle(Title);
+    ShowPictureIn(*FGame, {Rows, Cols, Picture});
 }
 
 void TfrmDuRovaza::PictureChanged() {
@@ -90,6 +112,7 @@ void TfrmDuRovaza::PictureChanged() {
         UpdateLayout(false);
     grdGame->SetMarks({});
     grdGame->Invalidate();
+    UpdateEditItems();
     lblVerdict->setText(QStringLiteral("Checking\u2026"));
     FVerdict->Request(*FGame);
 }
@@ -133,6 +156,7 @@ void TfrmDuRovaza::ShiftPicture(int DRow, int DCol) {
 bool TfrmDuRovaza::ResizePicture(int Top, int Bottom, int Left, int Right) {
     if (!Drawing() || (Top == 0 && Bottom == 0 && Left == 0 && Right == 0))
         return false;
+    EndRun();
     const int Rows = FGame->StripeCount(skRow);
     const int Cols = FGame->StripeCount(skColumn);
     // At least one line of the old picture stays, and the new one is not too large.
@@ -154,17 +178,24 @@ bool TfrmDuRovaza::ResizePicture(int Top, int Bottom, int Left, int Right) {
                 P[static_cast<std::size_t>(r) * NewCols + c] =
                     Old[static_cast<std::size_t>(R) * Cols + C];
         }
+    const TDrawnPicture Before = PictureOf(*FGame);
     ShowPicture(NewRows, NewCols, P, FGame->Title());
+    FDrawingHistory->PushPicture(Before, Top + Bottom + Left + Right > 0
+                                             ? QStringLiteral("Add line")
+                                             : QStringLiteral("Remove line"));
     UpdateLayout(true);
     PictureChanged();
     return true;
 }
 
 void TfrmDuRovaza::SetPicture(const std::vector<std::uint8_t>& P) {
+    EndRun();
+    const TDrawnPicture Before = PictureOf(*FGame);
     const int Cols = FGame->StripeCount(skColumn);
     for (int r = 0; r < FGame->StripeCount(skRow); ++r)
         for (int c = 0; c < Cols; ++c)
             FGame->SetCells(r, c, P[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
+    FDrawingHistory->PushPicture(Before, QStringLiteral("Change picture"));
     PictureChanged();
 }
 
@@ -173,6 +204,7 @@ void TfrmDuRovaza::UsePicture() {
         return;
     FVerdict->Cancel();
     EndRun();
+    FDrawingHistory->Clear();
     const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
     UpdateSolveItems();
     // The picture is the solution, not the state of play.
@@ -193,6 +225,7 @@ void TfrmDuRovaza::UsePicture() {
     }
     UpdateEditItems();
     SetProgressShown(true);
+    ShowDrawingMark(false);
     UpdateLayout(false);
     StartPlay();
     grdGame->Invalidate();
@@ -210,6 +243,7 @@ void TfrmDuRovaza::CancelDrawing() {
         return;
     FVerdict->Cancel();
     EndRun();
+    FDrawingHistory->Clear();
     std::unique_ptr<TDrawingState> State = std::move(FDrawing);
     UpdateSolveItems();
     FGame->Assign(&State->Backup);
@@ -220,6 +254,7 @@ void TfrmDuRovaza::CancelDrawing() {
     SetFileName(State->FileName);
     SetModified(State->Modified);
     SetProgressShown(true);
+    ShowDrawingMark(false);
     UpdateLayout(true);
     StartPlay();
     grdGame->Invalidate();

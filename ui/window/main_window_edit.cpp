@@ -3,6 +3,7 @@
 #include "ui/window/main_window.h"
 
 #include "ui/window/cell_step.h"
+#include "ui/window/drawing_history.h"
 
 #include <QAction>
 #include <QUndoStack>
@@ -43,9 +44,16 @@ void TfrmDuRovaza::UpdateModified() {
 }
 
 void TfrmDuRovaza::UpdateEditItems() {
-    // The drawing mode keeps its own picture on the board: no step applies to it.
-    MenuItem("mnuEditUndo")->setEnabled(!Drawing() && FUndo->canUndo());
-    MenuItem("mnuEditRedo")->setEnabled(!Drawing() && FUndo->canRedo());
+    // The drawing mode has steps of its own: the puzzle's apply to no picture.
+    if (Drawing()) {
+        // A key run under way is a step once it ends, and Undo ends it.
+        const bool Running = FRun && FRun->DrawingSteps && !FRun->DrawingSteps->Empty();
+        MenuItem("mnuEditUndo")->setEnabled(Running || FDrawingHistory->CanUndo());
+        MenuItem("mnuEditRedo")->setEnabled(!Running && FDrawingHistory->CanRedo());
+        return;
+    }
+    MenuItem("mnuEditUndo")->setEnabled(FUndo->canUndo());
+    MenuItem("mnuEditRedo")->setEnabled(FUndo->canRedo());
 }
 
 void TfrmDuRovaza::ClearUndo() {
@@ -56,14 +64,24 @@ void TfrmDuRovaza::ClearUndo() {
 }
 
 void TfrmDuRovaza::mnuEditUndoClick() {
-    if (Drawing() || !FUndo->canUndo())
+    if (Drawing()) {
+        EndRun(); // a key run under way is a step first
+        FDrawingHistory->Undo();
+        return;
+    }
+    if (!FUndo->canUndo())
         return;
     FRun.reset();
     FUndo->undo();
 }
 
 void TfrmDuRovaza::mnuEditRedoClick() {
-    if (Drawing() || !FUndo->canRedo())
+    if (Drawing()) {
+        EndRun();
+        FDrawingHistory->Redo();
+        return;
+    }
+    if (!FUndo->canRedo())
         return;
     FRun.reset();
     FUndo->redo();

@@ -4,6 +4,7 @@
 #include "solver/game/apply_fixes.h"
 #include "ui/window/auto_complete_run.h"
 #include "ui/window/cell_step.h"
+#include "ui/window/drawing_history.h"
 #include "ui/dialogs/message_box.h"
 
 #include <QApplication>
@@ -252,7 +253,10 @@ void TfrmDuRovaza::SetRunEnd(int Row, int Col) {
 }
 
 void TfrmDuRovaza::EndRun() {
-    FRun.reset();
+    // A stroke of the drawing is one step of its own history once it is over.
+    const std::unique_ptr<TRun> Run = std::move(FRun);
+    if (Run && Run->DrawingSteps && Drawing())
+        FDrawingHistory->PushStroke(std::move(Run->DrawingSteps));
 }
 
 void TfrmDuRovaza::grdGameLightPressed(TStripeKind Kind, int Index) {
