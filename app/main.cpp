@@ -2,8 +2,9 @@
 #include "ui/dialogs/translations.h"
 #include "ui/dialogs/zy_application.h"
 #include "ui/dialogs/zy_logo.h"
-#include "ui/exchange/exchange_files.h"
 #include "ui/window/main_window.h"
+#include "ui/window/settings.h"
+#include "ui/window/window_settings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -103,22 +104,22 @@ int main(int argc, char** argv) {
     const TCommandLine Line = ReadCommandLine(QCoreApplication::arguments());
     if (!Line.Start)
         return Line.ExitCode;
-    Application.setApplicationName(QStringLiteral("DU Rovaza"));
+    ZySetApplicationNames(Application);
     Application.setApplicationVersion(QStringLiteral(ZY_VERSION));
     // The launcher's name without ".desktop": Wayland matches the window to it by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZY_APP_ID));
     Application.setWindowIcon(ZyProgramIcon());
+    TZySettings Settings;
     TfrmDuRovaza frmDuRovaza;
+    TWindowSettings KeptSettings(frmDuRovaza, Settings);
     frmDuRovaza.show();
     // A file named on the command line opens as File|Open opens it, or, when it is a puzzle of
-    // another program (.non, webpbn .xml), as File|Import reads it; when it cannot be read, the
-    // error box says why and the Demo stays.
-    if (!Line.FileName.isEmpty()) {
-        const QString Path = QFileInfo(Line.FileName).absoluteFilePath();
-        if (IsPuzzleExchangeName(Path))
-            frmDuRovaza.ImportFile(Path);
-        else
-            frmDuRovaza.LoadDocument(Path);
-    }
-    return Application.exec();
+    // another program (.non, webpbn .xml) or a picture, as File|Import reads it; when it cannot
+    // be read, the error box says why and the Demo stays.
+    if (!Line.FileName.isEmpty())
+        frmDuRovaza.OpenPuzzleFile(QFileInfo(Line.FileName).absoluteFilePath());
+    const int ExitCode = Application.exec();
+    // File | Exit ends the loop without closing the window.
+    KeptSettings.SaveGeometry();
+    return ExitCode;
 }

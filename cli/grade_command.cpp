@@ -1,6 +1,9 @@
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
+#include "model/byte_source.h"
+#include "model/tournament_set.h"
+#include "model/zy_error.h"
 #include "solver/full_solver.h"
 #include "solver/game/puzzle_files.h"
 #include "solver/game/zy_game.h"
@@ -13,6 +16,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -61,11 +65,25 @@ std::string JsonString(const std::string& Text) {
     return Out + "\"";
 }
 
-TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
+// One puzzle to grade: a file, or one puzzle of a tournament set read beforehand.
+struct TGradeJob {
+    std::string Name;
+    std::shared_ptr<const std::vector<TTournamentPuzzle>> Set;
+    std::size_t Index = 0;
+    std::string Error; // reading the set failed
+};
+
+TGrade Grade(const TGradeJob& Job, bool Json, const TFullSolveOptions& Given) {
+    const std::string& File = Job.Name;
     TGrade Result;
     TZyGame Game;
     try {
-        LoadNamedPuzzle(File, Game);
+        if (!Job.Error.empty())
+            throw EZyError(Job.Error);
+        if (Job.Set)
+            Game.Assign((*Job.Set)[Job.Index].Puzzle.get());
+        else
+            LoadNamedPuzzle(File, Game);
     } catch (const std::exception& E) {
         Result.Failed = true;
         Result.Line =
@@ -73,8 +91,7 @@ TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
                  : File + ": error: " + E.what();
         return Result;
     }
-    TFullSolveOptions Options;
-    Options.TimeLimit = TimeLimit;
+    const TFullSolveOptions& Options = Given;
     const TFullSolveResult Run = FullSolve(Game, &Game.Board(), Options);
     const int Rows = Game.StripeCount(skRow);
     const int Cols = Game.StripeCount(skColumn);
@@ -100,15 +117,28 @@ TGrade Grade(const std::string& File, bool Json, double TimeLimit) {
     return Result;
 }
 
-// The files to grade: each FILE as given, each DIR's puzzle files of every known format
+// The puzzles to grade: each FILE as given, each puzzle of a tournament set file (".txt") as
+// "FILE#N", each DIR's puzzle files of every known format
 // (.zyd, .zyt, .non, .xml, as PuzzleFormatOf names them; its subfolders too) in name order. False,
 // after a message, when an operand does not exist.
-bool CollectFiles(const std::vector<std::string>& Operands, std::vector<std::string>& Files) {
+bool CollectFiles(const std::vector<std::string>& Operands, std::vector<TGradeJob>& Files) {
     namespace fs = std::filesystem;
     for (const std::string& Operand : Operands) {
         std::error_code Error;
+        if (!fs::is_directory(Operand, Error) && IsTournamentSet(Operand)) {
+            try {
+                TFileSource Source(Operand);
+                auto Set = std::make_shared<const std::vector<TTournamentPuzzle>>(
+                    ReadTournamentSet(Source));
+                for (std::size_t i = 0; i < Set->size(); ++i)
+                    Files.push_back({Operand + "#" + (*Set)[i].Number, Set, i, {}});
+            } catch (const std::exception& E) {
+                Files.push_back({Operand, nullptr, 0, E.what()});
+            }
+            continue;
+        }
         if (!fs::is_directory(Operand, Error)) {
-            Files.push_back(Operand);
+            Files.push_back({Operand, nullptr, 0, {}});
             continue;
         }
         std::vector<std::string> Found;
@@ -124,7 +154,8 @@ bool CollectFiles(const std::vector<std::string>& Operands, std::vector<std::str
             return false;
         }
         std::sort(Found.begin(), Found.end());
-        Files.insert(Files.end(), Found.begin(), Found.end());
+        for (std::string& Name : Found)
+            Files.push_back({std::move(Name), nullptr, 0, {}});
     }
     return true;
 }
@@ -156,9 +187,11 @@ int RunGrade(const TZyArgs& Args) {
         Threads = static_cast<unsigned>(Value);
     }
     const bool Json = Args.Has("json");
-    std::vector<std::string> Files;
+    std::vector<TGradeJob> Files;
     if (!CollectFiles(Args.Operands, Files))
         return 1;
+    TFullSolveOptions Options;
+    Options.TimeLimit = TimeLimit;
     Threads =
         std::min<unsigned>(Threads, static_cast<unsigned>(std::max<std::size_t>(1, Files.size())));
 
@@ -175,10 +208,10 @@ int RunGrade(const TZyArgs& Args) {
             for (std::size_t i; (i = Next.fetch_add(1)) < Files.size();) {
                 TGrade One;
                 try {
-                    One = Grade(Files[i], Json, TimeLimit);
+                    One = Grade(Files[i], Json, Options);
                 } catch (const std::exception& E) {
                     One.Failed = true;
-                    One.Line = Files[i] + ": error: " + E.what();
+                    One.Line = Files[i].Name + ": error: " + E.what();
                 }
                 std::lock_guard<std::mutex> Guard(Lock);
                 Grades[i] = std::move(One);

@@ -33,8 +33,8 @@ const std::vector<TZyCommand>& ZyCommands() {
          "[-j N] [--json] [--time-limit S] FILE|DIR...",
          "solves every puzzle completely, on N threads (all cores by default), and prints\n"
          "one line each: FILE: R x C VERDICT DIFFICULTY SECONDS s; a DIR stands for its\n"
-         "puzzle files (.zyd, .zyt, .non, .xml); --json prints one JSON object per line\n"
-         "instead\n",
+         "puzzle files (.zyd, .zyt, .non, .xml), a tournament set FILE.txt for each of its\n"
+         "puzzles, named FILE.txt#N; --json prints one JSON object per line instead\n",
          1,
          1 << 30,
          {{"jobs", 'j', "N", "a number of threads"},

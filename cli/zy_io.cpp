@@ -3,18 +3,42 @@
 #include "model/atomic_file.h"
 #include "model/byte_source.h"
 #include "model/clue_fault.h"
+#include "model/tournament_set.h"
 #include "model/visible_text.h"
 #include "model/zy_error.h"
 #include "solver/game/puzzle_files.h"
 #include "solver/game/zy_game.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <unistd.h>
 
+bool IsTournamentSet(const std::string& File) {
+    const std::string Ext = std::filesystem::path(File).extension().string();
+    return Ext.size() == 4 && Ext[0] == '.' &&
+           std::tolower(static_cast<unsigned char>(Ext[1])) == 't' &&
+           std::tolower(static_cast<unsigned char>(Ext[2])) == 'x' &&
+           std::tolower(static_cast<unsigned char>(Ext[3])) == 't';
+}
+
 void LoadNamedPuzzle(const std::string& File, TZyGame& Game) {
+    const std::size_t Hash = File.rfind('#');
+    if (Hash != std::string::npos && IsTournamentSet(File.substr(0, Hash))) {
+        TFileSource Source(File.substr(0, Hash));
+        const std::string Number = File.substr(Hash + 1);
+        for (const TTournamentPuzzle& Entry : ReadTournamentSet(Source))
+            if (Entry.Number == Number) {
+                Game.Assign(Entry.Puzzle.get());
+                return;
+            }
+        throw EZyError(ZyFormat("The set %s has no puzzle $%s",
+                                VisibleText(File.substr(0, Hash)).c_str(),
+                                QuoteInput(Number).c_str()));
+    }
     const TPuzzleFormat Format = PuzzleFormatOf(File);
     if (Format == TPuzzleFormat::Non || Format == TPuzzleFormat::WebpbnXml)
         LoadPuzzleFile(File, Game);

@@ -6,9 +6,13 @@
 
 class TZyGame;
 
-// Loads a named puzzle file into Game: a .non or .xml file in its format, any other name as a
-// document (as Open does). Raises the reader's errors.
+// Loads a named puzzle file into Game: a .non or .xml file in its format, "SET.txt#N" puzzle
+// $N of a tournament set file (model/tournament_set.h), any other name as a document (as Open
+// does). Raises the reader's errors.
 void LoadNamedPuzzle(const std::string& File, TZyGame& Game);
+
+// Whether File names a tournament set file (".txt", compared without regard to case).
+bool IsTournamentSet(const std::string& File);
 
 // Loads FILE ("-": standard input, a document) into Game. On failure prints the model's message on
 // standard error and answers false.

@@ -8,6 +8,7 @@
 #include "model/zy_error.h"
 
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -117,6 +118,13 @@ void SetClueLine(TZyStripe& Stripe, std::string_view Text) {
     Stripe.SetText(Spaced);
 }
 
+// The keys this reader takes; others are skipped.
+bool IsKnownKey(const std::string& Key) {
+    return Key == "title" || Key == "goal" || Key == "by" || Key == "copyright" ||
+           Key == "catalogue" || Key == SizeKey(skRow) || Key == SizeKey(skColumn) ||
+           Key == SectionKey(skRow) || Key == SectionKey(skColumn);
+}
+
 // The credit a key names, or null for another key.
 std::string* CreditOf(TZyCredits& Credits, const std::string& Key) {
     if (Key == "by")
@@ -154,16 +162,38 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
     std::vector<std::string_view> Lines;
     {
         std::string_view Rest(Text);
+        // A byte order mark that an editor put in front is no part of the first key.
+        if (Rest.substr(0, 3) == "\xEF\xBB\xBF")
+            Rest.remove_prefix(3);
+        // Lines end at LF, CR LF or a lone CR.
         while (!Rest.empty()) {
-            const std::size_t End = Rest.find('\n');
-            Lines.push_back(Rest.substr(0, End)); // Trim drops the CR of a CR LF
+            const std::size_t End = Rest.find_first_of("\r\n");
+            Lines.push_back(Rest.substr(0, End));
             if (End == std::string_view::npos)
                 break;
-            Rest.remove_prefix(End + 1);
+            const bool CrLf = Rest[End] == '\r' && End + 1 < Rest.size() && Rest[End + 1] == '\n';
+            Rest.remove_prefix(End + (CrLf ? 2 : 1));
         }
     }
     const int LineCount = static_cast<int>(Lines.size());
     const int EndNumber = LineCount + 1;
+
+    // Each key the reader knows may come once: a second one is refused with both places.
+    {
+        std::map<std::string, int> Seen;
+        for (int i = 0; i < LineCount; ++i) {
+            const std::string_view Line = Trim(Lines[static_cast<std::size_t>(i)]);
+            if (!IsKeyLine(Line))
+                continue;
+            const TKeyLine Key = SplitKey(Line);
+            if (!IsKnownKey(Key.Key))
+                continue;
+            const auto [First, New] = Seen.emplace(Key.Key, i + 1);
+            if (!New)
+                Fail(i + 1, ZyFormat("\"%s\" appears twice, on lines %d and %d", Key.Key.c_str(),
+                                     First->second, i + 1));
+        }
+    }
 
     // The sizes first: they may come after the sections they govern.
     TPerKind<std::optional<int>> Size;
@@ -210,8 +240,6 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
                 if (Key.Key != SectionKey(Kind))
                     continue;
                 TSection& Section = Sections[Kind];
-                if (Section.KeyNumber != 0)
-                    Fail(Number, ZyFormat("\"%s\" appears twice", SectionKey(Kind)));
                 Section.KeyNumber = Number;
                 for (; i < LineCount && !IsKeyLine(Trim(Lines[static_cast<std::size_t>(i)])); ++i)
                     Section.Lines.push_back({i + 1, Trim(Lines[static_cast<std::size_t>(i)])});
@@ -273,7 +301,8 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         Picture.reserve(Cells);
         for (char C : Goal) {
             if (C != '0' && C != '1')
-                Fail(*GoalNumber, ZyFormat("\"goal\" may hold only 0 and 1, not '%c'", C));
+                Fail(*GoalNumber, ZyFormat("\"goal\" may hold only 0 and 1, not '%s'",
+                                           QuoteInput(std::string_view(&C, 1)).c_str()));
             Picture.push_back(C == '1');
         }
         if (Picture.size() != Cells)

@@ -45,6 +45,11 @@ private:
     const std::string& FText;
 };
 
+// One character of the file as a message shows it: control bytes as escapes.
+std::string Visible(char C) {
+    return QuoteInput(std::string_view(&C, 1));
+}
+
 std::string_view Trim(std::string_view S) {
     while (!S.empty() && static_cast<unsigned char>(S.front()) <= 32)
         S.remove_prefix(1);
@@ -79,7 +84,7 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         Reader.Fail(Set, "\"puzzle\" is missing");
     const std::string Type = Node.attribute("type").as_string("grid");
     if (Type != "grid")
-        Reader.Fail(Node, "Only grid puzzles can be read, not \"" + Type + "\"");
+        Reader.Fail(Node, "Only grid puzzles can be read, not \"" + QuoteInput(Type) + "\"");
 
     // The colours: the background (white) and black, nothing else.
     const std::string Background = Node.attribute("defaultcolor").as_string("white");
@@ -88,12 +93,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
     const std::string Refusal =
         "Only black-and-white puzzles can be read; this one uses the colour ";
     if (Background != "white" && Background != "black")
-        Reader.Fail(Node, Refusal + "\"" + Background + "\"");
+        Reader.Fail(Node, Refusal + "\"" + QuoteInput(Background) + "\"");
     for (const pugi::xml_node Color : Node.children("color")) {
         const std::string Name = Color.attribute("name").as_string();
         const std::string Char = Color.attribute("char").as_string();
         if (Name != "white" && Name != "black")
-            Reader.Fail(Color, Refusal + "\"" + Name + "\"");
+            Reader.Fail(Color, Refusal + "\"" + QuoteInput(Name) + "\"");
         if (Char.size() == 1)
             (Name == "white" ? WhiteChar : BlackChar) = Char[0];
     }
@@ -106,6 +111,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         const pugi::xml_node Clue = Node.find_child_by_attribute("clue", "type", Name);
         if (!Clue)
             Reader.Fail(Node, ZyFormat("<clue type=\"%s\"> is missing", Name));
+        for (pugi::xml_node Other = Clue.next_sibling("clue"); Other;
+             Other = Other.next_sibling("clue"))
+            if (std::strcmp(Other.attribute("type").as_string(), Name) == 0)
+                Reader.Fail(Other, ZyFormat("<clue type=\"%s\"> appears twice, on lines %d and %d",
+                                            Name, LineAt(Text, Clue.offset_debug()),
+                                            LineAt(Text, Other.offset_debug())));
         std::vector<pugi::xml_node> Lines;
         for (const pugi::xml_node Line : Clue.children("line"))
             Lines.push_back(Line);
@@ -117,7 +128,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
             for (const pugi::xml_node Count : Lines[i].children("count")) {
                 const std::string Color = Count.attribute("color").as_string("black");
                 if (Color != "black")
-                    Reader.Fail(Count, Refusal + "\"" + Color + "\"");
+                    Reader.Fail(Count, Refusal + "\"" + QuoteInput(Color) + "\"");
+                // A number and nothing else: no element, no second piece of text.
+                const pugi::xml_node Text = Count.first_child();
+                if (Text.next_sibling() ||
+                    (Text && Text.type() != pugi::node_pcdata && Text.type() != pugi::node_cdata))
+                    Reader.Fail(Count, "<count> may hold only a number");
                 const auto Value = ParseZyInt(Trim(Count.text().get()));
                 if (!Value || *Value < 1)
                     Reader.Fail(Count, ZyFormat("'%s' is not a positive count",
@@ -175,9 +191,10 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
                                             ImageRows + 1, static_cast<int>(Row.size()), Cols));
             for (char C : Row) {
                 if (C != WhiteChar && C != BlackChar)
-                    Reader.Fail(Image, ZyFormat("The solution image holds '%c', which is neither "
-                                                "black ('%c') nor white ('%c')",
-                                                C, BlackChar, WhiteChar));
+                    Reader.Fail(Image, ZyFormat("The solution image holds '%s', which is neither "
+                                                "black ('%s') nor white ('%s')",
+                                                Visible(C).c_str(), Visible(BlackChar).c_str(),
+                                                Visible(WhiteChar).c_str()));
                 Picture.push_back(C == BlackChar);
             }
             ++ImageRows;

@@ -571,4 +571,37 @@ TEST(ZyCommand, GradeListsEveryPuzzleInOrder) {
     EXPECT_EQ(Zy({"grade"}).Exit, 2);
 }
 
+TEST(ZyCommand, GradeReadsATournamentSetAsACollection) {
+    TTempFolder Dir;
+    // $1: 2 x 2, one solution (columns "2" and "1", rows "1" and "2"); $2: 2 x 2 with two
+    // (the diagonals); $3: clues without a solution.
+    WriteLines(Dir.File("set.txt"),
+               {"$1", "2", "1", "1", "2", "$2", "1", "1", "1", "1", "$3", "2", "0", "2", "0"});
+    const std::string Set = Dir.File("set.txt");
+    for (const char* Jobs : {"1", "2"}) {
+        const TRun Run = Zy({"grade", "-j", Jobs, Set});
+        EXPECT_EQ(Run.Exit, 0) << Run.Err;
+        const std::vector<std::string> Lines = LinesOf(Run.Out);
+        ASSERT_EQ(Lines.size(), 3u) << Run.Out;
+        const char* const Verdicts[] = {"unique", "multiple", "none"};
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Lines[i].rfind(Set + "#" + std::to_string(i + 1) + ": 2 x 2 " + Verdicts[i],
+                                     0),
+                      0u)
+                << Lines[i];
+    }
+    // One puzzle of a set by its number.
+    const TRun One = Zy({"solve", "--full", Set + "#1"});
+    EXPECT_EQ(One.Exit, 0) << One.Err;
+    EXPECT_EQ(One.Out.rfind("#-\n##\nunique\n", 0), 0u) << One.Out;
+    EXPECT_EQ(Zy({"solve", "--full", Set + "#9"}).Exit, 1);
+
+    // A set that does not read is one line with its fault.
+    WriteLines(Dir.File("bad.txt"), {"$1", "1", "1", "1"});
+    const TRun Bad = Zy({"grade", Dir.File("bad.txt")});
+    EXPECT_EQ(Bad.Exit, 1);
+    EXPECT_EQ(Bad.Out, Dir.File("bad.txt") + ": error: Line 5: puzzle $1 has 3 clue lines: it "
+                                             "needs as many rows as columns\n");
+}
+
 } // namespace

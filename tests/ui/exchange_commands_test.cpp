@@ -2,13 +2,18 @@
 // dialog, and .non, the board as PNG and the empty puzzle as PDF out.
 #include "model/non_file.h"
 #include "tests/ui/document_fixture.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_view.h"
 #include "ui/exchange/exchange_files.h"
 #include "ui/exchange/image_import.h"
-#include "ui/window/main_window.h"
 #include "ui/exchange/puzzle_sheet.h"
+#include "ui/window/main_window.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +186,118 @@ TEST_F(ExchangeCommands, ExportWritesTheChosenFormatAndLeavesTheDocument) {
     EXPECT_FALSE(Window->ExportFile(PathOf("no/such/folder/x.pdf"), TExportFormat::Pdf));
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Script.Seen()[0].Text, "Error exporting file x.pdf");
+}
+
+TEST(ExportTarget, ATypedExtensionOfAFormatPicksThatFormat) {
+    using F = TExportFormat;
+    const struct {
+        const char* Typed;
+        F Chosen;
+        TExportTarget Expected;
+    } Cases[] = {
+        {"/d/knot-board.png", F::Non, {"/d/knot-board.png", F::Png}},
+        {"/d/knot.PDF", F::Png, {"/d/knot.PDF", F::Pdf}},
+        {"/d/knot.Non", F::Pdf, {"/d/knot.Non", F::Non}},
+        {"/d/knot", F::Png, {"/d/knot.png", F::Png}},
+        {"/d/knot.txt", F::Pdf, {"/d/knot.txt.pdf", F::Pdf}},
+        {"/d/knot.pngx", F::Non, {"/d/knot.pngx.non", F::Non}},
+        {"/d/knot.xml", F::Non, {"/d/knot.xml.non", F::Non}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        const TExportTarget Target = ExportTarget(QString::fromUtf8(Case.Typed), Case.Chosen);
+        EXPECT_EQ(Target.FileName.toStdString(), Case.Expected.FileName.toStdString());
+        EXPECT_EQ(Target.Format, Case.Expected.Format);
+    }
+}
+
+TEST_F(ExchangeCommands, TheDialogWritesTheFormatOfATypedExtension) {
+    const struct {
+        int Entry;
+        QString Typed;
+        QString Written;
+        QByteArray Start;
+    } Cases[] = {
+        {1, "knot-board.png", "knot-board.png", "\x89PNG"},
+        {2, "knot-sheet.pdf", "knot-sheet.pdf", "%PDF-"},
+        {3, "knot.notes", "knot.notes.pdf", "%PDF-"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed.toStdString());
+        TModalScript Script;
+        Script.File([&](QFileDialog& Dialog) {
+            Dialog.selectNameFilter(ExportFilters()[Case.Entry - 1]);
+            Choose(PathOf(Case.Typed))(Dialog);
+        });
+        Trigger("mnuFileExport");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        EXPECT_TRUE(ReadBytes(Case.Written).startsWith(Case.Start));
+    }
+    EXPECT_EQ(Files(), QStringList({"knot-board.png", "knot-sheet.pdf", "knot.notes.pdf"}));
+}
+
+TEST_F(ExchangeCommands, AFailedExportKeepsThePreviousFileByteForByte) {
+    const QByteArray Previous = "the previous export, which must survive";
+    const struct {
+        TExportFormat Format;
+        const char* Name;
+    } Cases[] = {{TExportFormat::Non, "old.non"},
+                 {TExportFormat::Png, "old.png"},
+                 {TExportFormat::Pdf, "old.pdf"}};
+    for (TSaveStep Step : {TSaveStep::Write, TSaveStep::Sync, TSaveStep::Rename}) {
+        for (const auto& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + " step " + std::to_string(int(Step)));
+            WriteBytes(Case.Name, Previous);
+            TSaveFault Fault(Step, ENOSPC);
+            TModalScript Script;
+            Script.Box(Press(QMessageBox::Ok));
+            EXPECT_FALSE(Window->ExportFile(PathOf(Case.Name), Case.Format));
+            ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+            EXPECT_EQ(Script.Seen()[0].Text,
+                      QStringLiteral("Error exporting file ") + QString::fromUtf8(Case.Name));
+            EXPECT_EQ(ReadBytes(Case.Name), Previous);
+        }
+    }
+    EXPECT_EQ(Files(), QStringList({"old.non", "old.pdf", "old.png"}));
+    // The disk works again: the same exports replace the files.
+    for (const auto& Case : Cases) {
+        TModalScript Script;
+        EXPECT_TRUE(Window->ExportFile(PathOf(Case.Name), Case.Format));
+        EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        EXPECT_NE(ReadBytes(Case.Name), Previous) << Case.Name;
+    }
+}
+
+TEST_F(ExchangeCommands, TheBoardPictureShowsThePuzzleOnly) {
+    TBoardView& View = *Window->Grid();
+    View.setFocus();
+    View.SetCursor(1, 1);
+    QTest::mouseMove(&View, CellCentre(View, View.ColToGrid(2), View.RowToGrid(3)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(View.HighlightRow(), 3);
+    ASSERT_EQ(View.HighlightCol(), 2);
+    const auto Count = [](const QImage& Image, const QColor& Colour) {
+        int N = 0;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                N += Image.pixelColor(x, y) == Colour;
+        return N;
+    };
+    // On screen both show; the picture has neither, and the screen keeps them.
+    const QImage Screen = GrabGrid(View);
+    ASSERT_GT(Count(Screen, BoardColors::ClueHighlight), 0);
+    ASSERT_EQ(View.hasFocus(), true);
+    ASSERT_GT(Count(Screen, BoardColors::Cursor), 0);
+    TModalScript Script;
+    ASSERT_TRUE(Window->ExportFile(PathOf("board.png"), TExportFormat::Png));
+    EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    const QImage Picture = QImage(PathOf("board.png")).convertToFormat(Screen.format());
+    EXPECT_EQ(Picture.size(), Screen.size());
+    EXPECT_EQ(Count(Picture, BoardColors::ClueHighlight), 0);
+    EXPECT_EQ(Count(Picture, BoardColors::Cursor), 0);
+    EXPECT_EQ(View.HighlightRow(), 3);
+    EXPECT_EQ(Count(GrabGrid(View), BoardColors::ClueHighlight),
+              Count(Screen, BoardColors::ClueHighlight));
 }
 
 // Dark pixels in a column of the image between rows Top and Bottom.

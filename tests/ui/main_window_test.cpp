@@ -123,6 +123,8 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileNewDrawClick, nullptr},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick, nullptr},
+    {TType::Menu, "mnuFileRecent", "mnuFile", "Open &recent",
+     "Open a puzzle opened, imported or saved lately", 0, &W::mnuFileRecentClick, nullptr},
     {TType::Separator, "mnuFileSep1", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard",
      0, &W::mnuFileRedesignClick, nullptr},

@@ -118,6 +118,7 @@ void TBoardView::SetOptions(const TBoardViewOptions& Options) {
     if (NewFont)
         SetCanvasFont(MakeBoardFont(FOptions.FontHeight));
     Invalidate();
+    emit optionsChanged();
 }
 
 void TBoardView::RefreshProgress() {
@@ -469,6 +470,25 @@ void TBoardView::FinishDrag() {
     ZyGuarded([&] { emit dragFinished(); });
 }
 
+QImage TBoardView::PuzzlePicture() {
+    // The highlight is put back as it was, unannounced: to the view's owner it never changed.
+    struct TPlain {
+        TBoardView& View;
+        int Row = View.FHighlightRow;
+        int Col = View.FHighlightCol;
+        explicit TPlain(TBoardView& V) : View(V) {
+            View.FHighlightRow = View.FHighlightCol = -1;
+            View.FPicture = true;
+        }
+        ~TPlain() {
+            View.FHighlightRow = Row;
+            View.FHighlightCol = Col;
+            View.FPicture = false;
+        }
+    } Plain(*this);
+    return grab().toImage();
+}
+
 void TBoardView::SetHover(int Row, int Col) {
     if (Row == FHoverRow && Col == FHoverCol)
         return;
@@ -654,7 +674,7 @@ QString TBoardView::DrawingMarkText() {
 
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
     Canvas.fillRect(Rect, BoardColors::Gray);
-    if (FOptions.Picture)
+    if (FOptions.Picture && !FPicture)
         PaintDrawingMark(Canvas, Rect);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
@@ -852,7 +872,7 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
         Canvas.restore();
     }
-    if (Index < FProposal.size() && FProposal[Index]) {
+    if (Index < FProposal.size() && FProposal[Index] && !FPicture) {
         // A thick frame inside the cell, with a thin black edge within it.
         const int Side = std::min(Rect.width(), Rect.height());
         const int Width = std::max(2, Side / 6);
@@ -871,7 +891,7 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
             Ring(Frame.adjusted(Width, Width, -Width, -Width), 1, BoardColors::Black);
         Canvas.restore();
     }
-    if (Row == FCursorRow && Col == FCursorCol && hasFocus()) {
+    if (Row == FCursorRow && Col == FCursorCol && hasFocus() && !FPicture) {
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
         const QRect Frame = Rect.adjusted(2, 2, -1, -1);

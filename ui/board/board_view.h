@@ -8,6 +8,7 @@
 #include "ui/board/board_grid.h"
 #include "ui/board/text_cache.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -138,6 +139,10 @@ public:
     int CursorCol() const { return FCursorCol; }
     void SetCursor(int Row, int Col);
 
+    // The board as it shows the puzzle, for a picture of it: the view as it is now, without
+    // what belongs to the moment (the clue highlight of the mouse's line, the cursor frame).
+    QImage PuzzlePicture();
+
     // The keys that paint the cursor's cell: Space, X, and Backspace or Delete.
     enum class TPaintKey { Black, White, Gray };
 
@@ -149,6 +154,8 @@ signals:
     // The highlighted row and column changed (-1 for none).
     void highlightChanged(int Row, int Col);
     void solvedChanged(bool Solved);
+    // SetOptions was called: lights, font height, grid lines or any other option may differ.
+    void optionsChanged();
     // The wheel turned with Ctrl held: Steps notches, positive away from the user.
     void zoomRequested(int Steps);
 
@@ -229,6 +236,7 @@ private:
     int FCursorCol = 0;
     int FHoverRow = -1;
     int FHoverCol = -1;
+    bool FPicture = false; // painting for PuzzlePicture
     // The drag after a press on a cell: its button, cell, press point, axis and end.
     struct TDrag {
         Qt::MouseButton Button = Qt::NoButton;

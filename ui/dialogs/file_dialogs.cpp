@@ -164,7 +164,11 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
     if (FilterIndex >= 1 && FilterIndex <= Filters.size())
         Run.selectNameFilter(Filters[FilterIndex - 1]);
     const bool Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
-    FFolder = Run.directory().absolutePath();
+    const QString Folder = Run.directory().absolutePath();
+    if (Folder != FFolder) {
+        FFolder = Folder;
+        emit folderChanged(Folder);
+    }
     if (Chosen)
         FileName = Run.selectedFiles().first();
     return Chosen;

@@ -48,6 +48,15 @@ public:
     // The text of the file-name field of these settings: always empty, runs use their own.
     QString TypedName() const;
 
+    // The folder the next run starts in: the one the last run ended in; empty before the
+    // first run, for the working folder.
+    const QString& Folder() const { return FFolder; }
+    void SetFolder(const QString& Folder) { FFolder = Folder; }
+
+signals:
+    // A run ended in Folder (chosen or not).
+    void folderChanged(const QString& Folder);
+
 private:
     // The folder the last run ended in; empty before the first run.
     QString FFolder;

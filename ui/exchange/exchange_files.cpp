@@ -1,6 +1,12 @@
 #include "ui/exchange/exchange_files.h"
 
+#include "model/atomic_file.h"
+#include "model/zy_error.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 const QStringList& ImportFilters() {
     static const QStringList Filters = {
@@ -29,11 +35,24 @@ QString ExportExtension(TExportFormat Format) {
     return QStringLiteral(".pdf");
 }
 
-QString WithExportExtension(const QString& FileName, TExportFormat Format) {
-    const QString Ext = ExportExtension(Format);
-    if (FileName.endsWith(Ext, Qt::CaseInsensitive))
-        return FileName;
-    return FileName + Ext;
+TExportTarget ExportTarget(const QString& Typed, TExportFormat Chosen) {
+    for (TExportFormat Format : {TExportFormat::Non, TExportFormat::Png, TExportFormat::Pdf})
+        if (Typed.endsWith(ExportExtension(Format), Qt::CaseInsensitive))
+            return {Typed, Format};
+    return {Typed + ExportExtension(Chosen), Chosen};
+}
+
+void WriteExportFile(const QString& FileName, const QByteArray& Bytes) {
+    WriteFileAtomically(QFile::encodeName(FileName).toStdString(), Bytes.toStdString());
+}
+
+QByteArray PngBytes(const QImage& Image) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    if (Image.isNull() || !Image.save(&Buffer, "PNG"))
+        throw EZyError("The board could not be encoded as PNG");
+    return Bytes;
 }
 
 bool IsPuzzleExchangeName(const QString& FileName) {

@@ -1,7 +1,9 @@
 #include "ui/exchange/puzzle_sheet.h"
 
+#include "model/zy_error.h"
 #include "model/zy_puzzle.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -109,8 +111,11 @@ void PaintPuzzleSheet(QPainter& Painter, const TZyPuzzle& Puzzle, const QRectF& 
     Painter.restore();
 }
 
-bool WritePuzzlePdf(const TZyPuzzle& Puzzle, const QString& FileName) {
-    QPdfWriter Writer(FileName);
+QByteArray PuzzlePdf(const TZyPuzzle& Puzzle) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    QPdfWriter Writer(&Buffer);
     const int Rows = Puzzle.StripeCount(skRow);
     const int Cols = Puzzle.StripeCount(skColumn);
     const bool Wide =
@@ -123,9 +128,11 @@ bool WritePuzzlePdf(const TZyPuzzle& Puzzle, const QString& FileName) {
     Writer.setCreator(QStringLiteral("DU Rovaza"));
     QPainter Painter;
     if (!Painter.begin(&Writer))
-        return false;
+        throw EZyError("The PDF could not be made");
     const QRectF Page(0, 0, Writer.width(), Writer.height());
     // Cells of at most 8 mm.
     PaintPuzzleSheet(Painter, Puzzle, Page, 8.0 / 25.4 * Writer.resolution());
-    return Painter.end();
+    if (!Painter.end())
+        throw EZyError("The PDF could not be made");
+    return Bytes;
 }

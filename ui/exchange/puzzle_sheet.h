@@ -2,6 +2,7 @@
 // cell, painted on any QPainter (a PDF page for printing, an image in the tests).
 #pragma once
 
+#include <QByteArray>
 #include <QRectF>
 #include <QString>
 
@@ -24,6 +25,6 @@ struct TPuzzleSheetLayout {
 void PaintPuzzleSheet(QPainter& Painter, const TZyPuzzle& Puzzle, const QRectF& Page,
                       double MaxCell);
 
-// Writes the sheet as a one-page A4 PDF (portrait, or landscape for a wide puzzle). Answers
-// false when the file cannot be written.
-bool WritePuzzlePdf(const TZyPuzzle& Puzzle, const QString& FileName);
+// The sheet as a one-page A4 PDF (portrait, or landscape for a wide puzzle), made in memory so
+// that it is written to disk only once complete. Raises EZyError when it cannot be made.
+QByteArray PuzzlePdf(const TZyPuzzle& Puzzle);

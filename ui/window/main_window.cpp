@@ -50,6 +50,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     CreateExchangeDialogs();
     CreateDrawingParts();
     CreateStatusParts();
+    CreateDesktopParts();
     FormCreate();
 }
 

@@ -26,6 +26,8 @@ class QStatusBar;
 class QUndoStack;
 class TCellStep;
 class TDrawingHistory;
+class TFileDrop;
+class TRecentFiles;
 class TRunInterrupt;
 class TZyFileDialog;
 struct TImagePicture;
@@ -72,6 +74,13 @@ public:
     // parsed is reported in a warning box and leaves the open puzzle as it was. Asks nothing
     // about unsaved changes.
     void LoadDocument(const QString& FileName);
+    // Opens the file FileName as File | Open (documents, templates, a name of no other kind)
+    // or File | Import (.non, webpbn .xml, pictures) would, without asking about unsaved
+    // changes: the command line, the recent files and drops on the window come here, the last
+    // two after CheckSaved.
+    void OpenPuzzleFile(const QString& FileName);
+    // File | Open recent: the files opened, imported or saved under a new name lately.
+    TRecentFiles& RecentFiles() const { return *FRecent; }
 
     // The exchange commands. ImportFile reads a .non or webpbn .xml puzzle, or a picture (after
     // the dialog that chooses its width and threshold), as a new unnamed, modified document;
@@ -214,6 +223,7 @@ public:
     void mnuFileNewTemplateClick();
     void mnuFileNewWizardClick();
     void mnuFileOpenClick();
+    void mnuFileRecentClick();
     void mnuFileRedesignClick();
     void mnuFileSaveClick();
     void mnuFileSaveasClick();
@@ -276,6 +286,9 @@ protected:
 
 private:
     void FormCreate();
+    void CreateDesktopParts();
+    // A recent file was chosen or a file dropped: it opens once unsaved changes are seen to.
+    void OpenAskedFile(const QString& FileName);
     void FormResize();
     void FormCloseQuery(bool& CanClose);
     void AppHint(const QString& Hint);
@@ -381,6 +394,8 @@ private:
     TZyFileDialog* dlgSave = nullptr;
     QFileDialog* dlgImport = nullptr;
     QFileDialog* dlgExport = nullptr;
+    TRecentFiles* FRecent = nullptr;
+    TFileDrop* FDrop = nullptr;
 
     // The drawing mode: what to go back to, while it lasts.
     struct TDrawingState {

@@ -3,6 +3,7 @@
 #include "ui/window/main_window.h"
 
 #include "ui/window/auto_complete_run.h"
+#include "ui/window/recent_files.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/zy_application.h"
@@ -98,7 +99,10 @@ bool TfrmDuRovaza::SaveDocumentAs() {
         return false;
     // The document takes the new name before the write, also when the write then fails.
     SetFileName(Name);
-    return SaveDocument(false);
+    const bool Saved = SaveDocument(false);
+    if (Saved)
+        FRecent->Add(Name);
+    return Saved;
 }
 
 void TfrmDuRovaza::OpenDocument(int FilterIndex) {
@@ -125,6 +129,7 @@ void TfrmDuRovaza::LoadDocument(const QString& FileName) {
         StartPlay();
         SetFileName(FileName);
         SetModified(false);
+        FRecent->Add(FileName);
         // A template starts a new document without a name.
         if (IsTemplateName(FFileName))
             SetFileName(NoName);

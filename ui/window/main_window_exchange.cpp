@@ -9,6 +9,7 @@
 #include "ui/exchange/image_import.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/exchange/puzzle_sheet.h"
+#include "ui/window/recent_files.h"
 #include "ui/dialogs/zy_application.h"
 
 #include <QFile>
@@ -72,6 +73,7 @@ void TfrmDuRovaza::ImportFile(const QString& FileName) {
         // An imported puzzle is a new document: Save asks for a name, closing asks first.
         SetFileName(NoName);
         SetModified(true);
+        FRecent->Add(FileName);
         return;
     }
     QImageReader Reader(FileName);
@@ -84,6 +86,7 @@ void TfrmDuRovaza::ImportFile(const QString& FileName) {
     TfrmImageImport Dialog(Image, this);
     if (Dialog.exec() != QDialog::Accepted)
         return;
+    FRecent->Add(FileName);
     ImportPicture(Dialog.Picture(), QFileInfo(FileName).completeBaseName());
 }
 
@@ -99,8 +102,9 @@ void TfrmDuRovaza::mnuFileExportClick() {
     if (dlgExport->exec() != QDialog::Accepted || dlgExport->selectedFiles().isEmpty())
         return;
     const int Entry = ExportFilters().indexOf(dlgExport->selectedNameFilter()) + 1;
-    const auto Format = static_cast<TExportFormat>(Entry >= 1 ? Entry : 1);
-    ExportFile(WithExportExtension(dlgExport->selectedFiles().first(), Format), Format);
+    const TExportTarget Target = ExportTarget(dlgExport->selectedFiles().first(),
+                                              static_cast<TExportFormat>(Entry >= 1 ? Entry : 1));
+    ExportFile(Target.FileName, Target.Format);
 }
 
 bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
@@ -112,10 +116,12 @@ bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
             Written = true;
             break;
         case TExportFormat::Png:
-            Written = grdGame->grab().save(FileName, "PNG");
+            WriteExportFile(FileName, PngBytes(grdGame->PuzzlePicture()));
+            Written = true;
             break;
         case TExportFormat::Pdf:
-            Written = WritePuzzlePdf(*FGame, FileName);
+            WriteExportFile(FileName, PuzzlePdf(*FGame));
+            Written = true;
             break;
         }
     } catch (...) {
