@@ -3,6 +3,8 @@
 #include "ui/dialogs/message_box.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -158,6 +160,14 @@ QString TZyFileDialog::TypedName() const {
 
 bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
     TFileDialogRun Run(parentWidget(), *this);
+    if (!FNote.isEmpty()) {
+        // Below the dialog's own rows, across them all.
+        auto* Note = new QLabel(FNote, &Run);
+        Note->setObjectName(QStringLiteral("lblNote"));
+        Note->setWordWrap(true);
+        if (auto* Grid = qobject_cast<QGridLayout*>(Run.layout()))
+            Grid->addWidget(Note, Grid->rowCount(), 0, 1, Grid->columnCount());
+    }
     if (!FFolder.isEmpty())
         Run.setDirectory(FFolder);
     const QStringList& Filters = ZyFileFilters();

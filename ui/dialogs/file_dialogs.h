@@ -53,6 +53,10 @@ public:
     const QString& Folder() const { return FFolder; }
     void SetFolder(const QString& Folder) { FFolder = Folder; }
 
+    // A line the runs show below the file list (the label "lblNote"); empty for none.
+    const QString& Note() const { return FNote; }
+    void SetNote(const QString& Note) { FNote = Note; }
+
 signals:
     // A run ended in Folder (chosen or not).
     void folderChanged(const QString& Folder);
@@ -60,4 +64,5 @@ signals:
 private:
     // The folder the last run ended in; empty before the first run.
     QString FFolder;
+    QString FNote;
 };

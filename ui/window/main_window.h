@@ -26,6 +26,7 @@ class QStatusBar;
 class QUndoStack;
 class TCellStep;
 class TDrawingHistory;
+class TMakeUniqueProposal;
 class TFileDrop;
 class TRecentFiles;
 class TRunInterrupt;
@@ -68,6 +69,8 @@ public:
     bool CheckSaved();
     bool SaveDocument(bool AskTemplate);
     bool SaveDocumentAs();
+    // What the Save as dialog says when the puzzle has credits, which a document cannot hold.
+    static QString CreditsLostNote();
     void OpenDocument(int FilterIndex);
     // Loads the puzzle file FileName (a full path) into the game, as Open does with the chosen
     // file: a template becomes a new document without a name; a file that cannot be read or
@@ -126,6 +129,8 @@ public:
     // its run: at the right of the status bar, apart from its messages.
     QLabel* PositionLabel() const { return lblPosition; }
     TLiveVerdictRunner* VerdictRunner() const { return FVerdict; }
+    // Game | Picture | Make unique: the changes it proposes, shown until Apply or Cancel.
+    TMakeUniqueProposal* MakeUniqueProposal() const { return FMakeUnique; }
 
     // The one game of the run; owned by the window and never replaced.
     TZyGame& Game() { return *FGame; }
@@ -258,6 +263,8 @@ public:
     void mnuGamePictureDownClick();
     void mnuGamePictureAddClick(QAction* Sender);
     void mnuGamePictureRemoveClick(QAction* Sender);
+    void mnuGamePictureUniqueClick();
+    void mnuGamePicturePropertiesClick();
 
     // View menu.
     void mnuViewNormalClick();
@@ -307,6 +314,8 @@ private:
     void ShowVerdict(const TLiveVerdict& Verdict);
     // Undo or Redo in the drawing mode brought back another picture.
     void DrawingRestored(bool Resized);
+    // Apply of the make-unique proposal: the picture takes its changes as one step.
+    void ApplyProposal();
     // After Undo or Redo of Use as puzzle brought back a whole other puzzle.
     void PuzzleReplaced(bool Resized);
     void UpdateCaption();
@@ -407,6 +416,7 @@ private:
     std::unique_ptr<TDrawingState> FDrawing;
     TLiveVerdictRunner* FVerdict = nullptr;
     TDrawingHistory* FDrawingHistory = nullptr; // the drawing's own steps, from the first
+    TMakeUniqueProposal* FMakeUnique = nullptr;
     QLabel* lblVerdict = nullptr;
     QLabel* lblPosition = nullptr;
     std::function<long long()> FPlayClock;

@@ -95,7 +95,11 @@ bool TfrmDuRovaza::SaveDocument(bool AskTemplate) {
 
 bool TfrmDuRovaza::SaveDocumentAs() {
     QString Name;
-    if (!dlgSave->Execute(ZyDocumentFilter, Name))
+    // A document has room for the title only: the dialog says what else is lost.
+    dlgSave->SetNote(FGame->Credits().Empty() ? QString() : CreditsLostNote());
+    const bool Chosen = dlgSave->Execute(ZyDocumentFilter, Name);
+    dlgSave->SetNote(QString());
+    if (!Chosen)
         return false;
     // The document takes the new name before the write, also when the write then fails.
     SetFileName(Name);

@@ -10,7 +10,9 @@
 #include "ui/exchange/image_import.h"
 #include "ui/solving/live_verdict.h"
 #include "ui/dialogs/picture_size_dialog.h"
+#include "ui/dialogs/properties_dialog.h"
 #include "ui/window/drawing_history.h"
+#include "ui/window/make_unique_proposal.h"
 #include "ui/window/puzzle_step.h"
 
 #include <QAction>
@@ -28,6 +30,46 @@ void TfrmDuRovaza::CreateDrawingParts() {
     lblVerdict->hide();
     FVerdict = new TLiveVerdictRunner(this);
     connect(FVerdict, &TLiveVerdictRunner::verdictReady, this, &TfrmDuRovaza::ShowVerdict);
+    FMakeUnique = new TMakeUniqueProposal(this, grdGame, barStatus);
+    connect(FMakeUnique, &TMakeUniqueProposal::applyRequested, this, &TfrmDuRovaza::ApplyProposal);
+}
+
+void TfrmDuRovaza::mnuGamePictureUniqueClick() {
+    if (!Drawing())
+        return;
+    EndRun();
+    FMakeUnique->Propose(*FGame);
+}
+
+QString TfrmDuRovaza::CreditsLostNote() {
+    return tr("A ZY document keeps the title only: the author, copyright and catalogue entry are "
+              "lost. Export as .non to keep them.");
+}
+
+void TfrmDuRovaza::mnuGamePicturePropertiesClick() {
+    TfrmProperties Dialog(this);
+    Dialog.SetPuzzle(FGame->Title(), FGame->Credits());
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    if (Dialog.Title() == FGame->Title() && Dialog.Credits() == FGame->Credits())
+        return;
+    FGame->SetTitle(Dialog.Title());
+    FGame->SetCredits(Dialog.Credits());
+    // The title shows in the clue corner; a drawing becomes a document only when it is used.
+    UpdateLayout(false);
+    grdGame->Invalidate();
+    if (!Drawing())
+        SetModified(true);
+}
+
+void TfrmDuRovaza::ApplyProposal() {
+    if (!Drawing() || !FMakeUnique->Shown())
+        return;
+    EndRun();
+    const TDrawnPicture Before = PictureOf(*FGame);
+    ShowPictureIn(*FGame, FMakeUnique->Proposed());
+    FDrawingHistory->PushPicture(Before, QStringLiteral("Make unique"));
+    PictureChanged();
 }
 
 void TfrmDuRovaza::DrawingRestored(bool Resized) {
@@ -98,6 +140,8 @@ void TfrmDuRovaza::ShowPicture(int Rows, int Cols, const std::vector<std::uint8_
 }
 
 void TfrmDuRovaza::PictureChanged() {
+    // A proposal was for the picture as it was.
+    FMakeUnique->Drop();
     // The clue lists follow the picture; only lines whose runs changed get new ones.
     TZyDefinition Shown;
     SetPictureClues(Shown, FGame->StripeCount(skRow), FGame->StripeCount(skColumn), Picture());
@@ -205,6 +249,7 @@ void TfrmDuRovaza::UsePicture() {
     FVerdict->Cancel();
     EndRun();
     FDrawingHistory->Clear();
+    FMakeUnique->Drop();
     const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
     UpdateSolveItems();
     // The picture is the solution, not the state of play.
@@ -244,6 +289,7 @@ void TfrmDuRovaza::CancelDrawing() {
     FVerdict->Cancel();
     EndRun();
     FDrawingHistory->Clear();
+    FMakeUnique->Drop();
     std::unique_ptr<TDrawingState> State = std::move(FDrawing);
     UpdateSolveItems();
     FGame->Assign(&State->Backup);
@@ -276,7 +322,7 @@ void TfrmDuRovaza::mnuGamePictureClick() {
     MenuItem("mnuGamePictureEdit")->setEnabled(!On);
     for (const char* Name :
          {"mnuGamePictureUse", "mnuGamePictureCancel", "mnuGamePictureInvert", "mnuGamePictureLeft",
-          "mnuGamePictureRight", "mnuGamePictureUp", "mnuGamePictureDown"})
+          "mnuGamePictureRight", "mnuGamePictureUp", "mnuGamePictureDown", "mnuGamePictureUnique"})
         MenuItem(Name)->setEnabled(On);
     const int Rows = FGame->StripeCount(skRow);
     const int Cols = FGame->StripeCount(skColumn);
