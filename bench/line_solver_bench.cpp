@@ -2,12 +2,16 @@
 // every placement (where that finishes at all). Lines hold many short clusters and are
 // partly painted from their own solution. Compare BM_EnumerateFixes/30 with BM_FastFixes/30
 // for the speed-up on a line of 30 cells with at least 10 clusters.
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
 #include "model/zy_stripe.h"
 #include "solver/game/stripe_iter.h"
+#include "solver/line_board.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,5 +107,37 @@ void BM_EnumerateFixes(benchmark::State& State) {
     SetCounters(State, Line, Length);
 }
 BENCHMARK(BM_EnumerateFixes)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// Line propagation over a whole board, as the full solver starts: a random picture of Size x
+// Size cells, 90 % black, which line logic alone mostly solves; every line queued once, then the
+// lines whose cells changed. The counter ns_per_cell_solve is the time per line solve and cell, in
+// nanoseconds (shown with an "s").
+void BM_Propagate(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    TZyDefinition Definition;
+    SetPictureClues(Definition, Size, Size, RandomPicture(Size, Size, 90, 20240601));
+    long long Solves = 0;
+    long long Undecided = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Board = std::make_unique<TLineBoard>(Definition);
+        State.ResumeTiming();
+        if (!Board->Propagate()) {
+            State.SkipWithError("line logic finds a contradiction");
+            break;
+        }
+        Solves = Board->LineSolves();
+        Undecided = Board->GrayCount();
+        State.PauseTiming();
+        Board.reset();
+        State.ResumeTiming();
+    }
+    State.counters["lines"] = static_cast<double>(Solves);
+    State.counters["undecided"] = static_cast<double>(Undecided);
+    State.counters["ns_per_cell_solve"] = benchmark::Counter(
+        static_cast<double>(Solves) * Size * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Propagate)->Arg(300)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

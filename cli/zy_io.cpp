@@ -15,6 +15,9 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool IsTournamentSet(const std::string& File) {
@@ -100,6 +103,31 @@ bool DocumentToStandardOutput(const std::string& OutFile) {
     return OutFile == "-" || StreamTargetDescriptor(OutFile) == STDOUT_FILENO;
 }
 
+namespace {
+
+// A character device such as /dev/null or a terminal: no file to replace but a stream to
+// write into, as it is (/dev/full then fails as a full disk does).
+bool IsCharacterDevice(const std::string& FileName) {
+    struct stat Info {};
+    return ::stat(FileName.c_str(), &Info) == 0 && S_ISCHR(Info.st_mode);
+}
+
+void WriteIntoDevice(const std::string& FileName, const std::string& Bytes) {
+    const int Handle = ::open(FileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (Handle < 0)
+        throw EInOutError(EInOutError::CodeFromErrno(errno));
+    try {
+        WriteToDescriptor(Handle, Bytes);
+    } catch (...) {
+        ::close(Handle);
+        throw;
+    }
+    if (::close(Handle) != 0)
+        throw EInOutError(EInOutError::CodeFromErrno(errno));
+}
+
+} // namespace
+
 bool WriteDocument(const TZyGame& Game, const std::string& OutFile) {
     // Whatever shares the document's way out receives the report first.
     if (!FlushStandardOutput())
@@ -107,7 +135,10 @@ bool WriteDocument(const TZyGame& Game, const std::string& OutFile) {
     if (OutFile == "-")
         return WriteStandardOutput(Game.FileText());
     try {
-        Game.SaveToFile(OutFile);
+        if (StreamTargetDescriptor(OutFile) < 0 && IsCharacterDevice(OutFile))
+            WriteIntoDevice(OutFile, Game.FileText());
+        else
+            Game.SaveToFile(OutFile);
         return true;
     } catch (const std::exception& E) {
         std::cerr << "Error saving file " << VisibleText(OutFile) << ": " << E.what() << '\n';

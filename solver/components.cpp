@@ -105,6 +105,13 @@ void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vect
             if (Seen[static_cast<std::size_t>(Line)])
                 continue;
             Seen[static_cast<std::size_t>(Line)] = 1;
+            if (FBoard.StopRequested(FPrefix.size() + FSuffix.size())) {
+                // Stopped: one group, which splits nothing wrongly; the search sees the stop.
+                for (int Gone : Gray)
+                    FInScope[static_cast<std::size_t>(Gone)] = 0;
+                Groups.assign(1, std::move(Gray));
+                return;
+            }
             FindSplits(Line);
             std::size_t Start = 0, Stride = 0, L = 0;
             FBoard.LineCells(Line, Start, Stride, L);

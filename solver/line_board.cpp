@@ -19,6 +19,10 @@ void PackCells(const std::uint8_t* Cells, std::size_t Length, std::uint64_t* Wor
     }
 }
 
+// The work between two questions to the control, in the units of FLineCost: each costs a
+// nanosecond or a few, so the clock is read about once a millisecond.
+constexpr std::size_t WorkPerCheck = std::size_t{1} << 20;
+
 } // namespace
 
 TLineBoard::TLineBoard(const TZyPuzzle& Puzzle)
@@ -31,6 +35,13 @@ TLineBoard::TLineBoard(const TZyPuzzle& Puzzle)
             const std::vector<std::int32_t>& List = Puzzle.Stripes(Index, Kind).ClusterList();
             FClues.insert(FClues.end(), List.begin(), List.end());
             FClueStart.push_back(FClues.size());
+            const auto Length = static_cast<std::uint64_t>(Kind == skRow ? FCols : FRows);
+            std::uint64_t Tight = List.empty() ? 0 : List.size() - 1;
+            for (std::int32_t Cluster : List)
+                Tight += static_cast<std::uint64_t>(std::max(Cluster, 0));
+            const std::uint64_t Slack = Tight < Length ? Length - Tight : 0;
+            FLineCost.push_back(static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(Length + List.size() * (Slack + 1), WorkPerCheck)));
         }
     }
     FQueue.assign(static_cast<std::size_t>(LineCount()), 0);
@@ -89,18 +100,38 @@ void TLineBoard::QueueAll() {
         Queue(Line);
 }
 
+bool TLineBoard::StopRequested(std::size_t Work) const {
+    FWork += Work;
+    if (FWork < WorkPerCheck || !FControl)
+        return false;
+    FWork = 0;
+    if (FCellShare > 0 && CellCount() > 0)
+        FControl->Fraction =
+            std::max(FControl->Fraction, FCellShare * (1 - static_cast<double>(FGray) /
+                                                               static_cast<double>(CellCount())));
+    return FControl->Stop();
+}
+
+void TLineBoard::ClearQueue() {
+    while (FQueuedCount > 0) {
+        FQueued[static_cast<std::size_t>(FQueue[FHead])] = 0;
+        FHead = (FHead + 1) % FQueue.size();
+        --FQueuedCount;
+    }
+}
+
 bool TLineBoard::Propagate() {
+    if (FControl && FControl->Stopped()) {
+        ClearQueue();
+        return false;
+    }
     while (FQueuedCount > 0) {
         const int Line = FQueue[FHead];
         FHead = (FHead + 1) % FQueue.size();
         --FQueuedCount;
         FQueued[static_cast<std::size_t>(Line)] = 0;
-        if (!SolveQueuedLine(Line)) {
-            while (FQueuedCount > 0) {
-                FQueued[static_cast<std::size_t>(FQueue[FHead])] = 0;
-                FHead = (FHead + 1) % FQueue.size();
-                --FQueuedCount;
-            }
+        if (StopRequested(FLineCost[static_cast<std::size_t>(Line)]) || !SolveQueuedLine(Line)) {
+            ClearQueue();
             return false;
         }
     }

@@ -78,8 +78,13 @@ TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
             ++Quiet;
             continue;
         }
+        // A try cut short by a stop tells nothing.
         const bool Black = KnownBlack || Try(Cell, BlackCell);
+        if (FControl.Stopped())
+            return TProbeOutcome::Stopped;
         const bool White = KnownWhite || Try(Cell, WhiteCell);
+        if (FControl.Stopped())
+            return TProbeOutcome::Stopped;
         if (KnownBlack || KnownWhite)
             FAgreed.clear(); // what the skipped try paints is not known
         bool Changed = false;
@@ -98,7 +103,7 @@ TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
         if (Changed) {
             NextEpoch();
             if (!FBoard.Propagate())
-                return TProbeOutcome::Contradiction;
+                return FControl.Stopped() ? TProbeOutcome::Stopped : TProbeOutcome::Contradiction;
             Quiet = 0;
             continue;
         }

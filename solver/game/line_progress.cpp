@@ -49,6 +49,10 @@ TLineProgress LineProgress(const std::int32_t* Clusters, std::size_t K, const st
         Result.Consistent = false;
         return Result;
     }
+    // Nothing painted yet, as on every line of a board just opened: the clusters fit, and none
+    // is finished without black cells. The bands below would cost K * slack for nothing.
+    if (Blacks[N] == 0 && Whites[N] == 0)
+        return Result;
     // Cluster j starts within its band: Lo[j] (packed tight to the left) plus 0 .. Slack.
     const auto W = static_cast<std::size_t>(Slack + 1);
     std::vector<std::ptrdiff_t> Lo(K, 0);

@@ -2,15 +2,23 @@
 // run, headless (offscreen) unless a platform was chosen.
 #include "ui/dialogs/zy_application.h"
 
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nothing a test does reaches the settings of the user running it.
+    // Nothing a test does reaches the settings or the records of solved puzzles of the user
+    // running it, nor those of an earlier run: the test folders of QStandardPaths (~/.qttest)
+    // lie in a home of the run's own, gone after it.
+    QTemporaryDir Home;
+    qputenv("HOME", QFile::encodeName(Home.path()));
     QStandardPaths::setTestModeEnabled(true);
+    // The tests drive Qt's own file dialog, whatever the desktop's would be.
+    qputenv("DUROVAZA_QT_FILE_DIALOG", "1");
     TZyApplication Application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -346,7 +346,8 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     PaintRow(3, Picture[3]);
     Settle();
     EXPECT_TRUE(View().Solved());
-    EXPECT_EQ(Bar->currentMessage(), "Solved! 3:07 since the puzzle was opened");
+    // The timer ran from the first painted cell on: the whole time here.
+    EXPECT_EQ(Bar->currentMessage(), "Solved! 3:07 since the puzzle was opened; your time 3:07");
 
     // Presses that leave it solved (a middle press changes nothing) bring no new notice.
     Bar->clearMessage();
@@ -354,14 +355,20 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     Settle();
     EXPECT_EQ(Bar->currentMessage(), "");
 
-    // Unsolved and solved again: a new notice with the time so far.
+    // A board solved by hand takes no paint until a step makes it unsolved again.
     Paint(3, 4, '?');
+    Settle();
+    EXPECT_TRUE(View().Solved());
+    // Unsolved and solved again: a new notice with the time so far.
+    Window->mnuEditUndoClick();
     Settle();
     EXPECT_FALSE(View().Solved());
     Now += 60 * 60 * 1000; // an hour later
     Paint(3, 4, '#');
     Settle();
-    EXPECT_EQ(Bar->currentMessage(), "Solved! 1:03:07 since the puzzle was opened");
+    EXPECT_TRUE(Bar->currentMessage().startsWith(
+        "Solved! 1:03:07 since the puzzle was opened; your time 1:03:07"))
+        << Bar->currentMessage().toStdString();
 
     // A puzzle that comes up solved is not announced.
     Bar->clearMessage();
@@ -428,7 +435,8 @@ TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
     for (int r = 0; r < 4; ++r)
         PaintRow(r, Picture[r]);
     Settle();
-    const QString Whole = "Solved! 1:05 since the puzzle was opened";
+    // The timer started with the first cell: no time went by on it.
+    const QString Whole = "Solved! 1:05 since the puzzle was opened; your time 0:00";
     ASSERT_EQ(Bar->currentMessage().toStdString(), Whole.toStdString());
     const auto Shows = [&](const QString& Text) {
         return 6 + Bar->fontMetrics().horizontalAdvance(Text) <= Bar->width() - 12;

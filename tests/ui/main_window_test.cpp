@@ -2,6 +2,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/board/board_font.h"
 #include "ui/dialogs/zy_logo.h"
+#include "ui/window/standard_keys.h"
 
 #include <QFontInfo>
 #include <QKeySequence>
@@ -121,6 +122,9 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuFileNewDraw", "mnuFileNew", "&Draw picture",
      "Draw a picture; its clues and whether they have one solution show as you draw", 0,
      &W::mnuFileNewDrawClick, nullptr},
+    {TType::Item, "mnuFileNewRandom", "mnuFileNew", "&Random puzzle…",
+     "Make a puzzle of a chosen size and difficulty that has exactly one solution", 0,
+     &W::mnuFileNewRandomClick, nullptr},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick, nullptr},
     {TType::Menu, "mnuFileRecent", "mnuFile", "Open &recent",
@@ -133,6 +137,9 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileSaveClick, nullptr},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick, nullptr},
+    {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
+     "Choose a puzzle of the collection or of your own folders to play", 0,
+     &W::mnuFilePuzzlesClick, nullptr},
     {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick,
      nullptr},
@@ -218,6 +225,13 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuGameCheck", "mnuGame", "Check &puzzle",
      "Tells whether the puzzle has exactly one solution and how hard it is", 0,
      &W::mnuGameCheckClick, nullptr},
+    {TType::Separator, "mnuGameSep5", "mnuGame", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuGameHint", "mnuGame", "&Hint",
+     "Show the next step logic allows and why; Hint again paints it", 0, &W::mnuGameHintClick,
+     nullptr, "H"},
+    {TType::Item, "mnuGameCheckcells", "mnuGame", "Check &my cells",
+     "Mark the painted cells that disagree with the solution", 0, &W::mnuGameCheckcellsClick,
+     nullptr},
     {TType::Menu, "mnuView", "mnuMain", "&View", "Determine view parameters", 0, nullptr, nullptr},
     {TType::Item, "mnuViewNormal", "mnuView", "&Normal",
      "Normal cell size, font size and grid lines", 0, &W::mnuViewNormalClick, nullptr},
@@ -252,6 +266,12 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuViewZoomoutClick, nullptr, "Ctrl+-"},
     {TType::Item, "mnuViewZoomreset", "mnuView", "&Default zoom",
      "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
+    {TType::Separator, "mnuViewSep3", "mnuView", "", "", 0, nullptr, nullptr},
+    {TType::CheckItem, "mnuViewPause", "mnuView", "&Pause",
+     "Stop the timer and hide the board until Pause is chosen again", 0, &W::mnuViewPauseClick,
+     nullptr, "P"},
+    {TType::CheckItem, "mnuViewDots", "mnuView", "Mark &white cells with a dot",
+     "Draw a small dot in every white cell", 0, &W::mnuViewDotsClick, nullptr},
     {TType::Menu, "mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza", 0,
      nullptr, nullptr},
     {TType::Item, "mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"",
@@ -316,10 +336,16 @@ TEST(MainWindowMenus, TheWindowBuildsTheTable) {
             EXPECT_EQ(Item->statusTip(), Entry.Hint);
         }
         EXPECT_EQ(Item->data().toInt(), Entry.Tag);
-        EXPECT_EQ(Item->shortcuts(), Entry.Shortcut ? QKeySequence::listFromString(Entry.Shortcut)
-                                                    : QList<QKeySequence>());
-        // Undo and Redo wait for a step.
         const QString Name = Entry.Name;
+        // The table's keys, or the desktop's standard ones.
+        QList<QKeySequence> Keys;
+        if (Entry.Shortcut)
+            Keys = QKeySequence::listFromString(Entry.Shortcut);
+        for (const TStandardKey& Key : StandardKeys())
+            if (Name == Key.Item)
+                Keys = KeysOf(Key);
+        EXPECT_EQ(Item->shortcuts(), Keys);
+        // Undo and Redo wait for a step.
         EXPECT_EQ(Item->isEnabled(), Name != "mnuEditUndo" && Name != "mnuEditRedo");
         EXPECT_FALSE(Item->isChecked());
     }

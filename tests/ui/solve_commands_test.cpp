@@ -63,7 +63,10 @@ TEST(SolveCommands, TheItemsComeAfterAutoComplete) {
         if (std::string(Entry.Parent) == "mnuGame")
             Names << QString::fromUtf8(Entry.Name);
     ASSERT_GE(Names.size(), 3);
-    EXPECT_EQ(Names.mid(Names.size() - 2), (QStringList{"mnuGameSolve", "mnuGameCheck"}));
+    // Solve and Check puzzle close the design's items; the program's own come after them.
+    const int Solve = static_cast<int>(Names.indexOf("mnuGameSolve"));
+    ASSERT_GE(Solve, 0);
+    EXPECT_EQ(Names.mid(Solve, 3), (QStringList{"mnuGameSolve", "mnuGameCheck", "mnuGameSep5"}));
     EXPECT_LT(Names.indexOf("mnuGameAuto"), Names.indexOf("mnuGameSolve"));
     EXPECT_EQ(Window->findChild<QAction*>("mnuGameSolve")->text(), "&Solve");
     EXPECT_EQ(Window->findChild<QAction*>("mnuGameCheck")->text(), "Check &puzzle");

@@ -20,6 +20,16 @@ inline const QColor Proposal(214, 0, 214);
 // The drawing mode's mark in the clue corner: white on a teal that is neither a light's nor
 // a mark's colour.
 inline const QColor DrawingMark(0, 110, 120);
+// Check my cells: the cross over a painted cell that disagrees with the solution.
+inline const QColor WrongCross(230, 0, 0);
+// A hint: the frame around its line and the outline of the cells it forces.
+inline const QColor HintFrame(255, 170, 0);
+// The dot in white cells (View | Mark white cells with a dot).
+inline const QColor WhiteDot(150, 150, 150);
+// The celebration of a solved board: the veil over the clue areas and the frame around the
+// picture.
+inline const QColor SolvedVeil(0, 0, 0, 170);
+inline const QColor SolvedFrame(0, 170, 60);
 // The title and the clue numbers still open: black on the clue area's own gray, whatever the
 // desktop theme's text colour (a dark theme's light text would not read there).
 inline const QColor ClueText = Black;

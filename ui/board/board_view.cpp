@@ -12,13 +12,14 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -139,6 +140,12 @@ const TLineProgress& TBoardView::LineProgress(TStripeKind Kind, int Index) {
 void TBoardView::paintEvent(QPaintEvent* Event) {
     RefreshProgress();
     TBoardGrid::paintEvent(Event);
+    if (!FGame || (FCover == TBoardCover::None && FMarkedIndex < 0))
+        return;
+    QPainter Canvas(this);
+    Canvas.setClipRect(ClientRect().intersected(Event->rect()));
+    Canvas.translate(ClientRect().topLeft());
+    PaintOverlay(Canvas);
 }
 
 void TBoardView::UpdateClue(TStripeKind Kind, int Index) {
@@ -224,19 +231,15 @@ void TBoardView::UpdateMetrics() {
     const int Rows = FGame->StripeCount(skRow);
     const int Cols = FGame->StripeCount(skColumn);
 
-    // A huge board has thousands of clue texts and millions of cluster numbers, but few
-    // distinct numbers: each distinct text and number is measured once.
+    // A huge board has thousands of clue lines and millions of cluster numbers, but few
+    // distinct numbers: each is measured once, and a line is the sum of its parts.
     const QFontMetrics Metrics(CanvasFont());
-    const QFontMetrics LineMetrics(ClueLineFont(CanvasFont()));
+    TClueMeasure LineMeasure(ClueLineFont(CanvasFont()));
     // The column is 32 pixels wide at least, room for a short title; beyond the board's own
     // font heights that grows with the font.
     int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
-    std::unordered_set<std::string> Measured;
-    for (int r = 0; r < Rows; ++r) {
-        std::string Text = FGame->Stripes(r, skRow).Text();
-        if (Measured.insert(Text).second)
-            Width = std::max(Width, LineMetrics.horizontalAdvance(QString::fromStdString(Text)));
-    }
+    for (int r = 0; r < Rows; ++r)
+        Width = std::max(Width, LineMeasure.Width(FGame->Stripes(r, skRow).ClusterList()));
     FRowClueWidth = Width + 12;
 
     // Numbers of neighbouring columns stand a gap apart: 2 pixels at the board's own font
@@ -764,11 +767,12 @@ TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
 TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QString& Clue) {
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
     const TCellBox Box(Rect);
-    const int X = Box.Right - FTexts.Line(Clue).Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     if (Clue.isEmpty() || X >= Box.Left)
         return {};
     // The ellipsis stands a space before the first number that leaves it room.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     const int Width = FTexts.Text(Ellipsis).Width;
     const int Space = FTexts.Blank();
@@ -815,8 +819,8 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     if (Clue.isEmpty())
         return;
     const TCellBox Box(Rect);
-    const TTextCache::TEntry& Text = FTexts.Line(Clue);
-    const int X = Box.Right - Text.Width - 2;
+    const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
+    const int X = Box.Right - Layout.Width - 2;
     const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
     const TLineProgress& Progress = FProgress.Progress(skRow, Row);
     const bool Plain =
@@ -828,7 +832,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     if (Plain && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
         Canvas.setFont(FTexts.LineFont());
-        Canvas.drawStaticText(X, Y, Text.Text);
+        Canvas.drawStaticText(X, Y, FTexts.Line(Clue).Text);
         Canvas.setFont(CanvasFont());
         return;
     }
@@ -837,7 +841,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         Canvas.drawStaticText(Cut.Ellipsis.topLeft(), FTexts.Text(Ellipsis).Text);
     }
     // Number by number, each in its own colour, where the whole line would put it.
-    const std::vector<int>& Offsets = FTexts.NumberOffsets(Clue);
+    const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     for (int i = Cut.First; i < Count; ++i) {
         Canvas.setPen(Plain ? TextColour : ClueColour(Progress, i));
@@ -850,6 +854,17 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     switch (FGame->Cells(Row, Col)) {
     case csWhite:
         Canvas.fillRect(Rect, BoardColors::White);
+        if (FOptions.WhiteDots) {
+            const int Side = std::min(Rect.width(), Rect.height());
+            const int D = std::max(2, Side / 5);
+            Canvas.save();
+            Canvas.setRenderHint(QPainter::Antialiasing, true);
+            Canvas.setPen(Qt::NoPen);
+            Canvas.setBrush(BoardColors::WhiteDot);
+            Canvas.drawEllipse(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
+                                      Rect.y() + (Rect.height() - D) / 2.0, D, D));
+            Canvas.restore();
+        }
         break;
     case csBlack:
         Canvas.fillRect(Rect, BoardColors::Black);
@@ -861,17 +876,8 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     const std::size_t Index =
         static_cast<std::size_t>(Row) * static_cast<std::size_t>(FGame->StripeCount(skColumn)) +
         static_cast<std::size_t>(Col);
-    if (Index < FMarks.size() && FMarks[Index]) {
-        // A ring in a colour of its own, seen on black and on white.
-        const int Side = std::min(Rect.width(), Rect.height());
-        const int D = std::max(3, Side / 2);
-        Canvas.save();
-        Canvas.setRenderHint(QPainter::Antialiasing, true);
-        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
-        Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
-        Canvas.restore();
-    }
+    if (Index < FMarks.size() && FMarks[Index])
+        PaintCellMark(Canvas, Rect, static_cast<TCellMark>(FMarks[Index]));
     if (Index < FProposal.size() && FProposal[Index] && !FPicture) {
         // A thick frame inside the cell, with a thin black edge within it.
         const int Side = std::min(Rect.width(), Rect.height());
@@ -949,9 +955,121 @@ void TBoardView::SetProposal(std::vector<std::uint8_t> Proposal) {
     update();
 }
 
-void TBoardView::SetMarks(std::vector<std::uint8_t> Marks) {
-    if (Marks == FMarks)
+void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Mark) {
+    const int Side = std::min(Rect.width(), Rect.height());
+    Canvas.save();
+    Canvas.setRenderHint(QPainter::Antialiasing, true);
+    switch (Mark) {
+    case TCellMark::Wrong: {
+        // A cross from corner to corner, seen on black and on white.
+        const int Arm = std::max(2, Side * 3 / 10);
+        const QPointF Centre = QRectF(Rect).center();
+        Canvas.setPen(QPen(BoardColors::WrongCross, std::max(2, Side / 6), Qt::SolidLine,
+                           Qt::RoundCap));
+        Canvas.drawLine(Centre + QPointF(-Arm, -Arm), Centre + QPointF(Arm, Arm));
+        Canvas.drawLine(Centre + QPointF(-Arm, Arm), Centre + QPointF(Arm, -Arm));
+        break;
+    }
+    case TCellMark::HintBlack:
+    case TCellMark::HintWhite: {
+        // The state the hint forces, as a square in the middle of the gray cell.
+        const int D = std::max(3, Side / 2);
+        Canvas.setPen(QPen(BoardColors::HintFrame, std::max(2, Side / 10)));
+        Canvas.setBrush(Mark == TCellMark::HintBlack ? BoardColors::Black : BoardColors::White);
+        Canvas.drawRect(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
+                               Rect.y() + (Rect.height() - D) / 2.0, D, D));
+        break;
+    }
+    default: {
+        // A ring in a colour of its own, seen on black and on white.
+        const int D = std::max(3, Side / 2);
+        Canvas.setPen(QPen(BoardColors::Mark, std::max(2, Side / 8)));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawEllipse(Rect.center(), D / 2, D / 2);
+        break;
+    }
+    }
+    Canvas.restore();
+}
+
+QRect TBoardView::CellsArea() const {
+    const int Rows = FGame->StripeCount(skRow);
+    const int Cols = FGame->StripeCount(skColumn);
+    if (Rows == 0 || Cols == 0)
+        return {};
+    return BoardCellRect(0, 0).united(BoardCellRect(Rows - 1, Cols - 1));
+}
+
+void TBoardView::PaintOverlay(QPainter& Canvas) {
+    const QRect Client(0, 0, ClientWidth(), ClientHeight());
+    const QRect Cells = CellsArea();
+    if (FCover == TBoardCover::Paused) {
+        Canvas.fillRect(Client, BoardColors::Gray);
+        QFont Font = CanvasFont();
+        Font.setBold(true);
+        Font.setPixelSize(std::clamp(Client.height() / 10, 12, 48));
+        Canvas.setFont(Font);
+        Canvas.setPen(BoardColors::White);
+        Canvas.drawText(Client, Qt::AlignCenter | Qt::TextWordWrap,
+                        tr("Paused\nP goes on"));
+        Canvas.setFont(CanvasFont());
+        return;
+    }
+    if (FCover == TBoardCover::Solved) {
+        // The clue areas (and lights) dimmed, the picture painted again without grid or marks.
+        const QRegion Outside = QRegion(Client).subtracted(QRegion(Cells));
+        for (const QRect& Part : Outside)
+            Canvas.fillRect(Part, BoardColors::SolvedVeil);
+        for (int Row = 0; Row < FGame->StripeCount(skRow); ++Row)
+            for (int Col = 0; Col < FGame->StripeCount(skColumn); ++Col)
+                Canvas.fillRect(BoardCellRect(Row, Col), FGame->Cells(Row, Col) == csBlack
+                                                             ? BoardColors::Black
+                                                             : BoardColors::White);
+        const int Width = std::max(3, std::min(Cells.width(), Cells.height()) / 40);
+        Canvas.setPen(QPen(BoardColors::SolvedFrame, Width, Qt::SolidLine, Qt::SquareCap,
+                           Qt::MiterJoin));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(QRectF(Cells).adjusted(-Width / 2.0, -Width / 2.0, Width / 2.0,
+                                               Width / 2.0));
+        // "Solved!" large in the title's corner, where the clues no longer count.
+        const QRect Title = CellRect(0, 0);
+        QFont Font = CanvasFont();
+        Font.setBold(true);
+        Font.setPixelSize(std::max(10, std::min(Title.height() / 2, Title.width() / 5)));
+        Canvas.setFont(Font);
+        Canvas.setPen(BoardColors::White);
+        Canvas.drawText(Title, Qt::AlignCenter, tr("Solved!"));
+        Canvas.setFont(CanvasFont());
+        return;
+    }
+    if (FMarkedIndex >= 0 && FMarkedIndex < FGame->StripeCount(FMarkedLine)) {
+        const int Last = FGame->StripeCount(FMarkedLine == skRow ? skColumn : skRow) - 1;
+        const QRect Line =
+            FMarkedLine == skRow
+                ? BoardCellRect(FMarkedIndex, 0).united(BoardCellRect(FMarkedIndex, Last))
+                : BoardCellRect(0, FMarkedIndex).united(BoardCellRect(Last, FMarkedIndex));
+        const int Side = FMarkedLine == skRow ? Line.height() : Line.width();
+        const int Width = std::max(2, Side / 6);
+        Canvas.setPen(QPen(BoardColors::HintFrame, Width, Qt::SolidLine, Qt::SquareCap,
+                           Qt::MiterJoin));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(QRectF(Line).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0,
+                                              -Width / 2.0));
+    }
+}
+
+void TBoardView::SetCover(TBoardCover Cover) {
+    if (Cover == FCover)
+        return;
+    FCover = Cover;
+    update();
+}
+
+void TBoardView::SetMarks(std::vector<std::uint8_t> Marks, TStripeKind Line, int Index) {
+    if (Marks == FMarks && Line == FMarkedLine && Index == FMarkedIndex)
         return;
     FMarks = std::move(Marks);
+    FMarkedLine = Line;
+    FMarkedIndex = Index;
     update();
 }

@@ -19,6 +19,22 @@
 
 class TZyGame;
 
+// What a mark over a board cell shows.
+enum class TCellMark : std::uint8_t {
+    None = 0,
+    Ring = 1,      // an orange ring: a cell in which two solutions differ
+    Wrong = 2,     // a red cross: a painted cell that disagrees with the solution
+    HintBlack = 3, // a cell a hint forces black
+    HintWhite = 4, // a cell a hint forces white
+};
+
+// What covers the board for a while instead of the play.
+enum class TBoardCover {
+    None,
+    Paused, // the cells and clues hidden behind a plain area that says so
+    Solved, // the finished picture alone, without grid or marks, the clue areas dimmed
+};
+
 // What the board shows besides the game.
 struct TBoardViewOptions {
     bool FlagErrors = false; // maroon lights on lines that contradict their clues
@@ -30,6 +46,7 @@ struct TBoardViewOptions {
     // The board is a picture being drawn: the corner says so and there are no lights (the
     // picture's clues always agree with it), whatever the Flag items hold.
     bool Picture = false;
+    bool WhiteDots = false;  // a small dot in every white cell
 
     // The light row and column are there when either kind of light is on, and not drawing.
     bool LightsShown() const { return !Picture && (FlagErrors || FlagFixes); }
@@ -104,10 +121,17 @@ public:
     QRect BoardCellRect(int Row, int Col) const;
     QRect LightRect(TStripeKind Kind, int Index) const;
 
-    // Marks over board cells (RowCount * ColCount entries row by row, nonzero marked; empty
-    // for none): the drawing mode shows where a picture's clues leave cells open.
+    // Marks over board cells (RowCount * ColCount entries row by row, TCellMark values; empty
+    // for none): the drawing mode shows where a picture's clues leave cells open, Check my
+    // cells the wrong ones, a hint the cells it forces. A hint's line (MarkedIndex -1 for
+    // none) is framed with them and goes with them.
     const std::vector<std::uint8_t>& Marks() const { return FMarks; }
-    void SetMarks(std::vector<std::uint8_t> Marks);
+    void SetMarks(std::vector<std::uint8_t> Marks, TStripeKind Line = skRow, int Index = -1);
+    TStripeKind MarkedLine() const { return FMarkedLine; }
+    int MarkedIndex() const { return FMarkedIndex; }
+    // What covers the board; None shows the play.
+    TBoardCover Cover() const { return FCover; }
+    void SetCover(TBoardCover Cover);
     // Cells framed as a proposal to change them (the same layout as Marks; empty for none).
     const std::vector<std::uint8_t>& Proposal() const { return FProposal; }
     void SetProposal(std::vector<std::uint8_t> Proposal);
@@ -211,6 +235,11 @@ private:
     TClueCut CutRowClue(const QRect& Rect, int Row, const QString& Clue);
     void PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, int Col);
     void PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind);
+    void PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Mark);
+    // What lies over the grid once its cells are painted: a hint's frame, the cover.
+    void PaintOverlay(QPainter& Canvas);
+    // The board cells' area, in client coordinates.
+    QRect CellsArea() const;
     // The colour of clue number Cluster of a line: dimmed when finished, the error colour
     // when the line is in error and errors are flagged, else the text colour.
     QColor ClueColour(const TLineProgress& Progress, int Cluster) const;
@@ -227,6 +256,9 @@ private:
     TTextCache FTexts;
     std::vector<std::uint8_t> FProposal;
     std::vector<std::uint8_t> FMarks;
+    TStripeKind FMarkedLine = skRow;
+    int FMarkedIndex = -1;
+    TBoardCover FCover = TBoardCover::None;
     TGameProgress FProgress;
     bool FSolved = false;
     int FHighlightRow = -1;

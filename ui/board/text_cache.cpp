@@ -10,6 +10,44 @@ QFont ClueLineFont(const QFont& Font) {
     return Spaced;
 }
 
+TClueMeasure::TClueMeasure(const QFont& LineFont)
+    : FMetrics(LineFont), FBlank(FMetrics.horizontalAdvance(QStringLiteral(" "))),
+      FSmall(1024, 0.0) {}
+
+double TClueMeasure::Advance(std::int32_t Number) {
+    if (Number >= 0 && static_cast<std::size_t>(Number) < FSmall.size()) {
+        double& Kept = FSmall[static_cast<std::size_t>(Number)];
+        if (Kept == 0)
+            Kept = FMetrics.horizontalAdvance(QString::number(Number));
+        return Kept;
+    }
+    auto Found = FLarge.find(Number);
+    if (Found == FLarge.end())
+        Found = FLarge.insert(Number, FMetrics.horizontalAdvance(QString::number(Number)));
+    return *Found;
+}
+
+TClueMeasure::TLayout TClueMeasure::Layout(const std::vector<std::int32_t>& Clusters) {
+    TLayout Result;
+    Result.Offsets.reserve(Clusters.size());
+    double X = 0;
+    for (std::size_t i = 0; i < Clusters.size(); ++i) {
+        if (i > 0)
+            X += FBlank;
+        Result.Offsets.push_back(qRound(X));
+        X += Advance(Clusters[i]);
+    }
+    Result.Width = qRound(X);
+    return Result;
+}
+
+int TClueMeasure::Width(const std::vector<std::int32_t>& Clusters) {
+    double X = Clusters.empty() ? 0 : FBlank * static_cast<double>(Clusters.size() - 1);
+    for (std::int32_t Number : Clusters)
+        X += Advance(Number);
+    return qRound(X);
+}
+
 void TTextCache::Use(const QFont& Font) {
     if (Font == FFont && FFont.resolveMask() == Font.resolveMask())
         return;
@@ -19,6 +57,7 @@ void TTextCache::Use(const QFont& Font) {
     FLineMetrics = QFontMetrics(FLineFont);
     // A single character's advance leaves the word spacing out; a string's has it.
     FBlank = FLineMetrics.horizontalAdvance(QStringLiteral(" "));
+    FMeasure = TClueMeasure(FLineFont);
     Clear();
 }
 
@@ -26,7 +65,7 @@ void TTextCache::Clear() {
     FNumbers.clear();
     FTexts.clear();
     FLines.clear();
-    FOffsets.clear();
+    FLayouts.clear();
 }
 
 TTextCache::TEntry TTextCache::Make(const QString& Value, const QFont& Font,
@@ -61,14 +100,10 @@ const TTextCache::TEntry& TTextCache::Line(const QString& Value) {
     return *Found;
 }
 
-const std::vector<int>& TTextCache::NumberOffsets(const QString& Value) {
-    auto Found = FOffsets.find(Value);
-    if (Found == FOffsets.end()) {
-        std::vector<int> Offsets;
-        for (qsizetype i = 0; i < Value.size(); ++i)
-            if (Value[i] != QLatin1Char(' ') && (i == 0 || Value[i - 1] == QLatin1Char(' ')))
-                Offsets.push_back(FLineMetrics.horizontalAdvance(Value.left(i)));
-        Found = FOffsets.insert(Value, std::move(Offsets));
-    }
+const TClueMeasure::TLayout& TTextCache::LineLayout(const QString& Value,
+                                                    const std::vector<std::int32_t>& Clusters) {
+    auto Found = FLayouts.find(Value);
+    if (Found == FLayouts.end())
+        Found = FLayouts.insert(Value, FMeasure.Layout(Clusters));
     return *Found;
 }

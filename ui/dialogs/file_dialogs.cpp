@@ -54,10 +54,45 @@ public:
             connect(Files, &QFileSystemModel::directoryLoaded, this, [this] { FitColumns(); });
     }
 
+    // Qt's dialog is showing: the desktop's has no widgets of Qt's.
+    bool QtDialog() const { return NameEdit(*this) != nullptr; }
+
+    // A refused name keeps the dialog open, after a message that says why (over the window
+    // once the dialog has gone).
+    bool MayClose(const QFileInfo& Chosen) {
+        QWidget* Over = isVisible() ? static_cast<QWidget*>(this) : parentWidget();
+        // A folder itself is left to the dialog, which opens it.
+        if (Chosen.isDir())
+            return true;
+        const QString Path = Chosen.absoluteFilePath();
+        // A name in a folder that does not exist is refused, so that neither a load nor a save
+        // is tried there.
+        if (!QFileInfo(Chosen.absolutePath()).isDir()) {
+            ZyWarning(Over, Path + QStringLiteral("\nPath does not exist.\nCheck the path and "
+                                                  "try again."));
+            return false;
+        }
+        if (acceptMode() != AcceptSave)
+            return true;
+        if (Chosen.exists() && !MayWrite(Path)) {
+            ZyWarning(Over, Path + QStringLiteral("\nThis file is set to read-only.\nTry again "
+                                                  "with a different file name."));
+            return false;
+        }
+        if (!Chosen.exists() && !MayWrite(Chosen.absolutePath())) {
+            ZyWarning(Over, Path + QStringLiteral("\nYou don't have permission to save in this "
+                                                  "location.\nChoose another folder."));
+            return false;
+        }
+        return true;
+    }
+
 protected:
     void accept() override {
+        // The desktop's dialog has closed itself already: a name it gave is checked once the
+        // run has returned (Execute), and a refused one brings the dialog back.
         const QStringList Files = selectedFiles();
-        if (!Files.isEmpty() && !MayClose(QFileInfo(Files.first())))
+        if (QtDialog() && !Files.isEmpty() && !MayClose(QFileInfo(Files.first())))
             return;
         QFileDialog::accept();
     }
@@ -89,34 +124,6 @@ private:
             Split->setSizes(Sizes);
         }
     }
-
-    // A refused name keeps the dialog open, after a message that says why.
-    bool MayClose(const QFileInfo& Chosen) {
-        // A folder itself is left to the dialog, which opens it.
-        if (Chosen.isDir())
-            return true;
-        const QString Path = Chosen.absoluteFilePath();
-        // A name in a folder that does not exist is refused, so that neither a load nor a save
-        // is tried there.
-        if (!QFileInfo(Chosen.absolutePath()).isDir()) {
-            ZyWarning(this, Path + QStringLiteral("\nPath does not exist.\nCheck the path and "
-                                                  "try again."));
-            return false;
-        }
-        if (acceptMode() != AcceptSave)
-            return true;
-        if (Chosen.exists() && !MayWrite(Path)) {
-            ZyWarning(this, Path + QStringLiteral("\nThis file is set to read-only.\nTry again "
-                                                  "with a different file name."));
-            return false;
-        }
-        if (!Chosen.exists() && !MayWrite(Chosen.absolutePath())) {
-            ZyWarning(this, Path + QStringLiteral("\nYou don't have permission to save in this "
-                                                  "location.\nChoose another folder."));
-            return false;
-        }
-        return true;
-    }
 };
 
 } // namespace
@@ -126,6 +133,15 @@ const QStringList& ZyFileFilters() {
                                         QStringLiteral("ZY template (*.zyt)"),
                                         QStringLiteral("All (*)")};
     return Filters;
+}
+
+bool ZyQtFileDialogs() {
+    const QByteArray Value = qgetenv("DUROVAZA_QT_FILE_DIALOG");
+    return !Value.isEmpty() && Value != "0";
+}
+
+void ZyChooseFileDialog(QFileDialog& Dialog) {
+    Dialog.setOption(QFileDialog::DontUseNativeDialog, ZyQtFileDialogs());
 }
 
 bool AccessMayWrite(const QString& Path) {
@@ -145,7 +161,7 @@ void SetWriteCheck(TWriteCheck Check) {
 }
 
 TZyFileDialog::TZyFileDialog(QWidget* Parent, AcceptMode Mode) : QFileDialog(Parent) {
-    setOption(QFileDialog::DontUseNativeDialog);
+    ZyChooseFileDialog(*this);
     setAcceptMode(Mode);
     setFileMode(QFileDialog::AnyFile);
     setNameFilters(ZyFileFilters());
@@ -159,27 +175,47 @@ QString TZyFileDialog::TypedName() const {
 }
 
 bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
-    TFileDialogRun Run(parentWidget(), *this);
-    if (!FNote.isEmpty()) {
-        // Below the dialog's own rows, across them all.
-        auto* Note = new QLabel(FNote, &Run);
-        Note->setObjectName(QStringLiteral("lblNote"));
-        Note->setWordWrap(true);
-        if (auto* Grid = qobject_cast<QGridLayout*>(Run.layout()))
-            Grid->addWidget(Note, Grid->rowCount(), 0, 1, Grid->columnCount());
-    }
-    if (!FFolder.isEmpty())
-        Run.setDirectory(FFolder);
+    QString Folder = FFolder;
+    QString Filter;
+    bool NoteShown = FNote.isEmpty();
     const QStringList& Filters = ZyFileFilters();
     if (FilterIndex >= 1 && FilterIndex <= Filters.size())
-        Run.selectNameFilter(Filters[FilterIndex - 1]);
-    const bool Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
-    const QString Folder = Run.directory().absolutePath();
+        Filter = Filters[FilterIndex - 1];
+    bool Chosen = false;
+    QString Name;
+    for (;;) {
+        TFileDialogRun Run(parentWidget(), *this);
+        if (!Folder.isEmpty())
+            Run.setDirectory(Folder);
+        if (!Filter.isEmpty())
+            Run.selectNameFilter(Filter);
+        if (!FNote.isEmpty()) {
+            // Below the dialog's own rows, across them all.
+            auto* Note = new QLabel(FNote, &Run);
+            Note->setObjectName(QStringLiteral("lblNote"));
+            Note->setWordWrap(true);
+            if (auto* Grid = qobject_cast<QGridLayout*>(Run.layout())) {
+                Grid->addWidget(Note, Grid->rowCount(), 0, 1, Grid->columnCount());
+                NoteShown = true;
+            }
+        }
+        Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
+        Folder = Run.directory().absolutePath();
+        if (Chosen)
+            Name = Run.selectedFiles().first();
+        // What the desktop's dialog gave is checked now; Qt's checked it before it closed.
+        if (!Chosen || Run.MayClose(QFileInfo(Name)))
+            break;
+        Filter = Run.selectedNameFilter();
+    }
     if (Folder != FFolder) {
         FFolder = Folder;
         emit folderChanged(Folder);
     }
+    // The desktop's dialog has no room for the note: it comes in a box of its own.
+    if (Chosen && !NoteShown)
+        ZyShowMessage(parentWidget(), FNote);
     if (Chosen)
-        FileName = Run.selectedFiles().first();
+        FileName = Name;
     return Chosen;
 }

@@ -1,5 +1,6 @@
-// The open and save dialogs of puzzle files: Qt's own (non-native) file dialog, so that it looks
-// the same everywhere and tests can drive it, set up for documents and templates.
+// The open and save dialogs of puzzle files, set up for documents and templates: the desktop's
+// own file dialog (GTK's, KDE's, or the file chooser portal's in a sandbox) where the platform
+// has one, else Qt's.
 #pragma once
 
 #include <QFileDialog>
@@ -16,6 +17,12 @@ inline constexpr int ZyAllFilesFilter = 3;
 // "ZY document (*.zyd)", "ZY template (*.zyt)", "All (*)". The last one matches every name:
 // "*.*" would hide the names without a dot.
 const QStringList& ZyFileFilters();
+
+// Whether the file dialogs are Qt's own instead of the desktop's: when the environment
+// variable DUROVAZA_QT_FILE_DIALOG is set to anything but "0" or nothing. The tests drive Qt's.
+bool ZyQtFileDialogs();
+// Sets a dialog up as ZyQtFileDialogs says.
+void ZyChooseFileDialog(QFileDialog& Dialog);
 
 // Whether the user may write Path: an existing file, or the folder that a new file would go
 // into. The default asks access(W_OK) for the real user and also refuses anything that has no
@@ -37,7 +44,9 @@ public:
     // An open dialog (AcceptOpen) takes the name of a file that does not exist, too; a save
     // dialog (AcceptSave) asks before it replaces a file and refuses a read-only file or a
     // folder the user may not write into (MayWrite). Both add ".zyd" to a name without an
-    // extension and accept a name only in a folder that exists.
+    // extension and accept a name only in a folder that exists. Qt's dialog stays open after
+    // the message about a refused name; the desktop's has closed by then, and comes again in
+    // the same folder.
     TZyFileDialog(QWidget* Parent, AcceptMode Mode);
 
     // Runs a new dialog of these settings with an empty file name and filter entry FilterIndex

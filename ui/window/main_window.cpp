@@ -4,6 +4,7 @@
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
 #include "ui/window/cell_step.h"
+#include "ui/window/play_session.h"
 #include "ui/dialogs/zy_logo.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     CreateDrawingParts();
     CreateStatusParts();
     CreateDesktopParts();
+    FPlay = new TPlaySession(*this);
     FormCreate();
 }
 

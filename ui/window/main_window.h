@@ -34,9 +34,13 @@ class TZyFileDialog;
 struct TImagePicture;
 struct TLiveVerdict;
 class TLiveVerdictRunner;
+class TPlaySession;
 
 class TfrmDuRovaza : public QMainWindow {
     Q_OBJECT
+    // Play against the clock, hints, the check of the cells and the puzzle commands.
+    friend class TPlaySession;
+
 public:
     explicit TfrmDuRovaza(QWidget* Parent = nullptr);
     ~TfrmDuRovaza() override;
@@ -185,6 +189,10 @@ public:
     // starts again, and a board that is solved already is not announced.
     void StartPlay();
 
+    // The timer, the record, hints and Check my cells: what the window's play has beyond the
+    // board.
+    TPlaySession& Play() const { return *FPlay; }
+
     // Read access for the windows and tests that work with this one.
     TBoardView* Grid() const { return grdGame; }
     QStatusBar* StatusBar() const { return barStatus; }
@@ -236,6 +244,8 @@ public:
     void mnuFileImportClick();
     void mnuFileNewDrawClick();
     void mnuFileExportClick();
+    void mnuFileNewRandomClick();
+    void mnuFilePuzzlesClick();
 
     // Edit menu.
     void mnuEditUndoClick();
@@ -265,6 +275,8 @@ public:
     void mnuGamePictureRemoveClick(QAction* Sender);
     void mnuGamePictureUniqueClick();
     void mnuGamePicturePropertiesClick();
+    void mnuGameHintClick();
+    void mnuGameCheckcellsClick();
 
     // View menu.
     void mnuViewNormalClick();
@@ -280,6 +292,8 @@ public:
     void mnuViewZoominClick();
     void mnuViewZoomoutClick();
     void mnuViewZoomresetClick();
+    void mnuViewPauseClick();
+    void mnuViewDotsClick();
 
     // Help menu.
     void mnuHelpPuzzleClick();
@@ -424,4 +438,5 @@ private:
     // The last solved notice, whole and short: the one that fits is shown.
     QString FSolvedNotice;
     QString FSolvedShort;
+    TPlaySession* FPlay = nullptr;
 };

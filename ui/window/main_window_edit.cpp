@@ -4,6 +4,7 @@
 
 #include "ui/window/cell_step.h"
 #include "ui/window/drawing_history.h"
+#include "ui/window/play_session.h"
 
 #include <QAction>
 #include <QUndoStack>
@@ -24,6 +25,7 @@ void TfrmDuRovaza::UndoStackChanged() {
     grdGame->Invalidate();
     UpdateModified();
     UpdateEditItems();
+    FPlay->BoardChanged();
 }
 
 void TfrmDuRovaza::UpdateModified() {

@@ -7,6 +7,7 @@
 #include "solver/game/puzzle_files.h"
 #include "ui/exchange/exchange_files.h"
 #include "ui/exchange/image_import.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/exchange/puzzle_sheet.h"
 #include "ui/window/recent_files.h"
@@ -30,14 +31,14 @@ std::string NativePath(const QString& FileName) {
 void TfrmDuRovaza::CreateExchangeDialogs() {
     dlgImport = new QFileDialog(this);
     dlgImport->setObjectName(QStringLiteral("dlgImport"));
-    dlgImport->setOption(QFileDialog::DontUseNativeDialog);
+    ZyChooseFileDialog(*dlgImport);
     dlgImport->setWindowTitle(QStringLiteral("Import puzzle or picture"));
     dlgImport->setAcceptMode(QFileDialog::AcceptOpen);
     dlgImport->setFileMode(QFileDialog::ExistingFile);
     dlgImport->setNameFilters(ImportFilters());
     dlgExport = new QFileDialog(this);
     dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    dlgExport->setOption(QFileDialog::DontUseNativeDialog);
+    ZyChooseFileDialog(*dlgExport);
     dlgExport->setWindowTitle(QStringLiteral("Export puzzle"));
     dlgExport->setAcceptMode(QFileDialog::AcceptSave);
     dlgExport->setFileMode(QFileDialog::AnyFile);

@@ -5,6 +5,7 @@
 #include "ui/window/auto_complete_run.h"
 #include "ui/window/cell_step.h"
 #include "ui/window/drawing_history.h"
+#include "ui/window/play_session.h"
 #include "ui/dialogs/message_box.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ void TfrmDuRovaza::grdGameCellPressed(int Row, int Col, Qt::MouseButton Button) 
             StartRun(Row, Col, csWhite, true);
         return;
     }
+    if (FPlay->BlocksPainting())
+        return;
     const TCellState State = FGame->Cells(Row, Col);
     if (Button == Qt::LeftButton) {
         StartRun(Row, Col, Toggled(State, csBlack, false), true);
@@ -96,6 +99,8 @@ void TfrmDuRovaza::grdGameDragCancelled() {
 }
 
 void TfrmDuRovaza::grdGameCellKeyed(int Row, int Col, TBoardView::TPaintKey Key) {
+    if (!Drawing() && FPlay->BlocksPainting())
+        return;
     const TCellState State = FGame->Cells(Row, Col);
     TCellState Value = csGray;
     if (Drawing()) {
@@ -113,6 +118,8 @@ void TfrmDuRovaza::grdGameCellKeyed(int Row, int Col, TBoardView::TPaintKey Key)
 }
 
 void TfrmDuRovaza::grdGameCursorMoved(int FromRow, int FromCol, int Row, int Col, bool Extend) {
+    if (!Drawing() && FPlay->BlocksPainting())
+        Extend = false;
     if (!Extend || !FKeyPainted) {
         EndRun();
         ShowPosition(Row, Col);
@@ -261,7 +268,7 @@ void TfrmDuRovaza::EndRun() {
 
 void TfrmDuRovaza::grdGameLightPressed(TStripeKind Kind, int Index) {
     // Only an olive light does something, and only fix-point lights are olive.
-    if (FlagFixes())
+    if (FlagFixes() && !FPlay->BlocksPainting())
         RevealLine(Index, Kind);
 }
 
@@ -346,6 +353,7 @@ TAutoCompleteResult TfrmDuRovaza::AutoCompleteBoard() {
     TAutoCompleteResult Result;
     long long RunStart = 0;
     EndRun();
+    FPlay->Assisted();
     const std::vector<TCellState> Before = FGame->Board();
     {
         TWaitCursor Wait;

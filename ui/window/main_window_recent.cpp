@@ -1,16 +1,18 @@
-// The main window's files from outside its dialogs: File | Open recent, files dropped on the
-// window and the command line's file.
+// The main window on the desktop: its standard shortcuts, File | Open recent, files dropped
+// on the window and the command line's file.
 #include "ui/window/main_window.h"
 
 #include "ui/exchange/exchange_files.h"
 #include "ui/window/file_drop.h"
 #include "ui/window/recent_files.h"
+#include "ui/window/standard_keys.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
 
 void TfrmDuRovaza::CreateDesktopParts() {
+    ApplyStandardKeys(*this);
     FRecent = new TRecentFiles(this);
     connect(FRecent, &TRecentFiles::fileChosen, this, &TfrmDuRovaza::OpenAskedFile);
     FDrop = new TFileDrop(this);

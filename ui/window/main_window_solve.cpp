@@ -2,6 +2,7 @@
 #include "ui/window/main_window.h"
 
 #include "ui/window/cell_step.h"
+#include "ui/window/play_session.h"
 #include "ui/solving/full_solve_run.h"
 #include "ui/dialogs/message_box.h"
 
@@ -58,7 +59,7 @@ QString TfrmDuRovaza::CheckText(const TFullSolveResult& Result) {
 }
 
 void TfrmDuRovaza::UpdateSolveItems() {
-    for (const char* Name : {"mnuGameSolve", "mnuGameCheck"})
+    for (const char* Name : {"mnuGameSolve", "mnuGameCheck", "mnuGameHint", "mnuGameCheckcells"})
         MenuItem(Name)->setEnabled(!Drawing());
 }
 
@@ -77,6 +78,7 @@ TFullSolveResult TfrmDuRovaza::SolveBoard() {
         return NotWhileDrawing();
     ClearMarks();
     EndRun();
+    FPlay->Assisted();
     const TFullSolveResult Result =
         RunFullSolve(this, QStringLiteral("Solving the puzzle..."), *FGame, &FGame->Board());
     const int Rows = FGame->StripeCount(skRow);

@@ -2,6 +2,8 @@
 // signals for it and for zoom.
 #include "ui/window/main_window.h"
 
+#include "ui/window/play_session.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -33,11 +35,15 @@ void TfrmDuRovaza::FitPosition() {
             return;
         }
     }
-    // The label takes its text and the layout's spacing.
+    // The label takes its text and the layout's spacing; the timer beside it goes with it.
+    QLabel* Timer = FPlay ? FPlay->TimerLabel() : nullptr;
+    const int TimerWidth = Timer ? Timer->sizeHint().width() + BeforeWidget + 4 : 0;
     const int Needed = Metrics.horizontalAdvance(Message) + Indent + BeforeWidget +
-                       lblPosition->sizeHint().width() + BeforeEdge;
-    lblPosition->setVisible(Message.isEmpty() || lblPosition->text().isEmpty() ||
-                            Needed <= barStatus->width());
+                       lblPosition->sizeHint().width() + TimerWidth + BeforeEdge;
+    const bool Room = Message.isEmpty() || Needed <= barStatus->width();
+    lblPosition->setVisible(Room || lblPosition->text().isEmpty());
+    if (Timer)
+        Timer->setVisible(Room && !Drawing());
 }
 
 namespace {
@@ -75,16 +81,19 @@ long long TfrmDuRovaza::PlayClockNow() const {
 
 void TfrmDuRovaza::StartPlay() {
     FPlayStart = PlayClockNow();
+    FPlay->Restart();
     // The board as it comes up is taken as it is, solved or not, without a notice.
     const QSignalBlocker Quiet(grdGame);
     grdGame->RefreshProgress();
 }
 
 void TfrmDuRovaza::grdGameSolvedChanged(bool Solved) {
-    if (!Solved)
+    if (!Solved) {
+        FPlay->BoardUnsolved();
         return;
+    }
     const long long Time = PlayClockNow() - FPlayStart;
-    FSolvedNotice = SolvedText(Time);
+    FSolvedNotice = SolvedText(Time) + FPlay->BoardSolved();
     FSolvedShort = ShortSolvedText(Time);
     barStatus->showMessage(FSolvedNotice);
 }
