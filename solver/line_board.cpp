@@ -29,12 +29,13 @@ TLineBoard::TLineBoard(const TZyPuzzle& Puzzle)
     : FRows(Puzzle.StripeCount(skRow)), FCols(Puzzle.StripeCount(skColumn)) {
     FCells.assign(static_cast<std::size_t>(FRows) * static_cast<std::size_t>(FCols), GrayCell);
     FGray = CellCount();
-    FClueStart.push_back(0);
+    FClueFirst.reserve(static_cast<std::size_t>(LineCount()));
+    FClueCount.reserve(static_cast<std::size_t>(LineCount()));
     for (TStripeKind Kind : {skRow, skColumn}) {
         for (int Index = 0; Index < Puzzle.StripeCount(Kind); ++Index) {
             const std::vector<std::int32_t>& List = Puzzle.Stripes(Index, Kind).ClusterList();
-            FClues.insert(FClues.end(), List.begin(), List.end());
-            FClueStart.push_back(FClues.size());
+            FClueFirst.push_back(List.data());
+            FClueCount.push_back(List.size());
             const auto Length = static_cast<std::uint64_t>(Kind == skRow ? FCols : FRows);
             std::uint64_t Tight = List.empty() ? 0 : List.size() - 1;
             for (std::int32_t Cluster : List)
@@ -185,9 +186,8 @@ bool TLineBoard::SolveQueuedLine(int Line) {
         }
     } else {
         ++FCacheMisses;
-        const std::size_t First = FClueStart[static_cast<std::size_t>(Line)];
-        const std::size_t Count = FClueStart[static_cast<std::size_t>(Line) + 1] - First;
-        const bool Holds = SolveLineSpan(FClues.data() + First, Count, Cells, Length, Result);
+        const auto i = static_cast<std::size_t>(Line);
+        const bool Holds = SolveLineSpan(FClueFirst[i], FClueCount[i], Cells, Length, Result);
         FCacheLine[Entry] = Line;
         std::copy(Key, Key + FWords, Known);
         FCacheHolds[Entry] = Holds;

@@ -14,7 +14,8 @@
 
 class TLineBoard {
 public:
-    // The clue lists are copied; every cell starts gray and every line is queued.
+    // The board reads the puzzle's clue lists where they are, so the puzzle must outlive it
+    // unchanged; every cell starts gray and every line is queued.
     explicit TLineBoard(const TZyPuzzle& Puzzle);
 
     int RowCount() const { return FRows; }
@@ -68,8 +69,8 @@ public:
     // The clue lengths of line Line: Count of them from First.
     void LineClues(int Line, const std::int32_t*& First, std::size_t& Count) const {
         const auto i = static_cast<std::size_t>(Line);
-        First = FClues.data() + FClueStart[i];
-        Count = FClueStart[i + 1] - FClueStart[i];
+        First = FClueFirst[i];
+        Count = FClueCount[i];
     }
 
     // Line solver calls made so far, and how many of them the cache answered.
@@ -87,9 +88,9 @@ private:
     int FGray = 0;
     std::vector<std::uint8_t> FCells;
     std::vector<int> FTrail;
-    // Clue lengths of line i: FClues[FClueStart[i] .. FClueStart[i + 1]).
-    std::vector<std::int32_t> FClues;
-    std::vector<std::size_t> FClueStart;
+    // Clue lengths of line i: FClueCount[i] of them from FClueFirst[i], in the puzzle.
+    std::vector<const std::int32_t*> FClueFirst;
+    std::vector<std::size_t> FClueCount;
     // The queue is a ring of LineCount entries; FQueued says which lines are in it.
     std::vector<int> FQueue;
     std::size_t FHead = 0;

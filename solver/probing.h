@@ -34,17 +34,23 @@ private:
     bool Fix(int Cell, std::uint8_t Value);
     void NextEpoch();
 
+    // Probes the cells CellAt(0..Count-1).
+    template <typename TCellAt> TProbeOutcome RunOver(int Count, TCellAt CellAt);
+
+    // Marks take 16 bits a cell, so that the largest boards need 6 bytes per cell for them;
+    // they are cleared when their counters wrap.
+    static constexpr std::uint32_t MaxStamp = 0x3FFF;
+    static constexpr std::uint32_t MaxEpoch = 0xFFFF;
+
     TLineBoard& FBoard;
     TSolveControl& FControl;
-    // What the black try of the current cell painted: FSeen[i] == FStamp for cells it painted,
-    // with the value in FSeenValue. FAgreed collects the cells the white try painted alike.
-    std::vector<std::uint32_t> FSeen;
-    std::vector<std::uint8_t> FSeenValue;
+    // What the black try of the current cell painted: FSeen[i] == FStamp << 2 | value for the
+    // cells it painted. FAgreed collects the cells the white try painted alike.
+    std::vector<std::uint16_t> FSeen;
     std::uint32_t FStamp = 0;
     std::vector<int> FAgreed;
     // FImplied[2 * Cell + Black] == FEpoch: some try that held since the last fix painted Cell
     // that way. The epoch moves on with every fix and every run.
-    std::vector<std::uint32_t> FImplied;
+    std::vector<std::uint16_t> FImplied;
     std::uint32_t FEpoch = 0;
-    std::vector<int> FAll; // every cell, the scope of Run()
 };

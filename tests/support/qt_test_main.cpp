@@ -2,6 +2,9 @@
 // run, headless (offscreen) unless a platform was chosen.
 #include "ui/dialogs/zy_application.h"
 
+#include "ui/dialogs/play_records.h"
+
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +22,10 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     // The tests drive Qt's own file dialog, whatever the desktop's would be.
     qputenv("DUROVAZA_QT_FILE_DIALOG", "1");
+    // Each run keeps its records of solved puzzles apart, in a folder gone after the run: runs
+    // side by side never see each other's best times.
+    QTemporaryDir Data;
+    TPlayRecords::SetDefaultFileName(QDir(Data.path()).filePath(QStringLiteral("records.json")));
     TZyApplication Application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -234,8 +234,9 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
         {"row clue in error", true, 1, -1, RowClue(1)},
         {"column clue in error", true, -1, 0, LowerTwo(0)},
     };
-    // The desktop's theme as it comes, and a dark one with light text: the clue area keeps its
-    // own colours under both.
+    // The desktop's theme as it comes, and a dark one with light text: the board takes the
+    // dark set of its colours there, whose numbers lie on the other sides of the gray (open
+    // ones lighter, finished ones darker) with the same contrasts.
     QPalette Dark = View().palette();
     Dark.setColor(QPalette::Window, QColor(40, 40, 40));
     Dark.setColor(QPalette::WindowText, QColor(250, 250, 250));
@@ -243,6 +244,10 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
     for (const bool DarkTheme : {false, true}) {
         if (DarkTheme)
             View().setPalette(Dark);
+        const TBoardColorSet& Set = DarkTheme ? DarkBoardColors() : LightBoardColors();
+        ASSERT_EQ(&BoardColorsFor(View().palette()), &Set);
+        // Open and error numbers on one side of the background, finished ones on the other.
+        const bool InkLighter = DarkTheme;
         for (const auto& Case : Cases)
             for (const bool Highlighted : {false, true}) {
                 SCOPED_TRACE(std::string(DarkTheme ? "dark theme, " : "") + Case.Name +
@@ -251,29 +256,44 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
                 Settle();
                 const QImage Image = GrabGrid(View());
                 const QColor Background = PixelAt(Image, Case.Box.topLeft() + QPoint(1, 1));
-                EXPECT_EQ(Background, Highlighted ? BoardColors::ClueHighlight : BoardColors::Gray);
-                const QColor Lighter = Extreme(Image, Case.Box, Background, true);
-                const QColor Darker = Extreme(Image, Case.Box, Background, false);
+                EXPECT_EQ(Background, Highlighted ? Set.ClueHighlight : Set.Gray);
+                const QColor Ink = Extreme(Image, Case.Box, Background, InkLighter);
+                const QColor Dim = Extreme(Image, Case.Box, Background, !InkLighter);
                 const auto Name = [](const QColor& C) { return C.name().toStdString(); };
                 if (Case.Error) {
-                    EXPECT_EQ(Darker, BoardColors::ClueError);
-                    EXPECT_EQ(Lighter, Background) << "no number lighter: " << Name(Lighter);
+                    EXPECT_EQ(Ink, Set.ClueError);
+                    EXPECT_EQ(Dim, Background) << "no number on the other side: " << Name(Dim);
                     // Readable, a red, and unlike both the finished and the open numbers.
-                    EXPECT_GE(Contrast(Darker, Background), 3.5)
-                        << Name(Darker) << " on " << Name(Background);
-                    EXPECT_GE(Darker.red() - std::max(Darker.green(), Darker.blue()), 80);
-                    EXPECT_GE(Contrast(Darker, BoardColors::ClueDone), 3.0);
+                    EXPECT_GE(Contrast(Ink, Background), 3.5)
+                        << Name(Ink) << " on " << Name(Background);
+                    EXPECT_GE(Ink.red() - std::max(Ink.green(), Ink.blue()), 80);
+                    EXPECT_GE(Contrast(Ink, Set.ClueDone), 3.0);
                     continue;
                 }
-                EXPECT_EQ(Lighter, BoardColors::ClueDone);
-                EXPECT_EQ(Darker, BoardColors::ClueText);
+                EXPECT_EQ(Dim, Set.ClueDone);
+                EXPECT_EQ(Ink, Set.ClueText);
                 // Dimmed numbers are readable, open ones well readable, and the two tell apart.
-                EXPECT_GE(Contrast(Lighter, Background), 3.0)
-                    << Name(Lighter) << " on " << Name(Background);
-                EXPECT_GE(Contrast(Darker, Background), 4.5);
-                EXPECT_GE(Contrast(Lighter, Darker), 3.0);
+                EXPECT_GE(Contrast(Dim, Background), 3.0)
+                    << Name(Dim) << " on " << Name(Background);
+                EXPECT_GE(Contrast(Ink, Background), 4.5);
+                EXPECT_GE(Contrast(Dim, Ink), 3.0);
             }
     }
+}
+
+// Both sets: open cells tell apart from black and white ones, and grid lines show on them.
+TEST(BoardColorSets, OpenCellsAndGridLinesShowInBothSets) {
+    for (const TBoardColorSet* Set : {&LightBoardColors(), &DarkBoardColors()}) {
+        SCOPED_TRACE(Set == &DarkBoardColors() ? "dark" : "light");
+        EXPECT_GE(Contrast(Set->Gray, BoardColors::Black), 3.0);
+        EXPECT_GE(Contrast(Set->Gray, BoardColors::White), 3.0);
+        EXPECT_GE(Contrast(Set->Grid, Set->Gray), 2.0);
+    }
+    QPalette Palette;
+    Palette.setColor(QPalette::Window, QColor(239, 239, 239));
+    EXPECT_FALSE(IsDarkPalette(Palette));
+    Palette.setColor(QPalette::Window, QColor(49, 54, 59)); // a dark desktop theme's window
+    EXPECT_TRUE(IsDarkPalette(Palette));
 }
 
 TEST_F(BoardProgress, ContradictedCluesShowTheErrorColourAndACrossWithFlagErrors) {

@@ -48,7 +48,7 @@ TEST_F(ShortcutTest, EveryCommandHasKeysOfItsOwn) {
     EXPECT_EQ(Owner["Ctrl+O"], "mnuFileOpen");
     EXPECT_EQ(Owner["Ctrl+S"], "mnuFileSave");
     EXPECT_EQ(Owner["Ctrl+Shift+S"], "mnuFileSaveas");
-    EXPECT_EQ(Owner["Ctrl+N"], "mnuFileNewWizard");
+    EXPECT_EQ(Owner["Ctrl+N"], "mnuFileNewRandom");
     EXPECT_EQ(Owner["Ctrl+Q"], "mnuFileExit");
     EXPECT_EQ(Owner["F1"], "mnuHelpDurovaza");
 }
@@ -65,7 +65,7 @@ TEST_F(ShortcutTest, KeysWorkWithTheFocusOnTheBoard) {
         {QKeySequence(QKeySequence::Open), "file", "dlgOpen"},
         {QKeySequence(QKeySequence::Save), "file", "dlgSave"}, // the Demo has no name yet
         {QKeySequence(QStringLiteral("Ctrl+Shift+S")), "file", "dlgSave"},
-        {QKeySequence(QKeySequence::New), "TfrmZyWizard", nullptr},
+        {QKeySequence(QKeySequence::New), "TfrmRandomPuzzle", nullptr},
         {QKeySequence(QStringLiteral("F1")), "TfrmZyHelp", nullptr},
         {QKeySequence(QStringLiteral("Ctrl+K")), "box", nullptr},
     };

@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+class QPalette;
+
 namespace BoardColors {
 
 inline const QColor White(255, 255, 255);
@@ -50,6 +52,26 @@ inline const QColor ErrorCross(255, 255, 255);
 inline const QColor Cursor(0, 120, 215);
 
 } // namespace BoardColors
+
+// The colours of the board that follow the desktop's palette: the gray of open cells and of
+// the clue areas, the grid lines and the clue numbers. The light set is the one above; the
+// dark set, for a palette whose window colour is dark, keeps the same contrasts between them
+// on a darker gray, with the sides turned round: open numbers lighter than the gray (white),
+// finished ones darker (black), the error numbers a light red.
+struct TBoardColorSet {
+    QColor Gray;
+    QColor Grid;
+    QColor ClueText;
+    QColor ClueDone;
+    QColor ClueError;
+    QColor ClueHighlight;
+};
+const TBoardColorSet& LightBoardColors();
+const TBoardColorSet& DarkBoardColors();
+// Whether a palette is a dark one: its window colour darker than the middle gray.
+bool IsDarkPalette(const QPalette& Palette);
+// The set for a palette.
+const TBoardColorSet& BoardColorsFor(const QPalette& Palette);
 
 // The outline of a light: the colour packed as 0x00BBGGRR, times 3, integer-divided by 2.
 QColor LightOutline(const QColor& Light);

@@ -662,7 +662,7 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
     else if (Lights && ACol == 1 && ARow > 1)
         PaintLight(Canvas, Rect, GridToRow(ARow), skRow);
     else if (Lights && ACol <= 1 && ARow <= 1)
-        Canvas.fillRect(Rect, BoardColors::Gray);
+        Canvas.fillRect(Rect, Colors().Gray);
     else if (ARow == 0)
         PaintColumnClue(Canvas, Rect, GridToCol(ACol));
     else if (ACol != 0)
@@ -676,18 +676,18 @@ QString TBoardView::DrawingMarkText() {
 }
 
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
-    Canvas.fillRect(Rect, BoardColors::Gray);
+    Canvas.fillRect(Rect, Colors().Gray);
     if (FOptions.Picture && !FPicture)
         PaintDrawingMark(Canvas, Rect);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
-        LayoutTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width());
+        FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
     if (Lines.isEmpty())
         return;
     const TCellBox Box(Rect);
     Canvas.save();
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.setPen(BoardColors::ClueText);
+    Canvas.setPen(Colors().ClueText);
     int Top = Box.Top;
     for (const QString& Line : Lines) {
         if (Top >= Box.Bottom)
@@ -730,11 +730,11 @@ bool TBoardView::LineInError(const TLineProgress& Progress) const {
 
 QColor TBoardView::ClueColour(const TLineProgress& Progress, int Cluster) const {
     if (LineInError(Progress))
-        return BoardColors::ClueError;
+        return Colors().ClueError;
     if (FOptions.Progress && static_cast<std::size_t>(Cluster) < Progress.Finished.size() &&
         Progress.Finished[static_cast<std::size_t>(Cluster)])
-        return BoardColors::ClueDone;
-    return BoardColors::ClueText;
+        return Colors().ClueDone;
+    return Colors().ClueText;
 }
 
 TBoardView::TClueCut TBoardView::ClueCut(TStripeKind Kind, int Index) {
@@ -793,7 +793,7 @@ TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QS
 }
 
 void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
-    Canvas.fillRect(Rect, Col == FHighlightCol ? BoardColors::ClueHighlight : BoardColors::Gray);
+    Canvas.fillRect(Rect, Col == FHighlightCol ? Colors().ClueHighlight : Colors().Gray);
     const TZyStripe& Stripe = FGame->Stripes(Col, skColumn);
     const int Count = Stripe.ClusterCount();
     if (Count == 0)
@@ -802,7 +802,7 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
     const TCellBox Box(Rect);
     const TClueCut Cut = CutColumnClue(Rect, Col);
     if (!Cut.Ellipsis.isEmpty())
-        PaintColumnEllipsis(Canvas, Cut.Ellipsis, BoardColors::ClueText);
+        PaintColumnEllipsis(Canvas, Cut.Ellipsis, Colors().ClueText);
     for (int i = Cut.First; i < Count; ++i) {
         const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
         const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;
@@ -813,7 +813,7 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
 }
 
 void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
-    Canvas.fillRect(Rect, Row == FHighlightRow ? BoardColors::ClueHighlight : BoardColors::Gray);
+    Canvas.fillRect(Rect, Row == FHighlightRow ? Colors().ClueHighlight : Colors().Gray);
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
     const QString Clue = QString::fromStdString(Stripe.Text());
     if (Clue.isEmpty())
@@ -828,7 +828,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
         (!LineInError(Progress) && std::none_of(Progress.Finished.begin(), Progress.Finished.end(),
                                                 [](std::uint8_t F) { return F != 0; }));
     const TClueCut Cut = CutRowClue(Rect, Row, Clue);
-    const QColor TextColour = BoardColors::ClueText;
+    const QColor TextColour = Colors().ClueText;
     if (Plain && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
         Canvas.setFont(FTexts.LineFont());
@@ -870,7 +870,7 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         Canvas.fillRect(Rect, BoardColors::Black);
         break;
     default:
-        Canvas.fillRect(Rect, BoardColors::Gray);
+        Canvas.fillRect(Rect, Colors().Gray);
         break;
     }
     const std::size_t Index =
@@ -915,17 +915,17 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
     // Lines run from their start point up to, not including, their end point; what would
     // fall on the next row's top edge is painted over by that row.
     const TCellBox Box(Rect);
-    const QColor& Silver = BoardColors::Silver;
-    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Silver);
-    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Silver);
+    const QColor& Line = Colors().Grid;
+    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Line);
+    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Line);
     if (FOptions.MajorGrid && Col % 5 == 0)
-        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Silver);
+        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Line);
     if (FOptions.MajorGrid && Row % 5 == 0)
-        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Silver);
+        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Line);
 }
 
 void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind) {
-    Canvas.fillRect(Rect, BoardColors::Gray);
+    Canvas.fillRect(Rect, Colors().Gray);
     const TZyFixes Fixes = FGame->GetFixes(Index, Kind);
     QColor Colour = BoardColors::Green;
     if (!Fixes.Empty()) {

@@ -5,6 +5,7 @@
 
 #include "model/zy_types.h"
 #include "solver/game/line_progress.h"
+#include "ui/board/board_colors.h"
 #include "ui/board/board_grid.h"
 #include "ui/board/text_cache.h"
 
@@ -226,6 +227,8 @@ private:
     void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
     void MouseDown(Qt::MouseButton Button, int X, int Y);
     void SetGridStructure(int RowCount, int ColCount, int Fixed);
+    // The colours that follow the palette, light or dark.
+    const TBoardColorSet& Colors() const { return BoardColorsFor(palette()); }
     void PaintTitle(QPainter& Canvas, const QRect& Rect);
     void PaintDrawingMark(QPainter& Canvas, const QRect& Rect);
     void PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col);

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 void AddLine(QStringList& Lines, const QFontMetrics& Metrics, const QString& Line, int Width) {
@@ -34,5 +36,25 @@ QStringList LayoutTitle(const QFontMetrics& Metrics, const QString& Title, int W
         if (!Line.isEmpty())
             AddLine(Lines, Metrics, Line, Width);
     }
+    return Lines;
+}
+
+QStringList FitTitle(const QFontMetrics& Metrics, const QString& Title, int Width, int Height) {
+    QStringList Lines = LayoutTitle(Metrics, Title, Width);
+    const qsizetype Room = std::max(1, Height / std::max(1, Metrics.height()));
+    if (Lines.size() <= Room)
+        return Lines;
+    Lines.resize(Room);
+    // The last line shown gives up letters at its end until the ellipsis fits beside them.
+    const QString Ellipsis(QChar(0x2026));
+    QString Last = Lines.back();
+    if (Last.endsWith(Ellipsis))
+        Last.chop(1);
+    while (!Last.isEmpty() && Metrics.horizontalAdvance(Last + Ellipsis) > Width)
+        Last.chop(1);
+    while (!Last.isEmpty() && (Last.back() == QLatin1Char(' ') || Last.back().isHighSurrogate()))
+        Last.chop(1);
+    Last += Ellipsis;
+    Lines.back() = Last;
     return Lines;
 }

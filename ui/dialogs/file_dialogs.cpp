@@ -178,7 +178,7 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
     QString Folder = FFolder;
     QString Filter;
     bool NoteShown = FNote.isEmpty();
-    const QStringList& Filters = ZyFileFilters();
+    const QStringList Filters = nameFilters();
     if (FilterIndex >= 1 && FilterIndex <= Filters.size())
         Filter = Filters[FilterIndex - 1];
     bool Chosen = false;
@@ -203,13 +203,14 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
         Folder = Run.directory().absolutePath();
         if (Chosen)
             Name = Run.selectedFiles().first();
+        Filter = Run.selectedNameFilter();
         // What the desktop's dialog gave is checked now; Qt's checked it before it closed.
         if (!Chosen || Run.MayClose(QFileInfo(Name)))
             break;
-        Filter = Run.selectedNameFilter();
     }
+    FChosenFilter = static_cast<int>(Filters.indexOf(Filter)) + 1;
     if (Folder != FFolder) {
-        FFolder = Folder;
+        SetFolder(Folder);
         emit folderChanged(Folder);
     }
     // The desktop's dialog has no room for the note: it comes in a box of its own.

@@ -46,13 +46,16 @@ public:
     // folder the user may not write into (MayWrite). Both add ".zyd" to a name without an
     // extension and accept a name only in a folder that exists. Qt's dialog stays open after
     // the message about a refused name; the desktop's has closed by then, and comes again in
-    // the same folder.
+    // the same folder. The dialogs of other files (import, export) set their own filters, file
+    // mode and suffix on these settings.
     TZyFileDialog(QWidget* Parent, AcceptMode Mode);
 
     // Runs a new dialog of these settings with an empty file name and filter entry FilterIndex
-    // (1-based), in the folder of the last run. Returns whether the user chose a file, and
-    // then its full path in FileName.
+    // (1-based, of the settings' name filters), in the folder of the last run. Returns whether
+    // the user chose a file, and then its full path in FileName.
     bool Execute(int FilterIndex, QString& FileName);
+    // The filter entry (1-based) the last run ended with, 0 before the first.
+    int ChosenFilter() const { return FChosenFilter; }
 
     // The text of the file-name field of these settings: always empty, runs use their own.
     QString TypedName() const;
@@ -60,7 +63,10 @@ public:
     // The folder the next run starts in: the one the last run ended in; empty before the
     // first run, for the working folder.
     const QString& Folder() const { return FFolder; }
-    void SetFolder(const QString& Folder) { FFolder = Folder; }
+    void SetFolder(const QString& Folder) {
+        FFolder = Folder;
+        setDirectory(Folder);
+    }
 
     // A line the runs show below the file list (the label "lblNote"); empty for none.
     const QString& Note() const { return FNote; }
@@ -74,4 +80,5 @@ private:
     // The folder the last run ended in; empty before the first run.
     QString FFolder;
     QString FNote;
+    int FChosenFilter = 0;
 };

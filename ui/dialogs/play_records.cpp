@@ -44,7 +44,22 @@ std::optional<std::pair<QString, TPlayRecord>> ReadEntry(const QJsonValue& Value
 
 TPlayRecords::TPlayRecords(QString FileName) : FFileName(std::move(FileName)) {}
 
+namespace {
+
+QString& DefaultOverride() {
+    static QString Name;
+    return Name;
+}
+
+} // namespace
+
+void TPlayRecords::SetDefaultFileName(const QString& FileName) {
+    DefaultOverride() = FileName;
+}
+
 QString TPlayRecords::DefaultFileName() {
+    if (!DefaultOverride().isEmpty())
+        return DefaultOverride();
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("records.json"));
 }

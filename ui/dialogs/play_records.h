@@ -26,8 +26,10 @@ class TPlayRecords {
 public:
     // Keeps its records in FileName; nothing is read until Load.
     explicit TPlayRecords(QString FileName);
-    // records.json in QStandardPaths::AppDataLocation.
+    // records.json in QStandardPaths::AppDataLocation, or the file set here (empty: that one
+    // again); the test programs keep theirs apart.
     static QString DefaultFileName();
+    static void SetDefaultFileName(const QString& FileName);
     // The key of a puzzle: a digest of its size and every clue list.
     static QString KeyOf(const TZyPuzzle& Puzzle);
     // The solution of a board of RowCount x ColCount cells as the record keeps it.

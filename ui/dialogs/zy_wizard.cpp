@@ -349,10 +349,10 @@ QWidget* TfrmZyWizard::BuildNavigatePanel() {
     Panel->setObjectName(QStringLiteral("pnlNavigate"));
     Panel->setFixedHeight(NavigateHeight);
     auto* Layout = new TZyAnchorLayout(Panel, QSize(DesignClientSize.width(), NavigateHeight));
-    // Created in the panel's tab order: Next, Cancel, Back.
+    // Created in the panel's tab order, which is the order they stand in: Back, Next, Cancel.
+    butBack = NewButton(Panel, "butBack", QStringLiteral("< &Back"));
     butNext = NewButton(Panel, "butNext", QStringLiteral("&Next >"));
     butCancel = NewButton(Panel, "butCancel", QStringLiteral("&Cancel"));
-    butBack = NewButton(Panel, "butBack", QStringLiteral("< &Back"));
     butNext->setDefault(true);
     Layout->Place(butBack, QRect(85, 8, 60, 25), akRight | akBottom);
     Layout->Place(butNext, QRect(145, 8, 60, 25), akRight | akBottom);

@@ -111,27 +111,35 @@ void PaintPuzzleSheet(QPainter& Painter, const TZyPuzzle& Puzzle, const QRectF& 
     Painter.restore();
 }
 
+QPageLayout PuzzleSheetPageLayout(const TZyPuzzle& Puzzle) {
+    const int Rows = Puzzle.StripeCount(skRow);
+    const int Cols = Puzzle.StripeCount(skColumn);
+    const bool Wide =
+        Cols + LongestClueList(Puzzle, skRow) > Rows + LongestClueList(Puzzle, skColumn) + 2;
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       Wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+void PaintPuzzleSheetPage(QPainter& Painter, QPagedPaintDevice& Device, const TZyPuzzle& Puzzle) {
+    // The painter's origin is the top left of the page's printable part.
+    const QRectF Page(0, 0, Device.width(), Device.height());
+    PaintPuzzleSheet(Painter, Puzzle, Page, 8.0 / 25.4 * Device.logicalDpiX());
+}
+
 QByteArray PuzzlePdf(const TZyPuzzle& Puzzle) {
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
     QPdfWriter Writer(&Buffer);
-    const int Rows = Puzzle.StripeCount(skRow);
-    const int Cols = Puzzle.StripeCount(skColumn);
-    const bool Wide =
-        Cols + LongestClueList(Puzzle, skRow) > Rows + LongestClueList(Puzzle, skColumn) + 2;
-    Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     Wide ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    Writer.setPageLayout(PuzzleSheetPageLayout(Puzzle));
     Writer.setResolution(600);
     Writer.setTitle(QString::fromUtf8(Puzzle.Title().c_str()));
     Writer.setCreator(QStringLiteral("DU Rovaza"));
     QPainter Painter;
     if (!Painter.begin(&Writer))
         throw EZyError("The PDF could not be made");
-    const QRectF Page(0, 0, Writer.width(), Writer.height());
-    // Cells of at most 8 mm.
-    PaintPuzzleSheet(Painter, Puzzle, Page, 8.0 / 25.4 * Writer.resolution());
+    PaintPuzzleSheetPage(Painter, Writer, Puzzle);
     if (!Painter.end())
         throw EZyError("The PDF could not be made");
     return Bytes;

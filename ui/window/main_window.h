@@ -244,6 +244,7 @@ public:
     void mnuFileImportClick();
     void mnuFileNewDrawClick();
     void mnuFileExportClick();
+    void mnuFilePrintClick();
     void mnuFileNewRandomClick();
     void mnuFilePuzzlesClick();
 
@@ -415,8 +416,8 @@ private:
     QStatusBar* barStatus = nullptr;
     TZyFileDialog* dlgOpen = nullptr;
     TZyFileDialog* dlgSave = nullptr;
-    QFileDialog* dlgImport = nullptr;
-    QFileDialog* dlgExport = nullptr;
+    TZyFileDialog* dlgImport = nullptr;
+    TZyFileDialog* dlgExport = nullptr;
     TRecentFiles* FRecent = nullptr;
     TFileDrop* FDrop = nullptr;
 

@@ -5,13 +5,14 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/game/puzzle_files.h"
-#include "ui/exchange/exchange_files.h"
-#include "ui/exchange/image_import.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/exchange/image_import.h"
+#include "ui/exchange/puzzle_print.h"
 #include "ui/exchange/puzzle_sheet.h"
 #include "ui/window/recent_files.h"
-#include "ui/dialogs/zy_application.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -29,29 +30,28 @@ std::string NativePath(const QString& FileName) {
 } // namespace
 
 void TfrmDuRovaza::CreateExchangeDialogs() {
-    dlgImport = new QFileDialog(this);
+    // Each run is a dialog of its own, as for Open and Save: a dialog kept between runs kept
+    // its name completion too, which showed its list over the board once the folder of a name
+    // typed quickly was read.
+    dlgImport = new TZyFileDialog(this, QFileDialog::AcceptOpen);
     dlgImport->setObjectName(QStringLiteral("dlgImport"));
-    ZyChooseFileDialog(*dlgImport);
     dlgImport->setWindowTitle(QStringLiteral("Import puzzle or picture"));
-    dlgImport->setAcceptMode(QFileDialog::AcceptOpen);
     dlgImport->setFileMode(QFileDialog::ExistingFile);
     dlgImport->setNameFilters(ImportFilters());
-    dlgExport = new QFileDialog(this);
+    dlgImport->setDefaultSuffix(QString());
+    dlgExport = new TZyFileDialog(this, QFileDialog::AcceptSave);
     dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    ZyChooseFileDialog(*dlgExport);
     dlgExport->setWindowTitle(QStringLiteral("Export puzzle"));
-    dlgExport->setAcceptMode(QFileDialog::AcceptSave);
-    dlgExport->setFileMode(QFileDialog::AnyFile);
     dlgExport->setNameFilters(ExportFilters());
+    dlgExport->setDefaultSuffix(QString());
 }
 
 void TfrmDuRovaza::mnuFileImportClick() {
     if (!CheckSaved())
         return;
-    dlgImport->selectNameFilter(ImportFilters().first());
-    if (dlgImport->exec() != QDialog::Accepted || dlgImport->selectedFiles().isEmpty())
-        return;
-    ImportFile(dlgImport->selectedFiles().first());
+    QString Name;
+    if (dlgImport->Execute(1, Name))
+        ImportFile(Name);
 }
 
 void TfrmDuRovaza::ImportFile(const QString& FileName) {
@@ -99,12 +99,12 @@ void TfrmDuRovaza::ImportPicture(const TImagePicture& Picture, const QString& Ti
 }
 
 void TfrmDuRovaza::mnuFileExportClick() {
-    dlgExport->selectNameFilter(ExportFilters().first());
-    if (dlgExport->exec() != QDialog::Accepted || dlgExport->selectedFiles().isEmpty())
+    QString Name;
+    if (!dlgExport->Execute(1, Name))
         return;
-    const int Entry = ExportFilters().indexOf(dlgExport->selectedNameFilter()) + 1;
-    const TExportTarget Target = ExportTarget(dlgExport->selectedFiles().first(),
-                                              static_cast<TExportFormat>(Entry >= 1 ? Entry : 1));
+    const int Entry = dlgExport->ChosenFilter();
+    const TExportTarget Target =
+        ExportTarget(Name, static_cast<TExportFormat>(Entry >= 1 ? Entry : 1));
     ExportFile(Target.FileName, Target.Format);
 }
 
@@ -132,4 +132,8 @@ bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
     if (!Written)
         ZyWarning(this, QStringLiteral("Error exporting file ") + ExtractFileName(FileName));
     return Written;
+}
+
+void TfrmDuRovaza::mnuFilePrintClick() {
+    PreviewPuzzleSheet(this, *FGame);
 }

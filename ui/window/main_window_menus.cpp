@@ -33,7 +33,7 @@ const TEntry MenuTable[] = {
      &W::mnuFileNewRandomClick},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick},
-    {TType::Menu, "mnuFileRecent", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open &recent"),
+    {TType::Menu, "mnuFileRecent", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open r&ecent"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open a puzzle opened, imported or saved lately"), 0,
      &W::mnuFileRecentClick},
     {TType::Separator, "mnuFileSep1", "mnuFile"},
@@ -56,6 +56,9 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuFileExport", "mnuFile", "Ex&port…",
      "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
      &W::mnuFileExportClick},
+    {TType::Item, "mnuFilePrint", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Pri&nt…"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Print the empty puzzle: title, clues and grid"), 0,
+     &W::mnuFilePrintClick},
 
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick},

@@ -21,7 +21,8 @@ namespace {
 
 // The folders the user added to the browser, one a line.
 QString UserFoldersFile() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+    return QFileInfo(TPlayRecords::DefaultFileName())
+        .dir()
         .filePath(QStringLiteral("puzzle_folders.txt"));
 }
 

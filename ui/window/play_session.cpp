@@ -198,8 +198,10 @@ QString TPlaySession::BoardSolved() {
     } catch (const std::exception& Error) {
         Tail += tr(" (not recorded: %1)").arg(QString::fromUtf8(Error.what()));
     }
-    if (FHintsUsed > 0)
-        Tail += tr(", %n hint(s)", nullptr, FHintsUsed);
+    if (FHintsUsed == 1)
+        Tail += tr(", 1 hint");
+    else if (FHintsUsed > 1)
+        Tail += tr(", %1 hints").arg(FHintsUsed);
     return Tail;
 }
 
@@ -284,11 +286,11 @@ int TPlaySession::CheckMyCells() {
     FWindow.Grid()->SetMarks(Wrong > 0 ? std::move(Marks) : std::vector<std::uint8_t>{});
     if (Result.Verdict == TSolveVerdict::Multiple)
         Message = tr("This puzzle has more than one solution: your cells were checked against "
-                     "the %n cell(s) all of them share. ",
-                     nullptr, Shared);
-    Message += Wrong == 0
-                   ? tr("No painted cell is wrong.")
-                   : tr("%n painted cell(s) wrong, marked with a red cross.", nullptr, Wrong);
+                     "the %1 cells all of them share. ")
+                      .arg(Shared);
+    Message += Wrong == 0   ? tr("No painted cell is wrong.")
+               : Wrong == 1 ? tr("1 painted cell wrong, marked with a red cross.")
+                            : tr("%1 painted cells wrong, marked with a red cross.").arg(Wrong);
     FWindow.StatusBar()->showMessage(Message);
     return Wrong;
 }

@@ -6,7 +6,7 @@
 namespace {
 
 const TStandardKey Keys[] = {
-    {"mnuFileNewWizard", QKeySequence::New, "Ctrl+N"},
+    {"mnuFileNewRandom", QKeySequence::New, "Ctrl+N"},
     {"mnuFileOpen", QKeySequence::Open, "Ctrl+O"},
     {"mnuFileSave", QKeySequence::Save, "Ctrl+S"},
     {"mnuFileSaveas", QKeySequence::SaveAs, "Ctrl+Shift+S"},

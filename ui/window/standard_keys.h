@@ -16,7 +16,7 @@ struct TStandardKey {
     const char* Keys;
 };
 
-// New is Design with wizard, Help the program's help (ZY studio).
+// New is Random puzzle, Help the program's help (ZY studio).
 std::span<const TStandardKey> StandardKeys();
 
 // The keys of Key: the desktop's, else its own.
