@@ -78,8 +78,7 @@ TEST_F(DesignerCommands, MakeUniqueFramesTheFewestChangesAndApplyIsOneStep) {
     ASSERT_TRUE(Proposal().Shown());
     EXPECT_EQ(Proposal().ChangeCount(), 1);
     EXPECT_TRUE(Proposal().ApplyButton()->isVisible());
-    EXPECT_TRUE(Proposal().Label()->text().startsWith("Make unique: change the 1 framed cell"))
-        << Proposal().Label()->text().toStdString();
+    EXPECT_EQ(Proposal().Label()->text(), "Make unique: change 1 cell");
     // Nothing changed yet; the framed cell is the one the proposal differs in.
     EXPECT_EQ(BoardText(Window->Game()), Drawn);
     const TDrawnPicture Proposed = Proposal().Proposed();

@@ -19,8 +19,8 @@ inline const QColor Mark(255, 64, 0);
 // The frame of a cell that a proposal would change: a magenta of contrast over 3:1 on white
 // and on black, edged in black inside so that it stands apart from a white cell, too.
 inline const QColor Proposal(214, 0, 214);
-// The drawing mode's mark in the clue corner: white on a teal that is neither a light's nor
-// a mark's colour.
+// The clue corner while drawing, its title and mark white on it (a contrast of 5.9:1): a teal
+// that is neither a light's nor a mark's colour.
 inline const QColor DrawingMark(0, 110, 120);
 // Check my cells: the cross over a painted cell that disagrees with the solution.
 inline const QColor WrongCross(230, 0, 0);

@@ -676,18 +676,20 @@ QString TBoardView::DrawingMarkText() {
 }
 
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
-    Canvas.fillRect(Rect, Colors().Gray);
-    if (FOptions.Picture && !FPicture)
-        PaintDrawingMark(Canvas, Rect);
+    // While drawing, the corner is in a colour of its own, the title white on it, and says so.
+    const bool Drawing = FOptions.Picture && !FPicture;
+    Canvas.fillRect(Rect, Drawing ? BoardColors::DrawingMark : Colors().Gray);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
         FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
+    if (Drawing)
+        PaintDrawingMark(Canvas, Rect, static_cast<int>(Lines.size()));
     if (Lines.isEmpty())
         return;
     const TCellBox Box(Rect);
     Canvas.save();
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.setPen(Colors().ClueText);
+    Canvas.setPen(Drawing ? BoardColors::White : Colors().ClueText);
     int Top = Box.Top;
     for (const QString& Line : Lines) {
         if (Top >= Box.Bottom)
@@ -698,29 +700,19 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
     Canvas.restore();
 }
 
-void TBoardView::PaintDrawingMark(QPainter& Canvas, const QRect& Rect) {
-    // A frame around the corner, and the word at its bottom left where there is room for it:
-    // the title stays at the top right.
-    const int Edge = std::max(2, std::min(Rect.width(), Rect.height()) / 12);
-    Canvas.save();
-    Canvas.setClipRect(Rect, Qt::IntersectClip);
-    const QRect Inner = Rect.adjusted(0, 0, -1, -1);
-    Canvas.fillRect(QRect(Inner.left(), Inner.top(), Inner.width(), Edge), BoardColors::DrawingMark);
-    Canvas.fillRect(QRect(Inner.left(), Inner.bottom() - Edge + 1, Inner.width(), Edge),
-                    BoardColors::DrawingMark);
-    Canvas.fillRect(QRect(Inner.left(), Inner.top(), Edge, Inner.height()), BoardColors::DrawingMark);
-    Canvas.fillRect(QRect(Inner.right() - Edge + 1, Inner.top(), Edge, Inner.height()),
-                    BoardColors::DrawingMark);
+void TBoardView::PaintDrawingMark(QPainter& Canvas, const QRect& Rect, int TitleLines) {
+    // The word at the corner's bottom left where there is room for it below the title's lines;
+    // a corner too small for it keeps its colour alone.
     const QFontMetrics Metrics(Canvas.font());
     const QString Text = DrawingMarkText();
-    const int Width = Metrics.horizontalAdvance(Text) + 6;
-    const int Height = Metrics.height() + 2;
-    if (Width + 2 * Edge <= Inner.width() && Height + 2 * Edge <= Inner.height()) {
-        const QRect Badge(Inner.left() + Edge, Inner.bottom() - Edge - Height + 1, Width, Height);
-        Canvas.fillRect(Badge, BoardColors::DrawingMark);
-        Canvas.setPen(BoardColors::White);
-        Canvas.drawText(Badge, Qt::AlignCenter, Text);
-    }
+    constexpr int Margin = 2;
+    if (Metrics.horizontalAdvance(Text) + 2 * Margin > Rect.width() ||
+        Metrics.height() * (TitleLines + 1) + Margin > Rect.height())
+        return;
+    Canvas.save();
+    Canvas.setPen(BoardColors::White);
+    Canvas.drawText(Rect.left() + Margin, Rect.top() + Rect.height() - Margin - Metrics.descent(),
+                    Text);
     Canvas.restore();
 }
 

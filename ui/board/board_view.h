@@ -230,7 +230,7 @@ private:
     // The colours that follow the palette, light or dark.
     const TBoardColorSet& Colors() const { return BoardColorsFor(palette()); }
     void PaintTitle(QPainter& Canvas, const QRect& Rect);
-    void PaintDrawingMark(QPainter& Canvas, const QRect& Rect);
+    void PaintDrawingMark(QPainter& Canvas, const QRect& Rect, int TitleLines);
     void PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col);
     void PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row);
     // ClueCut for the clue painted in Rect; a row's with its clue text.

@@ -39,6 +39,9 @@ TZyClueTable::TZyClueTable(QWidget* Parent) : QTableWidget(Parent) {
     setHorizontalHeaderLabels({tr("Clues")});
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Rows as high as a line edit's text, so that many lines show at once.
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // Typing starts an edit, as do F2, a double click and Enter (keyPressEvent).

@@ -32,6 +32,10 @@ void TfrmDuRovaza::CreateDrawingParts() {
     connect(FVerdict, &TLiveVerdictRunner::verdictReady, this, &TfrmDuRovaza::ShowVerdict);
     FMakeUnique = new TMakeUniqueProposal(this, grdGame, barStatus);
     connect(FMakeUnique, &TMakeUniqueProposal::applyRequested, this, &TfrmDuRovaza::ApplyProposal);
+    // The proposal's buttons take the verdict's room; the verdict comes back with the picture
+    // it then judges.
+    connect(FMakeUnique, &TMakeUniqueProposal::shownChanged, this,
+            [this](bool Shown) { lblVerdict->setVisible(!Shown && Drawing()); });
 }
 
 void TfrmDuRovaza::mnuGamePictureUniqueClick() {

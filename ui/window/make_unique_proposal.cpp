@@ -48,7 +48,8 @@ TMakeUniqueProposal::TMakeUniqueProposal(QWidget* Window, TBoardView* Board, QSt
     Layout->addWidget(lblProposal);
     Layout->addWidget(butApply);
     Layout->addWidget(butDiscard);
-    Bar->addWidget(pnlProposal);
+    // Permanent, so that the menus' hints do not hide it; at the left of the verdict.
+    Bar->insertPermanentWidget(0, pnlProposal);
     pnlProposal->hide();
     connect(butApply, &QPushButton::clicked, this, [this] {
         if (FShown)
@@ -68,8 +69,13 @@ QString TMakeUniqueProposal::NotFoundText(int Bound) {
 }
 
 QString TMakeUniqueProposal::ProposalText(const TMakeUniqueResult& Result) {
-    return tr("Make unique: change the %n framed cell(s); then unique, %1.", "",
-              static_cast<int>(Result.Changes.size()))
+    const int Count = static_cast<int>(Result.Changes.size());
+    return Count == 1 ? tr("Make unique: change 1 cell")
+                      : tr("Make unique: change %1 cells").arg(Count);
+}
+
+QString TMakeUniqueProposal::ProposalHint(const TMakeUniqueResult& Result) {
+    return tr("Change the framed cells and the clues have one solution: %1.")
         .arg(DifficultyText(Result.Difficulty));
 }
 
@@ -115,8 +121,11 @@ void TMakeUniqueProposal::Propose(const TZyGame& Game) {
     FChangeCount = static_cast<int>(Result.Changes.size());
     FBoard->SetProposal(std::move(Frames));
     lblProposal->setText(ProposalText(Result));
+    lblProposal->setToolTip(ProposalHint(Result));
+    pnlProposal->setStatusTip(ProposalHint(Result));
     pnlProposal->show();
     FShown = true;
+    emit shownChanged(true);
 }
 
 void TMakeUniqueProposal::Drop() {
@@ -127,4 +136,5 @@ void TMakeUniqueProposal::Drop() {
     FProposed = {};
     FBoard->SetProposal({});
     pnlProposal->hide();
+    emit shownChanged(false);
 }

@@ -44,6 +44,7 @@ public:
     static QString AlreadyUniqueText();
     static QString NotFoundText(int Bound);
     static QString ProposalText(const TMakeUniqueResult& Result);
+    static QString ProposalHint(const TMakeUniqueResult& Result);
 
     QLabel* Label() const { return lblProposal; }
     QPushButton* ApplyButton() const { return butApply; }
@@ -52,6 +53,8 @@ public:
 signals:
     // Apply was pressed: the window changes the picture to Proposed() as one step.
     void applyRequested();
+    // A proposal came up or went; it takes the status bar's room while it is there.
+    void shownChanged(bool Shown);
 
 private:
     QWidget* FWindow;
