@@ -6,6 +6,7 @@
 #include "solver/game/puzzle_files.h"
 #include "tests/ui/document_fixture.h"
 #include "tests/ui/house_picture.h"
+#include "ui/board/board_colors.h"
 #include "ui/dialogs/properties_dialog.h"
 #include "ui/solving/live_verdict.h"
 #include "ui/window/main_window.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -140,6 +142,37 @@ TEST_F(DesignerCommands, AUniquePictureIsToldSoAndNothingIsProposed) {
     EXPECT_EQ(Script.Seen()[0].Text, TMakeUniqueProposal::AlreadyUniqueText());
     EXPECT_FALSE(Proposal().Shown());
     EXPECT_FALSE(Window->findChild<QAction*>("mnuEditUndo")->isEnabled());
+}
+
+// What the board paints: the corner in the drawing's colour while drawing (gray again after),
+// and a proposal's frame in its own colour on a white cell and on a black one.
+TEST_F(DesignerCommands, TheCornerAndTheFramesArePainted) {
+    const auto Pixel = [this](QPoint Point) {
+        return Window->Grid()->grab().toImage().pixelColor(Point);
+    };
+    // Near the corner's top left: the title is at its right, the word at its bottom.
+    const QPoint Corner = CellInWidget(*Window->Grid(), 0, 0).topLeft() + QPoint(2, 2);
+    EXPECT_EQ(Pixel(Corner), BoardColors::Gray);
+    Window->StartDrawing(4, 4, SwapSquare, "", true);
+    EXPECT_EQ(Pixel(Corner), BoardColors::DrawingMark);
+
+    // Frames on one white cell (0, 2) and one black cell (1, 1): the frame's colour just inside
+    // the cell's left edge, the cell's own colour in its middle. The cursor keeps away.
+    Window->Grid()->SetCursor(3, 3);
+    Window->Grid()->SetProposal({0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (const auto& [Row, Col, Own] :
+         {std::tuple{0, 2, BoardColors::White}, std::tuple{1, 1, BoardColors::Black},
+          std::tuple{2, 0, BoardColors::White}}) {
+        SCOPED_TRACE(std::to_string(Row) + "," + std::to_string(Col));
+        const QRect Cell = CellInWidget(*Window->Grid(), Window->Grid()->ColToGrid(Col),
+                                        Window->Grid()->RowToGrid(Row));
+        const bool Framed = Row != 2;
+        EXPECT_EQ(Pixel(QPoint(Cell.left() + 2, Cell.center().y())),
+                  Framed ? BoardColors::Proposal : Own);
+        EXPECT_EQ(Pixel(Cell.center()), Own);
+    }
+    Window->CancelDrawing();
+    EXPECT_EQ(Pixel(Corner), BoardColors::Gray);
 }
 
 // Properties while drawing: the title and credits go with the picture into the puzzle, and a

@@ -701,15 +701,27 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
 }
 
 void TBoardView::PaintDrawingMark(QPainter& Canvas, const QRect& Rect, int TitleLines) {
-    // The word at the corner's bottom left where there is room for it below the title's lines;
-    // a corner too small for it keeps its colour alone.
-    const QFontMetrics Metrics(Canvas.font());
-    const QString Text = DrawingMarkText();
+    // The word at the corner's bottom left below the title's lines, in the board font or as
+    // much smaller as a narrow corner needs (down to 7 pixels); a corner too small even for
+    // that keeps its colour alone.
     constexpr int Margin = 2;
-    if (Metrics.horizontalAdvance(Text) + 2 * Margin > Rect.width() ||
-        Metrics.height() * (TitleLines + 1) + Margin > Rect.height())
+    constexpr int SmallestPixels = 7;
+    const QString Text = DrawingMarkText();
+    const int Free = Rect.height() - QFontMetrics(Canvas.font()).height() * TitleLines - Margin;
+    QFont Font = Canvas.font();
+    int Pixels = Font.pixelSize() > 0 ? Font.pixelSize() : QFontMetrics(Font).height();
+    for (; Pixels >= SmallestPixels; --Pixels) {
+        Font.setPixelSize(Pixels);
+        const QFontMetrics Metrics(Font);
+        if (Metrics.horizontalAdvance(Text) + 2 * Margin <= Rect.width() &&
+            Metrics.height() <= Free)
+            break;
+    }
+    if (Pixels < SmallestPixels)
         return;
+    const QFontMetrics Metrics(Font);
     Canvas.save();
+    Canvas.setFont(Font);
     Canvas.setPen(BoardColors::White);
     Canvas.drawText(Rect.left() + Margin, Rect.top() + Rect.height() - Margin - Metrics.descent(),
                     Text);
