@@ -2,6 +2,7 @@
 #include "ui/dialogs/translations.h"
 #include "ui/dialogs/zy_application.h"
 #include "ui/dialogs/zy_logo.h"
+#include "ui/window/document_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/settings.h"
 #include "ui/window/window_settings.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     // another program (.non, webpbn .xml) or a picture, as File|Import reads it; when it cannot
     // be read, the error box says why and the Demo stays.
     if (!Line.FileName.isEmpty())
-        frmDuRovaza.OpenPuzzleFile(QFileInfo(Line.FileName).absoluteFilePath());
+        frmDuRovaza.Parts().Document->OpenPuzzleFile(QFileInfo(Line.FileName).absoluteFilePath());
     const int ExitCode = Application.exec();
     // File | Exit ends the loop without closing the window.
     KeptSettings.SaveGeometry();

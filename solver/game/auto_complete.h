@@ -24,4 +24,4 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
 enum class TBoardVerdict { Solved, Contradiction, Stuck };
 // Solved: no gray cell left and every line agrees; Contradiction: some line has no agreeing
 // placement; Stuck: otherwise. GrayCells receives the number of gray cells.
-TBoardVerdict JudgeBoard(TZyGame& Game, long long& GrayCells);
+TBoardVerdict JudgeBoard(const TZyGame& Game, long long& GrayCells);

@@ -4,9 +4,11 @@
 #include "ui/board/board_colors.h"
 #include "ui/board/board_font.h"
 #include "ui/board/board_view.h"
-#include "ui/window/main_window.h"
 #include "ui/board/text_cache.h"
 #include "ui/board/title_layout.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/game_host.h"
+#include "ui/window/main_window.h"
 
 #include "model/zy_definition.h"
 
@@ -212,7 +214,7 @@ TEST_F(ClueText, RowClueNumbersStandClearlyApart) {
     TZyDefinition Puzzle;
     MakePuzzle(Puzzle, "", Rows, std::vector<std::string>(45, "1"));
     Game.Assign(&Puzzle);
-    for (const int Height : TfrmDuRovaza::ZoomSteps())
+    for (const int Height : TBoardLayout::ZoomSteps())
         for (const bool Smooth : {false, true}) {
             Change([Height](TBoardViewOptions& O) { O.FontHeight = Height; });
             if (Smooth) {

@@ -5,6 +5,10 @@
 #include "ui/board/board_colors.h"
 #include "ui/board/board_view.h"
 #include "ui/board/title_layout.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include "model/zy_definition.h"
 
@@ -92,8 +96,8 @@ protected:
         TZyDefinition Puzzle;
         MakePuzzle(Puzzle, "Small", Rows, Cols);
         LoadPuzzle(*Window, Puzzle);
-        Window->SetPlayClock([this] { return Now; });
-        Window->StartPlay();
+        Window->Parts().Status->SetPlayClock([this] { return Now; });
+        Window->Parts().Status->StartPlay();
         Settle();
     }
     TBoardView& View() const { return *Window->Grid(); }
@@ -163,7 +167,7 @@ TEST_F(BoardProgress, FinishedCluesAreDimmedNumberByNumber) {
     EXPECT_GT(Ink3.Dark, 5);
     // The column clue: "2" (upper, finished) dimmed, "1" (lower) dark.
     const QRect Col3 = ColumnClue(3);
-    const int Font = Window->BoardFontHeight();
+    const int Font = Window->Grid()->Options().FontHeight;
     const QRect Upper(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), Font);
     const QRect Lower(Col3.left(), Col3.bottom() + 1 - Font, Col3.width(), Font);
     EXPECT_GT(InkIn(Image, Upper).Dimmed, 5);
@@ -217,7 +221,7 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
     ASSERT_EQ(Finished(skRow, 1), "error");
     ASSERT_EQ(Finished(skColumn, 0), "error");
 
-    const int Font = Window->BoardFontHeight();
+    const int Font = Window->Grid()->Options().FontHeight;
     // The lowest two numbers of a column clue.
     const auto LowerTwo = [&](int c) {
         const QRect Clue = ColumnClue(c);
@@ -324,7 +328,7 @@ TEST_F(BoardProgress, ContradictedCluesShowTheErrorColourAndACrossWithFlagErrors
 }
 
 TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar) {
-    QLabel* Position = Window->PositionLabel();
+    QLabel* Position = Window->Parts().Status->PositionLabel();
     QTest::mouseMove(&View(), Cell(2, 3));
     Settle();
     EXPECT_EQ(View().HighlightRow(), 2);
@@ -351,7 +355,7 @@ TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar)
 }
 
 TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
-    QStatusBar* Bar = Window->StatusBar();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
     Window->resize(600, Window->height()); // room for the whole notice
     for (int r = 0; r < 4; ++r)
         PaintRow(r, std::string(Picture[r]).substr(0, 4) + "?");
@@ -394,8 +398,8 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     Bar->clearMessage();
     TZyGame Copy;
     Copy.Assign(&Window->Game());
-    Window->Game().Assign(&Copy);
-    Window->StartPlay();
+    Window->Parts().Host->Assign(&Copy);
+    Window->Parts().Status->StartPlay();
     Settle();
     EXPECT_TRUE(View().Solved());
     EXPECT_EQ(Bar->currentMessage(), "");
@@ -404,8 +408,8 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
 // The position beside a message: both where the bar is wide enough, else the message alone
 // until it goes.
 TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
-    QStatusBar* Bar = Window->StatusBar();
-    QLabel* Position = Window->PositionLabel();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
+    QLabel* Position = Window->Parts().Status->PositionLabel();
     Window->resize(600, Window->height());
     for (int r = 0; r < 4; ++r)
         PaintRow(r, Picture[r]);
@@ -448,7 +452,7 @@ TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
 // Where the window is too narrow for the whole notice, it says only that and when; with the
 // room back it says all again. A hint meanwhile is not touched.
 TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
-    QStatusBar* Bar = Window->StatusBar();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
     const int Wide = 600;
     Window->resize(Wide, Window->height());
     Now += 65 * 1000;
@@ -478,10 +482,10 @@ TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
 }
 
 TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
-    Window->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
+    Window->Parts().Drawing->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
     Settle();
     EXPECT_FALSE(View().Solved());
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "");
     const TInk Ink = InkIn(GrabGrid(View()), RowClue(0));
     EXPECT_EQ(Ink.Dimmed, 0);
     EXPECT_GT(Ink.Dark, 3);
@@ -492,7 +496,7 @@ TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
 TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
     auto Window = ShowMainWindow();
     TBoardView& View = *Window->Grid();
-    const int Height = Window->BoardFontHeight();
+    const int Height = Window->Grid()->Options().FontHeight;
     const int RowClue = View.RowClueWidth();
     const int MinW = View.MinCellWidth();
     const int MinH = View.MinCellHeight();
@@ -506,35 +510,35 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
         QApplication::sendEvent(&View, &Event);
     };
     Wheel(120, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 15);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 15);
     EXPECT_GT(View.MinCellHeight(), MinH);
     EXPECT_GT(View.DefaultRowHeight(), MinH);
     EXPECT_GT(Window->width(), Size.width());
 
     QTest::keyClick(Window.get(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 18);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 18);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     // Half a notch does nothing yet; the second half makes a step.
     Wheel(-60, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     Wheel(-60, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
     Wheel(-240, Qt::ControlModifier); // at the smallest step already
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
     EXPECT_LT(View.MinCellHeight(), MinH);
     // The wheel without Ctrl does not zoom.
     Wheel(120, Qt::NoModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
 
-    for (std::size_t i = 0; i < Window->ZoomSteps().size() + 2; ++i)
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size() + 2; ++i)
         Window->mnuViewZoominClick();
-    EXPECT_EQ(Window->BoardFontHeight(), Window->ZoomSteps().back());
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, TBoardLayout::ZoomSteps().back());
 
     QTest::keyClick(Window.get(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 12);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 12);
     EXPECT_EQ(View.RowClueWidth(), RowClue);
     EXPECT_EQ(View.MinCellWidth(), MinW);
     EXPECT_EQ(View.MinCellHeight(), MinH);
@@ -546,16 +550,16 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
 TEST(BoardZoom, TheDemoTitleStaysWhole) {
     auto Window = ShowMainWindow();
     TBoardView& View = *Window->Grid();
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i)
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i)
         Window->mnuViewZoomoutClick();
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
-        SCOPED_TRACE(Window->BoardFontHeight());
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i) {
+        SCOPED_TRACE(Window->Grid()->Options().FontHeight);
         const QFontMetrics Metrics(View.CanvasFont());
         EXPECT_EQ(LayoutTitle(Metrics, QStringLiteral("Demo"), View.CellRect(0, 0).width())
                       .join(QLatin1Char('|'))
                       .toStdString(),
                   "Demo");
-        if (Window->BoardFontHeight() <= 15) {
+        if (Window->Grid()->Options().FontHeight <= 15) {
             EXPECT_EQ(View.RowClueWidth(), 32 + 12) << "the Demo's clues are narrower";
         }
         Window->mnuViewZoominClick();
@@ -577,11 +581,11 @@ TEST(BoardZoom, NeighbouringNumbersStayApart) {
         return View.MinCellWidth() - QFontMetrics(View.CanvasFont()).horizontalAdvance("37");
     };
     EXPECT_EQ(Gap(), 2);
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i) {
         Window->mnuViewZoominClick();
         const int Digit = QFontMetrics(View.CanvasFont()).horizontalAdvance("0");
-        if (Window->BoardFontHeight() > 15) {
-            EXPECT_GE(Gap() * 3, Digit - 2) << Window->BoardFontHeight();
+        if (Window->Grid()->Options().FontHeight > 15) {
+            EXPECT_GE(Gap() * 3, Digit - 2) << Window->Grid()->Options().FontHeight;
         }
         EXPECT_GE(Gap(), 2);
     }

@@ -9,6 +9,10 @@
 #include "ui/board/board_colors.h"
 #include "ui/dialogs/properties_dialog.h"
 #include "ui/solving/live_verdict.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/game_host.h"
 #include "ui/window/main_window.h"
 #include "ui/window/make_unique_proposal.h"
 
@@ -41,7 +45,7 @@ std::string BoardText(const TZyGame& Game) {
 // Cells framed on the board: '*' framed, '.' not.
 std::string Framed(const TfrmDuRovaza& Window) {
     const auto& Frames = Window.Grid()->Proposal();
-    const int Cols = const_cast<TfrmDuRovaza&>(Window).Game().StripeCount(skColumn);
+    const int Cols = Window.Game().StripeCount(skColumn);
     std::string Text;
     for (std::size_t i = 0; i < Frames.size(); ++i)
         Text += std::string(Frames[i] ? "*" : ".") + ((i + 1) % Cols == 0 ? "," : "");
@@ -50,18 +54,18 @@ std::string Framed(const TfrmDuRovaza& Window) {
 
 class DesignerCommands : public DocumentTest {
 protected:
-    TMakeUniqueProposal& Proposal() { return *Window->MakeUniqueProposal(); }
+    TMakeUniqueProposal& Proposal() { return *Window->Parts().Drawing->MakeUniqueProposal(); }
     QString Verdict() {
         QElapsedTimer Clock;
         Clock.start();
-        while (Window->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-            Window->VerdictRunner()->WaitForRuns();
+        while (Window->Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
+            Window->Parts().Drawing->VerdictRunner()->WaitForRuns();
             QCoreApplication::processEvents();
         }
-        return Window->VerdictLabel()->text();
+        return Window->Parts().Drawing->VerdictLabel()->text();
     }
     bool Enabled(const char* Item) {
-        Window->mnuGamePictureClick();
+        Window->Parts().Drawing->PictureMenuShowing();
         return Window->findChild<QAction*>(QString::fromLatin1(Item))->isEnabled();
     }
 };
@@ -71,7 +75,7 @@ const std::vector<std::uint8_t> SwapSquare = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0
 
 TEST_F(DesignerCommands, MakeUniqueFramesTheFewestChangesAndApplyIsOneStep) {
     EXPECT_FALSE(Enabled("mnuGamePictureUnique"));
-    Window->StartDrawing(4, 4, SwapSquare, "Swap", true);
+    Window->Parts().Drawing->StartDrawing(4, 4, SwapSquare, "Swap", true);
     EXPECT_TRUE(Enabled("mnuGamePictureUnique"));
     EXPECT_EQ(Verdict(), "Not unique: 4 cells could be otherwise");
     const std::string Drawn = BoardText(Window->Game());
@@ -107,7 +111,8 @@ TEST_F(DesignerCommands, MakeUniqueFramesTheFewestChangesAndApplyIsOneStep) {
 }
 
 TEST_F(DesignerCommands, CancelOrAStrokeDropsTheProposal) {
-    Window->StartDrawing(HouseSize, HouseSize, AmbiguousHousePicture(), "House", true);
+    Window->Parts().Drawing->StartDrawing(HouseSize, HouseSize, AmbiguousHousePicture(), "House",
+                                          true);
     const std::string Drawn = BoardText(Window->Game());
     Trigger("mnuGamePictureUnique");
     ASSERT_TRUE(Proposal().Shown());
@@ -128,13 +133,13 @@ TEST_F(DesignerCommands, CancelOrAStrokeDropsTheProposal) {
     Trigger("mnuEditUndo");
     Trigger("mnuGamePictureUnique");
     ASSERT_TRUE(Proposal().Shown());
-    Window->CancelDrawing();
+    Window->Parts().Drawing->CancelDrawing();
     EXPECT_FALSE(Proposal().Shown());
     EXPECT_EQ(Framed(*Window), "");
 }
 
 TEST_F(DesignerCommands, AUniquePictureIsToldSoAndNothingIsProposed) {
-    Window->StartDrawing(HouseSize, HouseSize, HousePicture(), "House", true);
+    Window->Parts().Drawing->StartDrawing(HouseSize, HouseSize, HousePicture(), "House", true);
     TModalScript Script;
     Script.Box(Press(QMessageBox::Ok));
     Trigger("mnuGamePictureUnique");
@@ -153,7 +158,7 @@ TEST_F(DesignerCommands, TheCornerAndTheFramesArePainted) {
     // Near the corner's top left: the title is at its right, the word at its bottom.
     const QPoint Corner = CellInWidget(*Window->Grid(), 0, 0).topLeft() + QPoint(2, 2);
     EXPECT_EQ(Pixel(Corner), BoardColors::Gray);
-    Window->StartDrawing(4, 4, SwapSquare, "", true);
+    Window->Parts().Drawing->StartDrawing(4, 4, SwapSquare, "", true);
     EXPECT_EQ(Pixel(Corner), BoardColors::DrawingMark);
 
     // Frames on one white cell (0, 2) and one black cell (1, 1): the frame's colour just inside
@@ -171,7 +176,7 @@ TEST_F(DesignerCommands, TheCornerAndTheFramesArePainted) {
                   Framed ? BoardColors::Proposal : Own);
         EXPECT_EQ(Pixel(Cell.center()), Own);
     }
-    Window->CancelDrawing();
+    Window->Parts().Drawing->CancelDrawing();
     EXPECT_EQ(Pixel(Corner), BoardColors::Gray);
 }
 
@@ -179,7 +184,7 @@ TEST_F(DesignerCommands, TheCornerAndTheFramesArePainted) {
 // .non export writes them; saving as a document keeps the title, and its dialog says the rest
 // is lost.
 TEST_F(DesignerCommands, PropertiesGoWithThePictureAndSaveAsWarns) {
-    Window->StartDrawing(4, 4, SwapSquare, "", true);
+    Window->Parts().Drawing->StartDrawing(4, 4, SwapSquare, "", true);
     TModalScript Script;
     Script.Window([](QWidget& Widget) {
         auto* Dialog = qobject_cast<TfrmProperties*>(&Widget);
@@ -204,7 +209,7 @@ TEST_F(DesignerCommands, PropertiesGoWithThePictureAndSaveAsWarns) {
     EXPECT_EQ(Window->Game().Title(), "Swap");
     EXPECT_EQ(Window->Game().Credits().Author, "Ann");
 
-    ASSERT_TRUE(Window->ExportFile(PathOf("swap.non"), TExportFormat::Non));
+    ASSERT_TRUE(Window->Parts().Exchange->ExportFile(PathOf("swap.non"), TExportFormat::Non));
     const QByteArray Non = ReadBytes("swap.non");
     EXPECT_TRUE(Non.contains("title \"Swap\"\nby \"Ann\"\ncopyright \"(c) 2026 Ann\"\n"))
         << Non.constData();
@@ -218,11 +223,11 @@ TEST_F(DesignerCommands, PropertiesGoWithThePictureAndSaveAsWarns) {
     });
     Trigger("mnuFileSaveas");
     ASSERT_TRUE(Save.Done()) << Save.Describe().toStdString();
-    EXPECT_EQ(Note, TfrmDuRovaza::CreditsLostNote());
+    EXPECT_EQ(Note, TDocumentCommands::CreditsLostNote());
     EXPECT_TRUE(ReadBytes("swap.zyd").contains("\r\nTitle=Swap\r\n"));
 
     // Without credits the dialog has no note.
-    Window->Game().SetCredits({});
+    Window->Parts().Host->ChangePuzzle([](TZyGame& Game) { Game.SetCredits({}); });
     TModalScript Again;
     bool HasNote = true;
     Again.File([&HasNote, this](QFileDialog& Dialog) {
@@ -238,13 +243,13 @@ TEST_F(DesignerCommands, PropertiesGoWithThePictureAndSaveAsWarns) {
 TEST_F(DesignerCommands, ImportedCreditsSurviveExport) {
     WriteBytes("in.non", "title \"Dot\"\nby \"Bo\"\ncatalogue \"12\"\nwidth 1\nheight 1\n"
                          "rows\n1\ncolumns\n1\n");
-    Window->ImportFile(PathOf("in.non"));
+    Window->Parts().Exchange->ImportFile(PathOf("in.non"));
     EXPECT_EQ(Window->Game().Credits(), (TZyCredits{"Bo", "", "12"}));
     Trigger("mnuGamePictureEdit");
-    ASSERT_TRUE(Window->Drawing());
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
     EXPECT_EQ(Window->Game().Credits(), (TZyCredits{"Bo", "", "12"}));
     Trigger("mnuGamePictureUse");
-    ASSERT_TRUE(Window->ExportFile(PathOf("out.non"), TExportFormat::Non));
+    ASSERT_TRUE(Window->Parts().Exchange->ExportFile(PathOf("out.non"), TExportFormat::Non));
     TZyGame Back;
     LoadPuzzleFile(PathOf("out.non").toStdString(), Back);
     EXPECT_EQ(Back.Credits(), (TZyCredits{"Bo", "", "12"}));

@@ -8,6 +8,8 @@
 #include "ui/dialogs/zy_application.h"
 #include "ui/dialogs/zy_wizard.h"
 #include "ui/solving/live_verdict.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
 #include "ui/window/main_window.h"
 #include "ui/window/make_unique_proposal.h"
 
@@ -25,8 +27,8 @@ namespace {
 void Settle(TfrmDuRovaza& Window) {
     QElapsedTimer Clock;
     Clock.start();
-    while (Window.VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-        Window.VerdictRunner()->WaitForRuns();
+    while (Window.Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
+        Window.Parts().Drawing->VerdictRunner()->WaitForRuns();
         QCoreApplication::processEvents();
     }
     for (int i = 0; i < 5; ++i)
@@ -54,14 +56,17 @@ int main(int argc, char** argv) {
 
     TfrmDuRovaza Window;
     Window.show();
-    Window.StartDrawing(HouseSize, HouseSize, AmbiguousHousePicture(), "House", true);
-    Window.Game().SetCredits({"Ann Smith", "(c) 2026 Ann Smith", ""});
+    Window.Parts().Drawing->StartDrawing(HouseSize, HouseSize, AmbiguousHousePicture(), "House",
+                                         true);
+    Window.Parts().Host->ChangePuzzle([](TZyGame& Game) {
+        Game.SetCredits({"Ann Smith", "(c) 2026 Ann Smith", ""});
+    });
     Settle(Window);
     Ok = Save(Window, Out, "drawing_mode_mark") && Ok;
 
-    Window.mnuGamePictureUniqueClick();
+    Window.Parts().Drawing->MakeUnique();
     Settle(Window);
-    if (!Window.MakeUniqueProposal()->Shown()) {
+    if (!Window.Parts().Drawing->MakeUniqueProposal()->Shown()) {
         std::fprintf(stderr, "designer_shots: no proposal for the house\n");
         return 1;
     }

@@ -3,6 +3,7 @@
 // the window following; the steps end with the drawing.
 #include "model/zy_document.h"
 #include "tests/ui/document_fixture.h"
+#include "ui/window/drawing_mode.h"
 #include "ui/window/main_window.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ protected:
         return Window->findChild<QAction*>(QString::fromLatin1(Item))->isEnabled();
     }
     QPoint Cell(int Row, int Col) const {
-        const int L = Window->LightsShown() ? 1 : 0;
+        const int L = Window->Grid()->Options().LightsShown() ? 1 : 0;
         return CellCentre(*Window->Grid(), Col + 1 + L, Row + 1 + L);
     }
     void Press(int Row, int Col, Qt::MouseButton Button = Qt::LeftButton) {
@@ -46,8 +47,8 @@ protected:
     }
     // The picture "-##,--#," (rows 2|1, columns |1|2), as the open puzzle's drawing.
     void StartDrawing() {
-        Window->StartDrawing(2, 3, {0, 1, 1, 0, 0, 1}, "P", false);
-        ASSERT_TRUE(Window->Drawing());
+        Window->Parts().Drawing->StartDrawing(2, 3, {0, 1, 1, 0, 0, 1}, "P", false);
+        ASSERT_TRUE(Window->Parts().Drawing->Active());
     }
 };
 
@@ -103,7 +104,7 @@ TEST_F(DrawingUndo, EveryCommandIsOneStep) {
         EXPECT_FALSE(Enabled("mnuEditRedo"));
 
         Trigger("mnuEditUndo");
-        EXPECT_TRUE(Window->Drawing());
+        EXPECT_TRUE(Window->Parts().Drawing->Active());
         EXPECT_EQ(BoardText(Window->Game()), "-##,--#,");
         EXPECT_EQ(Clues(Window->Game(), skRow), "2|1");
         EXPECT_EQ(Clues(Window->Game(), skColumn), "|1|2");
@@ -119,7 +120,7 @@ TEST_F(DrawingUndo, EveryCommandIsOneStep) {
         EXPECT_EQ(Clues(Window->Game(), skRow), AfterRows);
         EXPECT_EQ(Clues(Window->Game(), skColumn), AfterCols);
         EXPECT_TRUE(Enabled("mnuEditUndo"));
-        Window->CancelDrawing();
+        Window->Parts().Drawing->CancelDrawing();
     }
 }
 
@@ -153,10 +154,10 @@ TEST_F(DrawingUndo, TheStepsEndWithTheDrawing) {
     Paint(1, 1);
     const std::string Played = BoardText(Window->Game());
     Trigger("mnuGamePictureEdit");
-    ASSERT_TRUE(Window->Drawing());
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
     Press(1, 2);
     Trigger("mnuGamePictureCancel");
-    ASSERT_FALSE(Window->Drawing());
+    ASSERT_FALSE(Window->Parts().Drawing->Active());
     EXPECT_EQ(BoardText(Window->Game()), Played);
     Trigger("mnuEditUndo"); // the paint of before
     EXPECT_EQ(Window->Game().Cells(1, 1), csGray);
@@ -166,7 +167,7 @@ TEST_F(DrawingUndo, TheStepsEndWithTheDrawing) {
     Press(1, 2);
     Press(0, 2);
     Trigger("mnuGamePictureUse");
-    ASSERT_FALSE(Window->Drawing());
+    ASSERT_FALSE(Window->Parts().Drawing->Active());
     const std::string UsedRows = Clues(Window->Game(), skRow);
     Trigger("mnuEditUndo");
     EXPECT_EQ(BoardText(Window->Game()), Played);
@@ -177,18 +178,18 @@ TEST_F(DrawingUndo, TheStepsEndWithTheDrawing) {
 // No lights while drawing, whatever the Flag items say; they come back with the puzzle.
 TEST_F(DrawingUndo, NoLightsWhileDrawingAndTheCornerSaysSo) {
     Trigger("mnuGameFlagerrors");
-    ASSERT_TRUE(Window->LightsShown());
+    ASSERT_TRUE(Window->Grid()->Options().LightsShown());
     StartDrawing();
-    EXPECT_FALSE(Window->LightsShown());
-    EXPECT_TRUE(Window->Options().Picture);
+    EXPECT_FALSE(Window->Grid()->Options().LightsShown());
+    EXPECT_TRUE(Window->Grid()->Options().Picture);
     EXPECT_EQ(Window->Grid()->RowCount(), Window->Grid()->RowToGrid(2));
     EXPECT_EQ(Window->Grid()->GridToRow(1), 0);
     // A press on the first cell paints it, as no light row is in the way.
     Press(0, 0);
     EXPECT_EQ(Window->Game().Cells(0, 0), csBlack);
-    Window->CancelDrawing();
-    EXPECT_TRUE(Window->LightsShown());
-    EXPECT_FALSE(Window->Options().Picture);
+    Window->Parts().Drawing->CancelDrawing();
+    EXPECT_TRUE(Window->Grid()->Options().LightsShown());
+    EXPECT_FALSE(Window->Grid()->Options().Picture);
 }
 
 } // namespace

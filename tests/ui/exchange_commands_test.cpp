@@ -7,6 +7,10 @@
 #include "ui/exchange/exchange_files.h"
 #include "ui/exchange/image_import.h"
 #include "ui/exchange/puzzle_sheet.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/game_host.h"
 #include "ui/window/main_window.h"
 
 #include <QImage>
@@ -47,7 +51,7 @@ TEST_F(ExchangeCommands, ImportedPuzzlesAreUnnamedModifiedDocuments) {
     for (const char* Name : {"cat.non", "cat.xml"}) {
         SCOPED_TRACE(Name);
         TModalScript Script;
-        if (Window->Modified())
+        if (Window->Parts().Document->Modified())
             Script.Box(Press(QMessageBox::No)); // the question about the previous import
         Script.File(Choose(PathOf(Name)));
         Trigger("mnuFileImport");
@@ -56,8 +60,8 @@ TEST_F(ExchangeCommands, ImportedPuzzlesAreUnnamedModifiedDocuments) {
         EXPECT_EQ(Clues(Window->Game(), skRow), "1 1|3");
         EXPECT_EQ(Clues(Window->Game(), skColumn), "2|1|2");
         EXPECT_TRUE(AllGray(Window->Game()));
-        EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+        EXPECT_TRUE(Window->Parts().Document->Modified());
     }
 }
 
@@ -84,8 +88,8 @@ TEST_F(ExchangeCommands, AFileThatCannotBeImportedIsReportedAndChangesNothing) {
             << Script.Seen()[1].Text.toStdString();
         EXPECT_EQ(Script.Seen()[1].Title, "Warning");
         EXPECT_EQ(GameText(), Before);
-        EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("open.zyd"));
+        EXPECT_FALSE(Window->Parts().Document->Modified());
     }
 }
 
@@ -112,14 +116,14 @@ TEST_F(ExchangeCommands, APictureBecomesAPuzzleThroughTheImportDialog) {
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Rows, 2);
     // The picture opens in the drawing mode; used as the puzzle it gives the clues.
-    ASSERT_TRUE(Window->Drawing());
-    Window->UsePicture();
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
+    Window->Parts().Drawing->UsePicture();
     EXPECT_EQ(Window->Game().Title(), "pic");
     EXPECT_EQ(Clues(Window->Game(), skRow), "2|2");
     EXPECT_EQ(Clues(Window->Game(), skColumn), "2|2||");
     EXPECT_TRUE(AllGray(Window->Game()));
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 }
 
 TEST(ImageImport, ThresholdAndAspect) {
@@ -177,13 +181,14 @@ TEST_F(ExchangeCommands, ExportWritesTheChosenFormatAndLeavesTheDocument) {
     EXPECT_EQ(Board, Window->Grid()->grab().toImage().convertToFormat(Board.format()));
     EXPECT_TRUE(ReadBytes("sheet.PDF").startsWith("%PDF-"));
     EXPECT_GT(ReadBytes("sheet.PDF").size(), 1000);
-    EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("open.zyd"));
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 
     // A file that cannot be written is reported.
     TModalScript Script;
     Script.Box(Press(QMessageBox::Ok));
-    EXPECT_FALSE(Window->ExportFile(PathOf("no/such/folder/x.pdf"), TExportFormat::Pdf));
+    EXPECT_FALSE(
+        Window->Parts().Exchange->ExportFile(PathOf("no/such/folder/x.pdf"), TExportFormat::Pdf));
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Script.Seen()[0].Text, "Error exporting file x.pdf");
 }
@@ -251,7 +256,7 @@ TEST_F(ExchangeCommands, AFailedExportKeepsThePreviousFileByteForByte) {
             TSaveFault Fault(Step, ENOSPC);
             TModalScript Script;
             Script.Box(Press(QMessageBox::Ok));
-            EXPECT_FALSE(Window->ExportFile(PathOf(Case.Name), Case.Format));
+            EXPECT_FALSE(Window->Parts().Exchange->ExportFile(PathOf(Case.Name), Case.Format));
             ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
             EXPECT_EQ(Script.Seen()[0].Text,
                       QStringLiteral("Error exporting file ") + QString::fromUtf8(Case.Name));
@@ -262,7 +267,7 @@ TEST_F(ExchangeCommands, AFailedExportKeepsThePreviousFileByteForByte) {
     // The disk works again: the same exports replace the files.
     for (const auto& Case : Cases) {
         TModalScript Script;
-        EXPECT_TRUE(Window->ExportFile(PathOf(Case.Name), Case.Format));
+        EXPECT_TRUE(Window->Parts().Exchange->ExportFile(PathOf(Case.Name), Case.Format));
         EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
         EXPECT_NE(ReadBytes(Case.Name), Previous) << Case.Name;
     }
@@ -289,7 +294,7 @@ TEST_F(ExchangeCommands, TheBoardPictureShowsThePuzzleOnly) {
     ASSERT_EQ(View.hasFocus(), true);
     ASSERT_GT(Count(Screen, BoardColors::Cursor), 0);
     TModalScript Script;
-    ASSERT_TRUE(Window->ExportFile(PathOf("board.png"), TExportFormat::Png));
+    ASSERT_TRUE(Window->Parts().Exchange->ExportFile(PathOf("board.png"), TExportFormat::Png));
     EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
     const QImage Picture = QImage(PathOf("board.png")).convertToFormat(Screen.format());
     EXPECT_EQ(Picture.size(), Screen.size());

@@ -1,7 +1,10 @@
 // The file dialogs as the user meets them: a new dialog for every run, nothing of it left on
 // the screen afterwards, and a save dialog that refuses what cannot be written.
 #include "tests/ui/document_fixture.h"
+#include "ui/board/board_view.h"
 #include "ui/dialogs/file_dialogs.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -78,14 +81,14 @@ TEST_F(DocumentTest, NoPopupOutlivesADialogAndTheNextPressPaints) {
         Trigger(Case.Command);
         ASSERT_DONE(Script);
         EXPECT_TRUE(PopupSeen) << "the completion list never showed: the test proves nothing";
-        EXPECT_EQ(Window->FileName(), PathOf(Case.Saved));
+        EXPECT_EQ(Window->Parts().Document->FileName(), PathOf(Case.Saved));
         QApplication::processEvents();
         EXPECT_EQ(VisibleOthers(*Window), QStringList());
         // The next press on the board paints its cell.
         ASSERT_EQ(Window->Game().Cells(1, 2), csGray);
         Click(*Window->Grid(), CellCentre(*Window->Grid(), 3, 2), Qt::LeftButton);
         EXPECT_EQ(Window->Game().Cells(1, 2), csBlack);
-        Window->Game().SetCells(1, 2, csGray);
+        Window->Parts().Host->SetCells(1, 2, csGray);
     }
     // No dialog of a run is kept.
     QStringList Dialogs;
@@ -209,9 +212,9 @@ TEST_F(DocumentTest, SaveAsRefusesWhatCannotBeWritten) {
         EXPECT_EQ(Script.Seen()[1].Text, Case.Message);
         EXPECT_EQ(Script.Seen()[1].Icon, QMessageBox::Warning);
         EXPECT_EQ(Script.Seen()[2].ObjectName, "dlgSave");
-        EXPECT_EQ(Window->FileName(), "<no name>");
-        EXPECT_TRUE(Window->Modified());
-        Window->Game().Clear();
+        EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
+        EXPECT_TRUE(Window->Parts().Document->Modified());
+        Window->Parts().Host->Clear();
     }
     SetWriteCheck({});
     EXPECT_EQ(ReadBytes("old.zyd"), Old);

@@ -1,8 +1,13 @@
 // The main window at start, its caption and its menu tree.
 #include "tests/ui/ui_test_support.h"
 #include "ui/board/board_font.h"
+#include "ui/board/board_view.h"
 #include "ui/dialogs/zy_logo.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
 #include "ui/window/standard_keys.h"
+#include "ui/window/status_messages.h"
 
 #include <QFontInfo>
 #include <QKeySequence>
@@ -20,10 +25,10 @@ namespace {
 TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     TfrmDuRovaza Window;
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza - <no name>");
-    EXPECT_EQ(Window.FileName(), "<no name>");
-    EXPECT_FALSE(Window.Modified());
+    EXPECT_EQ(Window.Parts().Document->FileName(), "<no name>");
+    EXPECT_FALSE(Window.Parts().Document->Modified());
 
-    TZyGame& Game = Window.Game();
+    const TZyGame& Game = Window.Game();
     EXPECT_EQ(Game.Title(), "Demo");
     ASSERT_EQ(Game.StripeCount(skRow), 15);
     ASSERT_EQ(Game.StripeCount(skColumn), 15);
@@ -34,12 +39,12 @@ TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     for (TCellState Cell : Game.Board())
         ASSERT_EQ(Cell, csGray);
 
-    EXPECT_FALSE(Window.FlagErrors());
-    EXPECT_FALSE(Window.FlagFixes());
-    EXPECT_FALSE(Window.RevealPerCell());
-    EXPECT_TRUE(Window.MinorGrid());
-    EXPECT_TRUE(Window.MajorGrid());
-    EXPECT_FALSE(Window.LightsShown());
+    EXPECT_FALSE(Window.Grid()->Options().FlagErrors);
+    EXPECT_FALSE(Window.Grid()->Options().FlagFixes);
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
+    EXPECT_TRUE(Window.Grid()->Options().MinorGrid);
+    EXPECT_TRUE(Window.Grid()->Options().MajorGrid);
+    EXPECT_FALSE(Window.Grid()->Options().LightsShown());
 
     // No lights: one clue row and one clue column around the 15 x 15 cells.
     const TBoardGrid& Grid = *Window.Grid();
@@ -48,13 +53,13 @@ TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     EXPECT_EQ(Grid.FixedRows(), 1);
     EXPECT_EQ(Grid.FixedCols(), 1);
     EXPECT_EQ(Grid.GridLineWidth(), 0);
-    EXPECT_EQ(Window.StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window.Parts().Status->Bar()->currentMessage(), "");
 }
 
 TEST(MainWindowStart, BoardFontIsBoldTahomaOfHeightTwelve) {
     TfrmDuRovaza Window;
     const QFont& Font = Window.Grid()->CanvasFont();
-    EXPECT_EQ(Window.BoardFontHeight(), 12);
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 12);
     EXPECT_TRUE(Font.bold());
     EXPECT_LE(QFontMetrics(Font).height(), 12);
     if (BoardFontAvailable()) {
@@ -75,17 +80,17 @@ TEST(MainWindowStart, CarriesTheProgramIcon) {
 
 TEST(MainWindowCaption, ShowsTheMarkAndTheFileNamePart) {
     TfrmDuRovaza Window;
-    Window.SetFileName("/home/ann/puzzles/cat.zyd");
+    Window.Parts().Document->SetFileName("/home/ann/puzzles/cat.zyd");
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza - cat.zyd");
-    Window.SetModified(true);
+    Window.Parts().Document->SetModified(true);
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza + cat.zyd");
-    EXPECT_EQ(Window.FileName(), "/home/ann/puzzles/cat.zyd");
-    Window.SetFileName(TfrmDuRovaza::NoName);
+    EXPECT_EQ(Window.Parts().Document->FileName(), "/home/ann/puzzles/cat.zyd");
+    Window.Parts().Document->SetFileName(TDocumentCommands::NoName);
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza + <no name>");
-    Window.SetModified(false);
+    Window.Parts().Document->SetModified(false);
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza - <no name>");
-    EXPECT_EQ(TfrmDuRovaza::ExtractFileName("plain.zyt"), "plain.zyt");
-    EXPECT_EQ(TfrmDuRovaza::ExtractFileName("/a/b/"), "");
+    EXPECT_EQ(TDocumentCommands::ExtractFileName("plain.zyt"), "plain.zyt");
+    EXPECT_EQ(TDocumentCommands::ExtractFileName("/a/b/"), "");
 }
 
 TEST(MainWindowClose, IsAllowed) {
@@ -137,7 +142,7 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileSaveClick, nullptr},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick, nullptr},
-    {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
+    {TType::Item, "mnuFilePuzzles", "mnuFile", "P&uzzles…",
      "Choose a puzzle of the collection or of your own folders to play", 0,
      &W::mnuFilePuzzlesClick, nullptr},
     {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
@@ -405,7 +410,7 @@ TEST(MainWindowMenus, RevealSubmenuShowsTheModeAndTheItemsSetIt) {
     EXPECT_TRUE(PerStripe->isChecked());
 
     PerCell->trigger();
-    EXPECT_TRUE(Window.RevealPerCell());
+    EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
     OpenAndClose(Reveal);
     EXPECT_TRUE(PerCell->isChecked());
     EXPECT_FALSE(PerStripe->isChecked());
@@ -413,13 +418,13 @@ TEST(MainWindowMenus, RevealSubmenuShowsTheModeAndTheItemsSetIt) {
     // The mode outlives switching the fix-point lights off and on.
     Window.mnuGameFlagfixesClick();
     Window.mnuGameFlagfixesClick();
-    EXPECT_TRUE(Window.RevealPerCell());
+    EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
 
     PerStripe->trigger();
-    EXPECT_FALSE(Window.RevealPerCell());
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
     // Choosing the mode already set keeps it.
     PerStripe->trigger();
-    EXPECT_FALSE(Window.RevealPerCell());
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
 }
 
 TEST(MainWindowMenus, FontSubmenuChecksTheCurrentHeight) {
@@ -435,7 +440,7 @@ TEST(MainWindowMenus, FontSubmenuChecksTheCurrentHeight) {
     EXPECT_FALSE(Large->isChecked());
 
     Large->trigger();
-    EXPECT_EQ(Window.BoardFontHeight(), 15);
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 15);
     OpenAndClose(Font);
     EXPECT_FALSE(Small->isChecked());
     EXPECT_FALSE(Medium->isChecked());
@@ -454,9 +459,9 @@ TEST(MainWindowMenus, GridSubmenuFollowsTheGridOptions) {
     EXPECT_TRUE(Major->isEnabled());
 
     Major->trigger();
-    EXPECT_FALSE(Window.MajorGrid());
+    EXPECT_FALSE(Window.Grid()->Options().MajorGrid);
     Minor->trigger();
-    EXPECT_FALSE(Window.MinorGrid());
+    EXPECT_FALSE(Window.Grid()->Options().MinorGrid);
     OpenAndClose(Grid);
     EXPECT_FALSE(Minor->isChecked());
     EXPECT_FALSE(Major->isChecked());
@@ -473,14 +478,14 @@ TEST(MainWindowMenus, NormalAndTinySetFontAndGridLines) {
     TfrmDuRovaza Window;
     Window.findChild<QAction*>("mnuViewGridMajor")->trigger();
     Window.findChild<QAction*>("mnuViewTiny")->trigger();
-    EXPECT_EQ(Window.BoardFontHeight(), 10);
-    EXPECT_FALSE(Window.MinorGrid());
-    EXPECT_FALSE(Window.MajorGrid()); // Tiny keeps what the major option held
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 10);
+    EXPECT_FALSE(Window.Grid()->Options().MinorGrid);
+    EXPECT_FALSE(Window.Grid()->Options().MajorGrid); // Tiny keeps what the major option held
 
     Window.findChild<QAction*>("mnuViewNormal")->trigger();
-    EXPECT_EQ(Window.BoardFontHeight(), 12);
-    EXPECT_TRUE(Window.MinorGrid());
-    EXPECT_TRUE(Window.MajorGrid());
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 12);
+    EXPECT_TRUE(Window.Grid()->Options().MinorGrid);
+    EXPECT_TRUE(Window.Grid()->Options().MajorGrid);
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 // record, Hint, Check my cells, the dots in white cells, a random puzzle and the browser.
 #include "tests/ui/modal_script.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/status_messages.h"
 
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
@@ -62,8 +67,9 @@ protected:
     void SetUp() override {
         Window = ShowMainWindow();
         // A record of this test's own.
-        ASSERT_EQ(Window->Play().UseRecords(QDir(Records.path()).filePath("records.json")),
-                  QString());
+        ASSERT_EQ(
+            Window->Parts().Session->UseRecords(QDir(Records.path()).filePath("records.json")),
+            QString());
         std::vector<std::uint8_t> Cells;
         for (const char* Row : Picture)
             for (const char* Ch = Row; *Ch; ++Ch)
@@ -72,8 +78,8 @@ protected:
         SetPictureClues(Puzzle, 4, 5, Cells);
         Puzzle.SetTitle("Small");
         LoadPuzzle(*Window, Puzzle);
-        Window->SetPlayClock([this] { return Now; });
-        Window->StartPlay();
+        Window->Parts().Status->SetPlayClock([this] { return Now; });
+        Window->Parts().Status->StartPlay();
         Window->resize(900, Window->height()); // room for the whole solved notice
         Settle();
         for (const std::uint8_t Cell : Cells)
@@ -100,8 +106,8 @@ protected:
                 Paint(r, c, Picture[r][c] == '#' ? '#' : '.');
         Settle();
     }
-    TPlaySession& Play() const { return Window->Play(); }
-    QString Message() const { return Window->StatusBar()->currentMessage(); }
+    TPlaySession& Play() const { return *Window->Parts().Session; }
+    QString Message() const { return Window->Parts().Status->Bar()->currentMessage(); }
 
     QTemporaryDir Records;
     std::unique_ptr<TfrmDuRovaza> Window;
@@ -131,6 +137,21 @@ TEST_F(PlayCommands, TheTimerRunsFromTheFirstCellWhileTheWindowIsInPlay) {
     Now += 2000;
     EXPECT_EQ(Play().Time(), 7000);
 
+    // Another window in front: the same.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    EXPECT_TRUE(WaitFor([&] { return !Play().TimerRunning(); }));
+    Now += 100000;
+    EXPECT_EQ(Play().Time(), 7000);
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    EXPECT_TRUE(Play().TimerRunning());
+    Other.hide();
+
     // Pause stops it and hides the board; presses and keys paint nothing meanwhile.
     Trigger(*Window, "mnuViewPause");
     EXPECT_TRUE(Play().Paused());
@@ -153,7 +174,7 @@ TEST_F(PlayCommands, TheTimerRunsFromTheFirstCellWhileTheWindowIsInPlay) {
     EXPECT_EQ(At(3, 0), csBlack);
 
     // A new puzzle starts it again.
-    Window->StartPlay();
+    Window->Parts().Status->StartPlay();
     EXPECT_FALSE(Play().TimerRunning());
     EXPECT_EQ(Play().Time(), 0);
 }
@@ -171,8 +192,8 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     const QImage Shown = GrabGrid(View());
     const QColor Clue = PixelAt(Shown, RowClue(1).topLeft() + QPoint(2, 2));
     EXPECT_LT(Clue.value(), BoardColors::Gray.value());
-    const QRect White = CellInWidget(View(), 2 + 1 + L(), 0 + 1 + L());
-    EXPECT_EQ(PixelAt(Shown, White.topLeft()), BoardColors::White); // no grid line
+    const QRect White = CellInWidget(View(), 1 + 1 + L(), 2 + 1 + L()); // (2, 1), inside
+    EXPECT_EQ(PixelAt(Shown, White.topLeft()), BoardColors::White);     // no grid line
 
     // The record: by the clues, with the time and the picture.
     const QString Key = TPlayRecords::KeyOf(Window->Game());
@@ -190,10 +211,10 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     EXPECT_EQ(At(0, 0), csBlack);
     EXPECT_EQ(At(0, 2), csWhite);
     // Undo opens the board again, and the timer goes on.
-    const int Steps = Window->UndoStack()->index();
+    const int Steps = Window->Parts().Runs->UndoStack()->index();
     Trigger(*Window, "mnuEditUndo");
     Settle();
-    EXPECT_EQ(Window->UndoStack()->index(), Steps - 1);
+    EXPECT_EQ(Window->Parts().Runs->UndoStack()->index(), Steps - 1);
     EXPECT_FALSE(View().Solved());
     EXPECT_EQ(View().Cover(), TBoardCover::None);
     EXPECT_TRUE(Play().TimerRunning());
@@ -203,8 +224,8 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     EXPECT_EQ(At(3, 4), csWhite);
 
     // A slower solve keeps the record; the notice names it.
-    Window->Game().Clear();
-    Window->StartPlay();
+    Window->Parts().Host->Clear();
+    Window->Parts().Status->StartPlay();
     Paint(0, 0, '#');
     Now += 90000;
     PaintSolution();
@@ -242,13 +263,13 @@ TEST_F(PlayCommands, HintShowsTheStepAndAgainPaintsIt) {
     for (const std::uint8_t Mark : Marks)
         Marked += Mark != 0;
     EXPECT_EQ(Marked, static_cast<int>(Expected.Cells.size()));
-    EXPECT_EQ(Window->UndoStack()->count(), 0);
+    EXPECT_EQ(Window->Parts().Runs->UndoStack()->count(), 0);
 
     // The same hint again paints its cells, one step; the marks go with it.
     Trigger(*Window, "mnuGameHint");
     for (const THintCell& Cell : Expected.Cells)
         EXPECT_EQ(At(Cell.Row, Cell.Col), Cell.Value);
-    EXPECT_EQ(Window->UndoStack()->count(), 1);
+    EXPECT_EQ(Window->Parts().Runs->UndoStack()->count(), 1);
     EXPECT_TRUE(View().Marks().empty());
     EXPECT_EQ(View().MarkedIndex(), -1);
 
@@ -271,9 +292,9 @@ TEST_F(PlayCommands, AHintAfterAnEditIsANewHint) {
     // A cell elsewhere: the hint shown no longer belongs to this board.
     Paint(3, 4, '#');
     EXPECT_TRUE(View().Marks().empty());
-    const int Steps = Window->UndoStack()->count();
+    const int Steps = Window->Parts().Runs->UndoStack()->count();
     Trigger(*Window, "mnuGameHint");
-    EXPECT_EQ(Window->UndoStack()->count(), Steps); // shown again, not painted
+    EXPECT_EQ(Window->Parts().Runs->UndoStack()->count(), Steps); // shown again, not painted
     EXPECT_FALSE(View().Marks().empty());
     EXPECT_EQ(Play().HintsUsed(), 2);
 }
@@ -323,7 +344,7 @@ TEST_F(PlayCommands, CheckMyCellsWithSeveralSolutionsUsesWhatTheyShare) {
     TZyDefinition Two;
     MakePuzzle(Two, "Two", {"1", "1", "", "2"}, {"1 1", "1 1"});
     LoadPuzzle(*Window, Two);
-    Window->StartPlay();
+    Window->Parts().Status->StartPlay();
     Settle();
     Paint(0, 0, '#'); // right in one solution, wrong in the other: not marked
     Paint(2, 1, '#'); // the empty row: wrong in every solution
@@ -342,7 +363,7 @@ TEST_F(PlayCommands, WhiteCellsGetADotWhenAsked) {
     const QPoint Centre = Cell(0, 2);
     EXPECT_EQ(PixelAt(GrabGrid(View()), Centre), BoardColors::White);
     Trigger(*Window, "mnuViewDots");
-    EXPECT_TRUE(Window->Options().WhiteDots);
+    EXPECT_TRUE(Window->Grid()->Options().WhiteDots);
     EXPECT_TRUE(Window->findChild<QAction*>("mnuViewDots")->isChecked());
     EXPECT_EQ(PixelAt(GrabGrid(View()), Centre), BoardColors::WhiteDot);
     // Black and gray cells have none.
@@ -350,7 +371,7 @@ TEST_F(PlayCommands, WhiteCellsGetADotWhenAsked) {
     EXPECT_EQ(PixelAt(GrabGrid(View()), Cell(0, 0)), BoardColors::Black);
     EXPECT_EQ(PixelAt(GrabGrid(View()), Cell(3, 3)), BoardColors::Gray);
     Trigger(*Window, "mnuViewDots");
-    EXPECT_FALSE(Window->Options().WhiteDots);
+    EXPECT_FALSE(Window->Grid()->Options().WhiteDots);
     EXPECT_EQ(PixelAt(GrabGrid(View()), Centre), BoardColors::White);
 }
 
@@ -366,12 +387,12 @@ TEST_F(PlayCommands, ARandomPuzzleOpensAsANewUnnamedPuzzle) {
     });
     Trigger(*Window, "mnuFileNewRandom");
     EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
-    TZyGame& Game = Window->Game();
+    const TZyGame& Game = Window->Game();
     EXPECT_EQ(Game.Title(), "Random 7 x 6, needs probing, seed 42");
     EXPECT_EQ(Game.StripeCount(skColumn), 7);
     EXPECT_EQ(Game.StripeCount(skRow), 6);
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Game.Board(), std::vector<TCellState>(42, csGray));
     const TFullSolveResult Result = FullSolve(Game);
     EXPECT_EQ(Result.Verdict, TSolveVerdict::Unique);
@@ -380,7 +401,7 @@ TEST_F(PlayCommands, ARandomPuzzleOpensAsANewUnnamedPuzzle) {
     // Cancelled, the dialog leaves the puzzle as it was.
     TModalScript Cancel;
     Cancel.Window([](QWidget& Dialog) { static_cast<QDialog&>(Dialog).reject(); });
-    Window->SetModified(false);
+    Window->Parts().Document->SetModified(false);
     Trigger(*Window, "mnuFileNewRandom");
     EXPECT_TRUE(Cancel.Done()) << Cancel.Describe().toStdString();
     EXPECT_EQ(Game.Title(), "Random 7 x 6, needs probing, seed 42");
@@ -439,11 +460,17 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
     EXPECT_EQ(Items[0]->text(TfrmPuzzles::colTitle), "Arrow");
     EXPECT_EQ(Items[0]->text(TfrmPuzzles::colSize), "3 x 3");
     EXPECT_TRUE(Items[0]->text(TfrmPuzzles::colBest).startsWith("1:23 on"));
-    EXPECT_FALSE(Items[0]->icon(TfrmPuzzles::colTitle).isNull());
+    // A picture of the solution for the solved one: black where the solution is.
+    const QImage Shown = Items[0]->icon(TfrmPuzzles::colTitle).pixmap(48, 48).toImage();
+    EXPECT_EQ(Shown.pixelColor(24, 24), QColor(Qt::black));
+    EXPECT_EQ(Shown.pixelColor(24 - 16, 24 - 16), QColor(Qt::white));
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colTitle), "Bar");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colSize), "2 x 2");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colBest), "");
-    EXPECT_TRUE(Items[1]->icon(TfrmPuzzles::colTitle).isNull());
+    // None for the other: its icon shows nothing at all.
+    const QImage Blank = Items[1]->icon(TfrmPuzzles::colTitle).pixmap(48, 48).toImage();
+    EXPECT_EQ(Blank.pixelColor(24, 24).alpha(), 0);
+    EXPECT_EQ(Blank.pixelColor(8, 8).alpha(), 0);
     // The difficulties come from the full solver, in the background.
     EXPECT_TRUE(WaitFor([&] {
         return Items[0]->text(TfrmPuzzles::colDifficulty) == "line logic alone" &&
@@ -487,8 +514,28 @@ TEST_F(PlayCommands, FilePuzzlesOpensTheChosenPuzzleByKeyboard) {
     EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
     QFile::remove(Folders);
     EXPECT_EQ(Window->Game().Title(), "Arrow");
-    EXPECT_EQ(Window->FileName(), Puzzles.First);
+    EXPECT_EQ(Window->Parts().Document->FileName(), Puzzles.First);
     EXPECT_EQ(Window->Game().StripeCount(skRow), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The collection installed beside the program (share/durovaza/puzzles next to bin/) is found,
+// once, whatever else the folders hold.
+TEST(PlayCollection, TheFolderBesideTheProgramIsFound) {
+    const QString Shared =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/durovaza/puzzles");
+    const bool Existed = QFileInfo::exists(Shared);
+    ASSERT_TRUE(QDir().mkpath(Shared));
+    const QStringList Folders = TPlaySession::CollectionFolders();
+    const QString Clean = QDir::cleanPath(QFileInfo(Shared).canonicalFilePath());
+    EXPECT_EQ(Folders.count(Clean), 1) << Folders.join(", ").toStdString();
+    if (!Existed) {
+        QDir().rmpath(Shared);
+        EXPECT_FALSE(TPlaySession::CollectionFolders().contains(Clean));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The record of solved puzzles: written, read back, kept by the clues, and a damaged file set
 // aside without stopping anything.
+#include "ui/board/board_view.h"
+#include "ui/window/game_host.h"
 #include "model/zy_definition.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/dialogs/play_records.h"

@@ -1,6 +1,9 @@
 // File | Open recent and files dropped on the window.
 #include "tests/ui/document_fixture.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
 #include "ui/window/file_drop.h"
+#include "ui/window/game_host.h"
 #include "ui/window/recent_files.h"
 
 #include <QApplication>
@@ -94,12 +97,12 @@ TEST_F(RecentFilesTest, OpenedImportedAndSavedFilesComeFirst) {
         Trigger("mnuFileOpen");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
-    EXPECT_EQ(Window->RecentFiles().Files().size(), 3);
-    EXPECT_EQ(Window->RecentFiles().Files().front(), PathOf("first.zyd"));
+    EXPECT_EQ(Window->Parts().Recent->Files().size(), 3);
+    EXPECT_EQ(Window->Parts().Recent->Files().front(), PathOf("first.zyd"));
 }
 
 TEST_F(RecentFilesTest, TheListKeepsTheTenNewest) {
-    TRecentFiles& Recent = Window->RecentFiles();
+    TRecentFiles& Recent = *Window->Parts().Recent;
     for (int i = 0; i < 12; ++i)
         Recent.Add(PathOf(QStringLiteral("p%1.zyd").arg(i)));
     ASSERT_EQ(Recent.Files().size(), TRecentFiles::MaxCount);
@@ -130,11 +133,11 @@ TEST_F(RecentFilesTest, NamesAreShortenedWithTheWholePathAsHint) {
 TEST_F(RecentFilesTest, ChoosingAnItemOpensItAsOpenOrImportWould) {
     WriteDocument("doc.zyd", "Doc");
     WriteBytes("cat.non", CatNon);
-    Window->RecentFiles().SetFiles({PathOf("doc.zyd"), PathOf("cat.non")});
+    Window->Parts().Recent->SetFiles({PathOf("doc.zyd"), PathOf("cat.non")});
     RecentItem(2)->trigger();
     EXPECT_EQ(Window->Game().Title(), "Cat");
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     // The import is modified: the question comes first, and Cancel keeps it.
     {
         TModalScript Script;
@@ -150,15 +153,15 @@ TEST_F(RecentFilesTest, ChoosingAnItemOpensItAsOpenOrImportWould) {
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
     EXPECT_EQ(Window->Game().Title(), "Doc");
-    EXPECT_EQ(Window->FileName(), PathOf("doc.zyd"));
-    EXPECT_FALSE(Window->Modified());
-    EXPECT_EQ(Window->RecentFiles().Files().front(), PathOf("doc.zyd"));
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("doc.zyd"));
+    EXPECT_FALSE(Window->Parts().Document->Modified());
+    EXPECT_EQ(Window->Parts().Recent->Files().front(), PathOf("doc.zyd"));
 }
 
 TEST_F(RecentFilesTest, AVanishedFileIsGreyedOutOrTakenOffWhenChosen) {
     WriteDocument("gone.zyd", "Gone");
     WriteDocument("here.zyd", "Here");
-    Window->RecentFiles().SetFiles({PathOf("gone.zyd"), PathOf("here.zyd")});
+    Window->Parts().Recent->SetFiles({PathOf("gone.zyd"), PathOf("here.zyd")});
     ASSERT_TRUE(QFile::remove(PathOf("gone.zyd")));
     EXPECT_FALSE(RecentItem(1)->isEnabled());
     EXPECT_EQ(RecentItem(1)->statusTip(), PathOf("gone.zyd") + " (no longer there)");
@@ -171,11 +174,11 @@ TEST_F(RecentFilesTest, AVanishedFileIsGreyedOutOrTakenOffWhenChosen) {
     Here->trigger();
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_TRUE(Script.Seen()[0].Text.startsWith(PathOf("here.zyd") + "\nThe file no longer"));
-    EXPECT_EQ(Window->RecentFiles().Files(), QStringList{PathOf("gone.zyd")});
+    EXPECT_EQ(Window->Parts().Recent->Files(), QStringList{PathOf("gone.zyd")});
     EXPECT_EQ(Window->Game().Title(), "Demo");
     // Clear list.
     RecentMenu().findChild<QAction*>(QStringLiteral("mnuFileRecentClear"))->trigger();
-    EXPECT_TRUE(Window->RecentFiles().Files().isEmpty());
+    EXPECT_TRUE(Window->Parts().Recent->Files().isEmpty());
 }
 
 TEST_F(RecentFilesTest, ADroppedFileOpensAndCountsAsRecent) {
@@ -183,12 +186,13 @@ TEST_F(RecentFilesTest, ADroppedFileOpensAndCountsAsRecent) {
     WriteBytes("cat.non", CatNon);
     ASSERT_TRUE(Drop(*Files({PathOf("doc.zyd")})));
     QTest::qWait(0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Window->FileName() == PathOf("doc.zyd"); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Window->Parts().Document->FileName() == PathOf("doc.zyd"); }));
     EXPECT_EQ(Window->Game().Title(), "Doc");
     ASSERT_TRUE(Drop(*Files({PathOf("cat.non")})));
     EXPECT_TRUE(QTest::qWaitFor([this] { return Window->Game().Title() == "Cat"; }));
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_EQ(Window->RecentFiles().Files(), (QStringList{PathOf("cat.non"), PathOf("doc.zyd")}));
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_EQ(Window->Parts().Recent->Files(), (QStringList{PathOf("cat.non"), PathOf("doc.zyd")}));
 
     // What is refused: several files, a folder, a remote address, plain text.
     EXPECT_FALSE(Drop(*Files({PathOf("doc.zyd"), PathOf("cat.non")})));
@@ -211,7 +215,7 @@ TEST_F(RecentFilesTest, ADroppedFileAsksAboutUnsavedChangesFirst) {
     ASSERT_TRUE(Drop(*Files({PathOf("doc.zyd")})));
     EXPECT_TRUE(QTest::qWaitFor([&Script] { return Script.Done(); }));
     EXPECT_EQ(Window->Game().Title(), "Demo");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 }
 
 } // namespace

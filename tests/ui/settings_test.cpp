@@ -1,7 +1,11 @@
 // The settings between runs: a window with its settings, closed, and a new one that reads
 // them back from a config folder of the test's own.
 #include "tests/ui/document_fixture.h"
+#include "ui/board/board_view.h"
 #include "ui/dialogs/file_dialogs.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/settings.h"
 #include "ui/window/window_settings.h"
@@ -48,11 +52,11 @@ protected:
     // The window as it comes up without any settings.
     static void ExpectDefaults(TfrmDuRovaza& Window) {
         const TfrmDuRovaza Fresh;
-        EXPECT_EQ(Window.BoardFontHeight(), Fresh.BoardFontHeight());
-        EXPECT_FALSE(Window.FlagErrors());
-        EXPECT_FALSE(Window.FlagFixes());
-        EXPECT_FALSE(Window.RevealPerCell());
-        EXPECT_TRUE(Window.RecentFiles().Files().isEmpty());
+        EXPECT_EQ(Window.Grid()->Options().FontHeight, Fresh.Grid()->Options().FontHeight);
+        EXPECT_FALSE(Window.Grid()->Options().FlagErrors);
+        EXPECT_FALSE(Window.Grid()->Options().FlagFixes);
+        EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
+        EXPECT_TRUE(Window.Parts().Recent->Files().isEmpty());
     }
 
     QTemporaryDir Config;
@@ -71,7 +75,7 @@ TEST_F(SettingsTest, SurviveARestart) {
     {
         TRun First;
         TfrmDuRovaza& Window = *First.Window;
-        Window.ZoomBy(2);
+        Window.Parts().Layout->ZoomBy(2);
         Window.findChild<QAction*>(QStringLiteral("mnuGameFlagerrors"))->trigger();
         Window.findChild<QAction*>(QStringLiteral("mnuGameFlagfixes"))->trigger();
         Window.findChild<QAction*>(QStringLiteral("mnuGameRevealPercell"))->trigger();
@@ -88,11 +92,11 @@ TEST_F(SettingsTest, SurviveARestart) {
 
     TRun Second;
     TfrmDuRovaza& Window = *Second.Window;
-    EXPECT_EQ(Window.BoardFontHeight(), TfrmDuRovaza::ZoomSteps()[4]);
-    EXPECT_TRUE(Window.FlagErrors());
-    EXPECT_TRUE(Window.FlagFixes());
-    EXPECT_TRUE(Window.RevealPerCell());
-    EXPECT_EQ(Window.RecentFiles().Files(), QStringList{Puzzle});
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, TBoardLayout::ZoomSteps()[4]);
+    EXPECT_TRUE(Window.Grid()->Options().FlagErrors);
+    EXPECT_TRUE(Window.Grid()->Options().FlagFixes);
+    EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
+    EXPECT_EQ(Window.Parts().Recent->Files(), QStringList{Puzzle});
     EXPECT_EQ(Window.findChild<TZyFileDialog*>(QStringLiteral("dlgOpen"))->Folder(), Work.path());
 }
 
@@ -100,7 +104,7 @@ TEST_F(SettingsTest, TheWindowComesBackWhereItWas) {
     QRect Frame;
     {
         TRun First;
-        First.Window->ZoomBy(1);
+        First.Window->Parts().Layout->ZoomBy(1);
         First.Window->setGeometry(First.Window->geometry().adjusted(31, 17, 31 + 97, 17 + 53));
         QCoreApplication::processEvents();
         Frame = First.Window->geometry();
@@ -120,12 +124,13 @@ TEST_F(SettingsTest, TheWindowComesBackWhereItWas) {
 
 TEST_F(SettingsTest, ChangesAreWrittenAsTheyHappen) {
     TRun Run;
-    Run.Window->ZoomBy(-1);
+    Run.Window->Parts().Layout->ZoomBy(-1);
     Run.Window->findChild<QAction*>(QStringLiteral("mnuGameFlagfixes"))->trigger();
     // A second look at the file, while the window is still open.
     const TZySettings Reader;
-    const auto Steps = TfrmDuRovaza::ZoomSteps();
-    EXPECT_EQ(Reader.Zoom(0, Steps.front(), Steps.back()), Run.Window->BoardFontHeight());
+    const auto Steps = TBoardLayout::ZoomSteps();
+    EXPECT_EQ(Reader.Zoom(0, Steps.front(), Steps.back()),
+              Run.Window->Grid()->Options().FontHeight);
     EXPECT_TRUE(Reader.FlagFixes());
     EXPECT_FALSE(Reader.FlagErrors());
     Run.Window->findChild<QAction*>(QStringLiteral("mnuGameFlagfixes"))->trigger();
@@ -168,7 +173,7 @@ TEST_F(SettingsTest, AnUnreadableFileGivesTheDefaults) {
     EXPECT_TRUE(Run.Settings.Damaged());
     ExpectDefaults(*Run.Window);
     Run.Window->findChild<QAction*>(QStringLiteral("mnuGameFlagerrors"))->trigger();
-    EXPECT_TRUE(Run.Window->FlagErrors());
+    EXPECT_TRUE(Run.Window->Grid()->Options().FlagErrors);
     EXPECT_TRUE(QFileInfo(SettingsFile()).isDir());
 }
 
@@ -179,15 +184,15 @@ TEST_F(SettingsTest, RecentFilesAreKept) {
     {
         TRun Run;
         for (auto File = Files.rbegin(); File != Files.rend(); ++File)
-            Run.Window->RecentFiles().Add(*File);
+            Run.Window->Parts().Recent->Add(*File);
     }
     {
         TRun Run;
-        EXPECT_EQ(Run.Window->RecentFiles().Files(), Files);
-        Run.Window->RecentFiles().Clear();
+        EXPECT_EQ(Run.Window->Parts().Recent->Files(), Files);
+        Run.Window->Parts().Recent->Clear();
     }
     TRun Run;
-    EXPECT_TRUE(Run.Window->RecentFiles().Files().isEmpty());
+    EXPECT_TRUE(Run.Window->Parts().Recent->Files().isEmpty());
 }
 
 TEST_F(SettingsTest, EveryFileDialogKeepsItsFolder) {

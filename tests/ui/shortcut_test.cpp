@@ -2,6 +2,7 @@
 // commands on one key, and working while the board has the focus.
 #include "tests/ui/document_fixture.h"
 #include "ui/dialogs/file_dialogs.h"
+#include "ui/window/document_commands.h"
 #include "ui/window/standard_keys.h"
 
 #include <QTest>
@@ -96,9 +97,9 @@ TEST_F(ShortcutTest, KeysWorkWithTheFocusOnTheBoard) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     Window->Grid()->setFocus();
     QTest::keySequence(Window->Grid(), QKeySequence(QStringLiteral("Ctrl+L")));
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     QTest::keySequence(Window->Grid(), QKeySequence(QKeySequence::Undo));
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->Parts().Document->Modified());
 }
 
 TEST(FileDialogChoice, TheDesktopsDialogUnlessQtsIsAskedFor) {

@@ -968,8 +968,8 @@ void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Ma
         // A cross from corner to corner, seen on black and on white.
         const int Arm = std::max(2, Side * 3 / 10);
         const QPointF Centre = QRectF(Rect).center();
-        Canvas.setPen(QPen(BoardColors::WrongCross, std::max(2, Side / 6), Qt::SolidLine,
-                           Qt::RoundCap));
+        Canvas.setPen(
+            QPen(BoardColors::WrongCross, std::max(2, Side / 6), Qt::SolidLine, Qt::RoundCap));
         Canvas.drawLine(Centre + QPointF(-Arm, -Arm), Centre + QPointF(Arm, Arm));
         Canvas.drawLine(Centre + QPointF(-Arm, Arm), Centre + QPointF(Arm, -Arm));
         break;
@@ -978,7 +978,7 @@ void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Ma
     case TCellMark::HintWhite: {
         // The state the hint forces, as a square in the middle of the gray cell.
         const int D = std::max(3, Side / 2);
-        Canvas.setPen(QPen(BoardColors::HintFrame, std::max(2, Side / 10)));
+        Canvas.setPen(QPen(BoardColors::HintFrame, std::clamp(Side / 10, 2, 4)));
         Canvas.setBrush(Mark == TCellMark::HintBlack ? BoardColors::Black : BoardColors::White);
         Canvas.drawRect(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
                                Rect.y() + (Rect.height() - D) / 2.0, D, D));
@@ -1014,8 +1014,7 @@ void TBoardView::PaintOverlay(QPainter& Canvas) {
         Font.setPixelSize(std::clamp(Client.height() / 10, 12, 48));
         Canvas.setFont(Font);
         Canvas.setPen(BoardColors::White);
-        Canvas.drawText(Client, Qt::AlignCenter | Qt::TextWordWrap,
-                        tr("Paused\nP goes on"));
+        Canvas.drawText(Client, Qt::AlignCenter | Qt::TextWordWrap, tr("Paused\nP goes on"));
         Canvas.setFont(CanvasFont());
         return;
     }
@@ -1030,13 +1029,15 @@ void TBoardView::PaintOverlay(QPainter& Canvas) {
                                                              ? BoardColors::Black
                                                              : BoardColors::White);
         const int Width = std::max(3, std::min(Cells.width(), Cells.height()) / 40);
-        Canvas.setPen(QPen(BoardColors::SolvedFrame, Width, Qt::SolidLine, Qt::SquareCap,
-                           Qt::MiterJoin));
+        Canvas.setPen(
+            QPen(BoardColors::SolvedFrame, Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawRect(QRectF(Cells).adjusted(-Width / 2.0, -Width / 2.0, Width / 2.0,
-                                               Width / 2.0));
+        // Inside the picture's edge: the board may end at the window's edge.
+        Canvas.drawRect(
+            QRectF(Cells).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
         // "Solved!" large in the title's corner, where the clues no longer count.
         const QRect Title = CellRect(0, 0);
+        Canvas.fillRect(Title, BoardColors::SolvedTitle);
         QFont Font = CanvasFont();
         Font.setBold(true);
         Font.setPixelSize(std::max(10, std::min(Title.height() / 2, Title.width() / 5)));
@@ -1053,12 +1054,12 @@ void TBoardView::PaintOverlay(QPainter& Canvas) {
                 ? BoardCellRect(FMarkedIndex, 0).united(BoardCellRect(FMarkedIndex, Last))
                 : BoardCellRect(0, FMarkedIndex).united(BoardCellRect(Last, FMarkedIndex));
         const int Side = FMarkedLine == skRow ? Line.height() : Line.width();
-        const int Width = std::max(2, Side / 6);
-        Canvas.setPen(QPen(BoardColors::HintFrame, Width, Qt::SolidLine, Qt::SquareCap,
-                           Qt::MiterJoin));
+        const int Width = std::clamp(Side / 10, 2, 5);
+        Canvas.setPen(
+            QPen(BoardColors::HintFrame, Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawRect(QRectF(Line).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0,
-                                              -Width / 2.0));
+        Canvas.drawRect(
+            QRectF(Line).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/zy_wizard.h"
 
-#include "ui/solving/background_solve.h"
+#include "ui/solving/solve_job.h"
 
 #include "model/clusters_fit.h"
 #include "model/int_conversion.h"
@@ -113,7 +113,7 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Caption) {
 QLabel* NewPicture(QWidget* Parent, const char* Name, TZyLogoKind Kind) {
     auto* Picture = new QLabel(Parent);
     Picture->setObjectName(QString::fromLatin1(Name));
-    Picture->setPixmap(QPixmap::fromImage(ZyLogo(Kind)));
+    Picture->setPixmap(ZyLogoPixmap(Kind, *Parent));
     return Picture;
 }
 
@@ -170,8 +170,8 @@ TfrmZyWizard::TfrmZyWizard(QWidget* Parent) : QDialog(Parent) {
     Layout->addWidget(pgsMain, 1);
     Layout->addWidget(pnlNavigate);
 
-    setMinimumSize(MinimumClientSize);
-    resize(DesignClientSize);
+    setMinimumSize(ZyScaled(MinimumClientSize, ZyDialogScale(*this)));
+    resize(ZyScaled(DesignClientSize, ZyDialogScale(*this)));
     FormCreate();
 }
 
@@ -338,16 +338,21 @@ QWidget* TfrmZyWizard::BuildEndPage() {
     lblSolutions->setWordWrap(true);
     // A few pixels above the page's bottom, so that its last line stays clear of the frame.
     Layout->Place(lblSolutions, QRect(8, 133, 273, 40), akLeft | akRight | akBottom);
-    FSolutions = new TBackgroundSolve(this);
-    connect(FSolutions, &TBackgroundSolve::finished, this,
-            [this](const TFullSolveResult& Result) { SolutionsFound(Result); });
+    FSolutions = new TSolveJob(this);
+    connect(FSolutions, &TSolveJob::finished, this, [this](const TSolveOutcome& Outcome) {
+        // A failed run shows as one that came to no verdict.
+        TFullSolveResult Result = Outcome.Result;
+        if (Outcome.Error)
+            Result.StopReason = Outcome.ErrorText.toStdString();
+        SolutionsFound(Result);
+    });
     return Page;
 }
 
 QWidget* TfrmZyWizard::BuildNavigatePanel() {
     auto* Panel = new QWidget(this);
     Panel->setObjectName(QStringLiteral("pnlNavigate"));
-    Panel->setFixedHeight(NavigateHeight);
+    Panel->setFixedHeight(ZyScaled(NavigateHeight, ZyDialogScale(*Panel)));
     auto* Layout = new TZyAnchorLayout(Panel, QSize(DesignClientSize.width(), NavigateHeight));
     // Created in the panel's tab order, which is the order they stand in: Back, Next, Cancel.
     butBack = NewButton(Panel, "butBack", QStringLiteral("< &Back"));

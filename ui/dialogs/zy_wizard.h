@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class QLabel;
-class TBackgroundSolve;
+class TSolveJob;
 struct TFullSolveResult;
 class QLineEdit;
 class QPushButton;
@@ -125,7 +125,7 @@ private:
     // The number of solutions and how hard the puzzle is, computed in the background while
     // the End page shows a design that can be finished.
     QLabel* lblSolutions = nullptr;
-    TBackgroundSolve* FSolutions = nullptr;
+    TSolveJob* FSolutions = nullptr;
     QPushButton* butBack = nullptr;
     QPushButton* butNext = nullptr;
     QPushButton* butCancel = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/solving/live_verdict.h"
 
-#include <QMetaObject>
+#include "ui/solving/solve_job.h"
 
 TLiveVerdict VerdictOf(const TFullSolveResult& Result, std::size_t CellCount) {
     TLiveVerdict Verdict;
@@ -40,54 +40,43 @@ QString VerdictText(const TLiveVerdict& Verdict) {
     case TSolveVerdict::Stopped:
         break;
     }
-    return QStringLiteral("Checking\u2026");
+    if (!Verdict.Error.isEmpty())
+        return QStringLiteral("Not decided: ") + Verdict.Error;
+    return QStringLiteral("Not decided in %1 s: Game | Check puzzle goes on")
+        .arg(Verdict.TimeLimit);
 }
 
-TLiveVerdictRunner::TLiveVerdictRunner(QObject* Parent) : QObject(Parent) {
-    // One run at a time does the work; a cancelled one ends within a few line solves.
-    FPool.setMaxThreadCount(2);
+TLiveVerdictRunner::TLiveVerdictRunner(QObject* Parent, TSolveJob* Job)
+    : QObject(Parent), FJob(Job ? Job : new TSolveJob(this)) {
+    connect(FJob, &TSolveJob::finished, this, [this](const TSolveOutcome& Outcome) {
+        TLiveVerdict Verdict = VerdictOf(Outcome.Result, FCells);
+        Verdict.TimeLimit = FTimeLimit;
+        Verdict.Error = Outcome.ErrorText;
+        emit verdictReady(Verdict);
+    });
 }
 
 TLiveVerdictRunner::~TLiveVerdictRunner() {
     Cancel();
-    FPool.waitForDone();
+}
+
+bool TLiveVerdictRunner::Busy() const {
+    return FJob->Busy();
+}
+
+void TLiveVerdictRunner::WaitForRuns() {
+    FJob->WaitForRuns();
 }
 
 void TLiveVerdictRunner::Cancel() {
-    if (FCancel)
-        FCancel->store(true);
-    FCancel.reset();
-    ++FGeneration;
-    FBusy = false;
+    FJob->Cancel();
 }
 
 void TLiveVerdictRunner::Request(const TZyPuzzle& Puzzle, double TimeLimit) {
-    Cancel();
-    auto Copy = std::make_shared<TZyDefinition>();
-    Copy->Assign(&Puzzle);
-    auto Flag = std::make_shared<std::atomic<bool>>(false);
-    FCancel = Flag;
-    FBusy = true;
-    const std::uint64_t Generation = FGeneration;
-    FPool.start([this, Copy, Flag, Generation, TimeLimit] {
-        TFullSolveOptions Options;
-        Options.Cancel = Flag.get();
-        Options.TimeLimit = TimeLimit;
-        const TFullSolveResult Result = FullSolve(*Copy, nullptr, Options);
-        if (Flag->load())
-            return;
-        const std::size_t Cells = static_cast<std::size_t>(Copy->StripeCount(skRow)) *
-                                  static_cast<std::size_t>(Copy->StripeCount(skColumn));
-        TLiveVerdict Verdict = VerdictOf(Result, Cells);
-        QMetaObject::invokeMethod(
-            this,
-            [this, Generation, Verdict = std::move(Verdict)] {
-                // A result that arrives after a newer request is stale.
-                if (Generation != FGeneration)
-                    return;
-                FBusy = false;
-                emit verdictReady(Verdict);
-            },
-            Qt::QueuedConnection);
-    });
+    FCells = static_cast<std::size_t>(Puzzle.StripeCount(skRow)) *
+             static_cast<std::size_t>(Puzzle.StripeCount(skColumn));
+    FTimeLimit = TimeLimit;
+    TFullSolveOptions Options;
+    Options.TimeLimit = TimeLimit;
+    FJob->Start(Puzzle, nullptr, Options);
 }

@@ -1,12 +1,12 @@
 #include "ui/window/cell_step.h"
 
-#include "solver/game/zy_game.h"
+#include "ui/window/game_host.h"
 
-TCellStep::TCellStep(TZyGame& Game, const QString& Text, bool Modifies)
+TCellStep::TCellStep(TGameHost& Game, const QString& Text, bool Modifies)
     : QUndoCommand(Text), FGame(Game), FModifies(Modifies) {}
 
 bool TCellStep::Paint(int Row, int Col, TCellState Value) {
-    const TCellState Before = FGame.Cells(Row, Col);
+    const TCellState Before = FGame.Game().Cells(Row, Col);
     if (Before == Value)
         return false;
     FGame.SetCells(Row, Col, Value);
@@ -22,8 +22,8 @@ TCellChange TCellStep::Unpaint() {
 }
 
 void TCellStep::AddDifferences(const std::vector<TCellState>& Before) {
-    const std::vector<TCellState>& After = FGame.Board();
-    const int Cols = FGame.StripeCount(skColumn);
+    const std::vector<TCellState>& After = FGame.Game().Board();
+    const int Cols = FGame.Game().StripeCount(skColumn);
     for (std::size_t i = 0; i < After.size() && i < Before.size(); ++i)
         if (Before[i] != After[i])
             FChanges.push_back({static_cast<int>(i / static_cast<std::size_t>(Cols)),
@@ -33,15 +33,19 @@ void TCellStep::AddDifferences(const std::vector<TCellState>& Before) {
 
 void TCellStep::undo() {
     // Backwards, so that a cell changed twice ends with its first state.
-    for (auto Change = FChanges.rbegin(); Change != FChanges.rend(); ++Change)
-        FGame.SetCells(Change->Row, Change->Col, Change->Before);
+    FGame.ChangeBoard([this](TZyGame& Game) {
+        for (auto Change = FChanges.rbegin(); Change != FChanges.rend(); ++Change)
+            Game.SetCells(Change->Row, Change->Col, Change->Before);
+    });
     FWritten = false;
 }
 
 void TCellStep::redo() {
     if (FWritten)
         return;
-    for (const TCellChange& Change : FChanges)
-        FGame.SetCells(Change.Row, Change.Col, Change.After);
+    FGame.ChangeBoard([this](TZyGame& Game) {
+        for (const TCellChange& Change : FChanges)
+            Game.SetCells(Change.Row, Change.Col, Change.After);
+    });
     FWritten = true;
 }

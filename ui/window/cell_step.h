@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class TZyGame;
+class TGameHost;
 
 struct TCellChange {
     int Row = 0;
@@ -24,7 +24,7 @@ struct TCellChange {
 class TCellStep : public QUndoCommand {
 public:
     // Modifies tells whether the step counts as a change of the document (Clear does not).
-    TCellStep(TZyGame& Game, const QString& Text, bool Modifies = true);
+    TCellStep(TGameHost& Game, const QString& Text, bool Modifies = true);
 
     bool Modifies() const { return FModifies; }
     const std::vector<TCellChange>& Changes() const { return FChanges; }
@@ -45,7 +45,7 @@ public:
     void redo() override;
 
 private:
-    TZyGame& FGame;
+    TGameHost& FGame;
     std::vector<TCellChange> FChanges;
     bool FModifies;
     bool FWritten = true; // the cells hold their states after the step

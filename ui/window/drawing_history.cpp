@@ -4,6 +4,7 @@
 #include "model/zy_definition.h"
 #include "solver/game/zy_game.h"
 #include "ui/window/cell_step.h"
+#include "ui/window/game_host.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -14,24 +15,25 @@ namespace {
 // the stack's first redo does nothing.
 class TPictureStep : public QUndoCommand {
 public:
-    TPictureStep(TZyGame& Game, TDrawnPicture Before, const QString& Text)
-        : QUndoCommand(Text), FGame(Game), FBefore(std::move(Before)), FAfter(PictureOf(Game)) {}
+    TPictureStep(TGameHost& Host, TDrawnPicture Before, const QString& Text)
+        : QUndoCommand(Text), FHost(Host), FBefore(std::move(Before)),
+          FAfter(PictureOf(Host.Game())) {}
 
     bool Unchanged() const { return FBefore == FAfter; }
 
     void undo() override {
-        ShowPictureIn(FGame, FBefore);
+        ShowPictureIn(FHost, FBefore);
         FWritten = false;
     }
     void redo() override {
         if (FWritten)
             return;
-        ShowPictureIn(FGame, FAfter);
+        ShowPictureIn(FHost, FAfter);
         FWritten = true;
     }
 
 private:
-    TZyGame& FGame;
+    TGameHost& FHost;
     TDrawnPicture FBefore;
     TDrawnPicture FAfter;
     bool FWritten = true;
@@ -49,21 +51,24 @@ TDrawnPicture PictureOf(const TZyGame& Game) {
     return Picture;
 }
 
-void ShowPictureIn(TZyGame& Game, const TDrawnPicture& Picture) {
+void ShowPictureIn(TGameHost& Host, const TDrawnPicture& Picture) {
     TZyDefinition Definition;
-    Definition.SetTitle(Game.Title());
-    Definition.SetCredits(Game.Credits());
+    Definition.SetTitle(Host.Game().Title());
+    Definition.SetCredits(Host.Game().Credits());
     SetPictureClues(Definition, Picture.Rows, Picture.Cols, Picture.Cells);
-    Game.Assign(&Definition);
-    for (int r = 0; r < Picture.Rows; ++r)
-        for (int c = 0; c < Picture.Cols; ++c)
-            Game.SetCells(r, c,
-                          Picture.Cells[static_cast<std::size_t>(r) * Picture.Cols + c] ? csBlack
-                                                                                        : csWhite);
+    Host.ChangePuzzle([&](TZyGame& Game) {
+        Game.Assign(&Definition);
+        for (int r = 0; r < Picture.Rows; ++r)
+            for (int c = 0; c < Picture.Cols; ++c)
+                Game.SetCells(r, c,
+                              Picture.Cells[static_cast<std::size_t>(r) * Picture.Cols + c]
+                                  ? csBlack
+                                  : csWhite);
+    });
 }
 
-TDrawingHistory::TDrawingHistory(TZyGame& Game, QObject* Parent)
-    : QObject(Parent), FGame(Game), FSteps(new QUndoStack(this)) {
+TDrawingHistory::TDrawingHistory(TGameHost& Host, QObject* Parent)
+    : QObject(Parent), FHost(Host), FSteps(new QUndoStack(this)) {
     connect(FSteps, &QUndoStack::canUndoChanged, this, &TDrawingHistory::stepsChanged);
     connect(FSteps, &QUndoStack::canRedoChanged, this, &TDrawingHistory::stepsChanged);
 }
@@ -81,7 +86,7 @@ void TDrawingHistory::PushStroke(std::unique_ptr<TCellStep> Stroke) {
 }
 
 void TDrawingHistory::PushPicture(const TDrawnPicture& Before, const QString& Text) {
-    auto Step = std::make_unique<TPictureStep>(FGame, Before, Text);
+    auto Step = std::make_unique<TPictureStep>(FHost, Before, Text);
     if (Step->Unchanged())
         return;
     FSteps->push(Step.release());
@@ -98,19 +103,21 @@ bool TDrawingHistory::CanRedo() const {
 void TDrawingHistory::Undo() {
     if (!FSteps->canUndo())
         return;
-    const int Rows = FGame.StripeCount(skRow);
-    const int Cols = FGame.StripeCount(skColumn);
+    const TZyGame& Game = FHost.Game();
+    const int Rows = Game.StripeCount(skRow);
+    const int Cols = Game.StripeCount(skColumn);
     FSteps->undo();
-    emit pictureRestored(Rows != FGame.StripeCount(skRow) || Cols != FGame.StripeCount(skColumn));
+    emit pictureRestored(Rows != Game.StripeCount(skRow) || Cols != Game.StripeCount(skColumn));
 }
 
 void TDrawingHistory::Redo() {
     if (!FSteps->canRedo())
         return;
-    const int Rows = FGame.StripeCount(skRow);
-    const int Cols = FGame.StripeCount(skColumn);
+    const TZyGame& Game = FHost.Game();
+    const int Rows = Game.StripeCount(skRow);
+    const int Cols = Game.StripeCount(skColumn);
     FSteps->redo();
-    emit pictureRestored(Rows != FGame.StripeCount(skRow) || Cols != FGame.StripeCount(skColumn));
+    emit pictureRestored(Rows != Game.StripeCount(skRow) || Cols != Game.StripeCount(skColumn));
 }
 
 void TDrawingHistory::Clear() {

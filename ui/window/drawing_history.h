@@ -13,6 +13,7 @@
 class QUndoCommand;
 class QUndoStack;
 class TCellStep;
+class TGameHost;
 class TZyGame;
 
 // The board's picture as a whole: its size and its cells, row by row, nonzero black.
@@ -28,12 +29,12 @@ struct TDrawnPicture {
 TDrawnPicture PictureOf(const TZyGame& Game);
 // Makes the game the puzzle of Picture with its board drawn: the clues follow the picture, the
 // title and credits stay.
-void ShowPictureIn(TZyGame& Game, const TDrawnPicture& Picture);
+void ShowPictureIn(TGameHost& Host, const TDrawnPicture& Picture);
 
 class TDrawingHistory : public QObject {
     Q_OBJECT
 public:
-    TDrawingHistory(TZyGame& Game, QObject* Parent);
+    TDrawingHistory(TGameHost& Host, QObject* Parent);
     ~TDrawingHistory() override;
 
     // A stroke whose cells are written already; an empty one is dropped.
@@ -57,6 +58,6 @@ signals:
     void stepsChanged();
 
 private:
-    TZyGame& FGame;
+    TGameHost& FHost;
     QUndoStack* FSteps = nullptr;
 };

@@ -1,145 +1,121 @@
-// The main window: creation, document state and caption, status-bar hints.
+// The main window: its parts built and wired, the Demo as the first puzzle, and the window's
+// own events (menu hints, resizing, closing).
 #include "ui/window/main_window.h"
 
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
-#include "ui/window/cell_step.h"
-#include "ui/window/play_session.h"
+#include "ui/board/board_view.h"
 #include "ui/dialogs/zy_logo.h"
+#include "ui/window/auto_complete_command.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/file_drop.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/play_session.h"
+#include "ui/window/recent_files.h"
+#include "ui/window/solve_commands.h"
+#include "ui/window/standard_keys.h"
+#include "ui/window/status_messages.h"
 
-#include <QLabel>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QUndoStack>
 
-const QString TfrmDuRovaza::NoName = QStringLiteral("<no name>");
+TWindowParts::TWindowParts() = default;
+TWindowParts::~TWindowParts() = default;
 
 TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName(QStringLiteral("frmDuRovaza"));
     setWindowIcon(ZyProgramIcon());
+    TWindowParts& P = FParts;
+    P.Window = this;
+    P.Host = std::make_unique<TGameHost>();
+    P.View = new TBoardView(this);
+    P.View->setObjectName(QStringLiteral("grdGame"));
+    setCentralWidget(P.View);
+    P.View->setFocus();
+    P.Status = std::make_unique<TStatusMessages>(P);
+    P.Runs = std::make_unique<TPlayRuns>(P);
+    P.AutoComplete = std::make_unique<TAutoCompleteCommand>(P);
+    CreateMenus(*this);
+    P.Document = std::make_unique<TDocumentCommands>(P);
+    P.Exchange = std::make_unique<TExchangeCommands>(P);
+    P.Drawing = std::make_unique<TDrawingMode>(P);
+    P.Layout = std::make_unique<TBoardLayout>(P);
+    P.Solving = std::make_unique<TSolveCommands>(P);
+    ApplyStandardKeys(*this);
+    P.Recent = new TRecentFiles(this);
+    P.Drop = new TFileDrop(this);
+    P.Session = std::make_unique<TPlaySession>(P);
 
-    grdGame = new TBoardView(this);
-    grdGame->setObjectName(QStringLiteral("grdGame"));
-    connect(grdGame, &TBoardView::cellPressed, this, &TfrmDuRovaza::grdGameCellPressed);
-    connect(grdGame, &TBoardView::lightPressed, this, &TfrmDuRovaza::grdGameLightPressed);
-    connect(grdGame, &TBoardView::cellDragged, this, &TfrmDuRovaza::grdGameCellDragged);
-    connect(grdGame, &TBoardView::dragFinished, this, &TfrmDuRovaza::grdGameDragFinished);
-    connect(grdGame, &TBoardView::dragCancelled, this, &TfrmDuRovaza::grdGameDragCancelled);
-    connect(grdGame, &TBoardView::cellKeyed, this, &TfrmDuRovaza::grdGameCellKeyed);
-    connect(grdGame, &TBoardView::cursorMoved, this, &TfrmDuRovaza::grdGameCursorMoved);
-    connect(grdGame, &TBoardView::cellHovered, this, &TfrmDuRovaza::grdGameCellHovered);
-    setCentralWidget(grdGame);
-    grdGame->setFocus();
+    // Presses, drags and keys on the board are play.
+    TBoardView* View = P.View;
+    TPlayRuns* Play = P.Runs.get();
+    connect(View, &TBoardView::cellPressed, Play, &TPlayRuns::CellPressed);
+    connect(View, &TBoardView::lightPressed, Play, &TPlayRuns::LightPressed);
+    connect(View, &TBoardView::cellDragged, Play, &TPlayRuns::CellDragged);
+    connect(View, &TBoardView::dragFinished, Play, &TPlayRuns::DragFinished);
+    connect(View, &TBoardView::dragCancelled, Play, &TPlayRuns::DragCancelled);
+    connect(View, &TBoardView::cellKeyed, Play, &TPlayRuns::CellKeyed);
+    connect(View, &TBoardView::cursorMoved, Play, &TPlayRuns::CursorMoved);
+    connect(View, &TBoardView::cellHovered, Play, &TPlayRuns::CellHovered);
+    connect(View, &TBoardView::solvedChanged, P.Status.get(), &TStatusMessages::SolvedChanged);
+    connect(View, &TBoardView::zoomRequested, P.Layout.get(), &TBoardLayout::ZoomBy);
+    connect(P.Recent, &TRecentFiles::fileChosen, P.Document.get(),
+            &TDocumentCommands::OpenAskedFile);
+    connect(P.Drop, &TFileDrop::fileDropped, P.Document.get(), &TDocumentCommands::OpenAskedFile);
+    // The board repaints from what the game's owner announces.
+    connect(P.Host.get(), &TGameHost::cellChanged, View, &TBoardView::InvalidateCell);
+    connect(P.Host.get(), &TGameHost::boardChanged, View, [View] { View->Invalidate(); });
+    connect(P.Host.get(), &TGameHost::puzzleChanged, View, [View] { View->Invalidate(); });
 
-    FUndo = new QUndoStack(this);
-    connect(FUndo, &QUndoStack::indexChanged, this, &TfrmDuRovaza::UndoStackChanged);
-    connect(FUndo, &QUndoStack::cleanChanged, this, &TfrmDuRovaza::UpdateModified);
-
-    barStatus = new QStatusBar(this);
-    barStatus->setObjectName(QStringLiteral("barStatus"));
-    barStatus->setSizeGripEnabled(false);
-    setStatusBar(barStatus);
-    lblPosition = new QLabel(barStatus);
-    lblPosition->setObjectName(QStringLiteral("lblPosition"));
-    lblPosition->setMinimumWidth(1); // the board's minimal size decides the window's
-    barStatus->addPermanentWidget(lblPosition);
-
-    CreateMenus();
-    CreateDialogs();
-    CreateExchangeDialogs();
-    CreateDrawingParts();
-    CreateStatusParts();
-    CreateDesktopParts();
-    FPlay = new TPlaySession(*this);
-    FormCreate();
+    // The Demo comes up first.
+    TZyDefinition Demo;
+    BuildDemoPuzzle(Demo);
+    P.Host->Assign(&Demo);
+    View->SetGame(&P.Host->Game());
+    P.Runs->ClearUndo();
+    P.Document->SetFileName(TDocumentCommands::NoName);
+    P.Document->SetModified(false);
+    P.Layout->SetOptions(TBoardViewOptions{});
+    P.Runs->SetRevealPerCell(false);
+    P.Layout->UpdateLayout(true);
+    P.Status->StartPlay();
 }
 
 TfrmDuRovaza::~TfrmDuRovaza() {
     // The board hears no more from here on: hidden with the window as it goes, it would end a
     // drag under way into a window that is no more.
-    disconnect(grdGame, nullptr, this, nullptr);
-    // The steps write into the game: they go first.
-    FRun.reset();
-    disconnect(FUndo, nullptr, this, nullptr);
-    FUndo->clear();
+    // The parts go in the reverse order of their making, and their connections with them; the
+    // steps, which write into the game, go with the play part before the game.
+    disconnect(FParts.View, nullptr, FParts.Runs.get(), nullptr);
+    FParts.Session.reset();
+    FParts.Solving.reset();
+    FParts.Layout.reset();
+    FParts.Drawing.reset();
+    FParts.Exchange.reset();
+    FParts.Document.reset();
+    FParts.AutoComplete.reset();
+    FParts.Runs.reset();
+    FParts.Status.reset();
     // The board outlives this part of the window; it must not show the game any more.
-    grdGame->SetGame(nullptr);
-    FGame.reset();
+    FParts.View->SetGame(nullptr);
+    FParts.Host.reset();
 }
 
-void TfrmDuRovaza::FormCreate() {
-    auto Game = std::make_unique<TZyGame>();
-    {
-        TZyDefinition Demo;
-        BuildDemoPuzzle(Demo);
-        Game->Assign(&Demo);
-    }
-    FGame = std::move(Game);
-    grdGame->SetGame(FGame.get());
-    ClearUndo();
-    SetFileName(NoName);
-    SetModified(false);
-    SetOptions(TBoardViewOptions{});
-    FRevealPerCell = false;
-    UpdateLayout(true);
-    StartPlay();
-}
-
-void TfrmDuRovaza::SetOptions(const TBoardViewOptions& Options) {
-    grdGame->SetOptions(Options);
-}
-
-QString TfrmDuRovaza::ExtractFileName(const QString& Path) {
-    return Path.mid(Path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-void TfrmDuRovaza::SetFileName(const QString& Name) {
-    FFileName = Name;
-    UpdateCaption();
-}
-
-void TfrmDuRovaza::SetModified(bool Value) {
-    FModifiedApart = Value;
-    if (!Value)
-        FUndo->setClean();
-    UpdateModified();
-}
-
-void TfrmDuRovaza::UpdateCaption() {
-    setWindowTitle(QStringLiteral("Du Rovaza %1 %2")
-                       .arg(FModified ? QStringLiteral("+") : QStringLiteral("-"),
-                            ExtractFileName(FFileName)));
-}
-
-void TfrmDuRovaza::AppHint(const QString& Hint) {
-    // The long part of a hint follows its first "|".
-    const int Bar = Hint.indexOf(QLatin1Char('|'));
-    barStatus->showMessage(Bar >= 0 ? Hint.mid(Bar + 1) : Hint);
-}
-
-bool TfrmDuRovaza::event(QEvent* Event) {
-    if (Event->type() == QEvent::StatusTip) {
-        QString Hint = static_cast<QStatusTipEvent*>(Event)->tip();
-        if (Hint.isEmpty()) {
-            // A submenu that closes clears the hint after its parent menu showed the hint of
-            // the item now highlighted there: keep showing that item's hint.
-            const auto Menus = findChildren<QMenu*>();
-            for (QMenu* Menu : Menus) {
-                QAction* Item = Menu->activeAction();
-                if (Menu->isVisible() && Item && !(Item->menu() && Item->menu()->isVisible()))
-                    Hint = Item->statusTip();
-            }
-        }
-        AppHint(Hint);
-        return true;
-    }
-    return QMainWindow::event(Event);
+const TZyGame& TfrmDuRovaza::Game() const {
+    return FParts.Host->Game();
 }
 
 void TfrmDuRovaza::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
-    FormResize();
-    FitPosition();
+    if (FParts.Layout)
+        FParts.Layout->FormResize();
+    if (FParts.Status)
+        FParts.Status->FitPosition();
 }

@@ -1,8 +1,22 @@
 // The main window's menu tree, built from one table: items, captions, hints, tags and the
-// handlers they call.
+// handlers they call; and the handlers, each forwarding to the part of the window that does
+// the work.
 #include "ui/window/main_window.h"
 
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/zy_about.h"
 #include "ui/dialogs/zy_application.h"
+#include "ui/dialogs/zy_help.h"
+#include "ui/window/auto_complete_command.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/menu_items.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/play_session.h"
+#include "ui/window/recent_files.h"
+#include "ui/window/solve_commands.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -28,9 +42,12 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuFileNewDraw", "mnuFileNew", "&Draw picture",
      "Draw a picture; its clues and whether they have one solution show as you draw", 0,
      &W::mnuFileNewDrawClick},
-    {TType::Item, "mnuFileNewRandom", "mnuFileNew", "&Random puzzle…",
-     "Make a puzzle of a chosen size and difficulty that has exactly one solution", 0,
-     &W::mnuFileNewRandomClick},
+    {TType::Item, "mnuFileNewRandom", "mnuFileNew",
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Random puzzle…"),
+     QT_TRANSLATE_NOOP(
+         "TfrmDuRovaza",
+         "Make a puzzle of a chosen size and difficulty that has exactly one solution"),
+     0, &W::mnuFileNewRandomClick},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick},
     {TType::Menu, "mnuFileRecent", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Open r&ecent"),
@@ -44,9 +61,10 @@ const TEntry MenuTable[] = {
      &W::mnuFileSaveClick},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick},
-    {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
-     "Choose a puzzle of the collection or of your own folders to play", 0,
-     &W::mnuFilePuzzlesClick},
+    {TType::Item, "mnuFilePuzzles", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "P&uzzles…"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza",
+                       "Choose a puzzle of the collection or of your own folders to play"),
+     0, &W::mnuFilePuzzlesClick},
     {TType::Separator, "mnuFileSep3", "mnuFile"},
     {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
     {TType::Separator, "mnuFileSep4", "mnuFile"},
@@ -129,11 +147,14 @@ const TEntry MenuTable[] = {
      "Tells whether the puzzle has exactly one solution and how hard it is", 0,
      &W::mnuGameCheckClick},
     {TType::Separator, "mnuGameSep5", "mnuGame"},
-    {TType::Item, "mnuGameHint", "mnuGame", "&Hint",
-     "Show the next step logic allows and why; Hint again paints it", 0, &W::mnuGameHintClick,
-     nullptr, "H"},
-    {TType::Item, "mnuGameCheckcells", "mnuGame", "Check &my cells",
-     "Mark the painted cells that disagree with the solution", 0, &W::mnuGameCheckcellsClick},
+    {TType::Item, "mnuGameHint", "mnuGame", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Hint"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza",
+                       "Show the next step logic allows and why; Hint again paints it"),
+     0, &W::mnuGameHintClick, nullptr, "H"},
+    {TType::Item, "mnuGameCheckcells", "mnuGame",
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Check &my cells"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Mark the painted cells that disagree with the solution"), 0,
+     &W::mnuGameCheckcellsClick},
 
     {TType::Menu, "mnuView", "mnuMain", "&View", "Determine view parameters"},
     {TType::Item, "mnuViewNormal", "mnuView", "&Normal",
@@ -170,11 +191,14 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuViewZoomreset", "mnuView", "&Default zoom",
      "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
     {TType::Separator, "mnuViewSep3", "mnuView"},
-    {TType::CheckItem, "mnuViewPause", "mnuView", "&Pause",
-     "Stop the timer and hide the board until Pause is chosen again", 0, &W::mnuViewPauseClick,
-     nullptr, "P"},
-    {TType::CheckItem, "mnuViewDots", "mnuView", "Mark &white cells with a dot",
-     "Draw a small dot in every white cell", 0, &W::mnuViewDotsClick},
+    {TType::CheckItem, "mnuViewPause", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Pause"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza",
+                       "Stop the timer and hide the board until Pause is chosen again"),
+     0, &W::mnuViewPauseClick, nullptr, "P"},
+    {TType::CheckItem, "mnuViewDots", "mnuView",
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Mark &white cells with a dot"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Draw a small dot in every white cell"), 0,
+     &W::mnuViewDotsClick},
 
     {TType::Menu, "mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza"},
     {TType::Item, "mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"",
@@ -200,21 +224,21 @@ std::span<const TfrmDuRovaza::TMenuEntry> TfrmDuRovaza::MenuTable() {
     return ::MenuTable;
 }
 
-void TfrmDuRovaza::CreateMenus() {
-    QMenuBar* mnuMain = menuBar();
+void CreateMenus(TfrmDuRovaza& Window) {
+    QMenuBar* mnuMain = Window.menuBar();
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     std::map<std::string, QMenu*> Menus;
-    for (const TMenuEntry& Entry : MenuTable()) {
+    for (const TEntry& Entry : TfrmDuRovaza::MenuTable()) {
         const QString Name = QString::fromUtf8(Entry.Name);
         QMenu* Parent = Menus[Entry.Parent]; // null for the menu bar
         QAction* Item = nullptr;
         switch (Entry.Type) {
-        case TMenuEntry::TType::Menu: {
+        case TType::Menu: {
             auto* Menu = new QMenu(QString::fromUtf8(Entry.Caption),
                                    Parent ? static_cast<QWidget*>(Parent) : mnuMain);
             Menu->setObjectName(Name);
             Item = Menu->menuAction();
-            QAction* Before = Entry.Before ? MenuItem(Entry.Before) : nullptr;
+            QAction* Before = Entry.Before ? MenuItem(Window, Entry.Before) : nullptr;
             if (Parent)
                 Parent->addMenu(Menu);
             else if (Before)
@@ -224,36 +248,227 @@ void TfrmDuRovaza::CreateMenus() {
             Menus[Entry.Name] = Menu;
             // The "on opening" handler runs as the menu is about to drop down.
             if (Entry.Click)
-                connect(Menu, &QMenu::aboutToShow, this,
-                        [this, Click = Entry.Click] { ZyGuarded([&] { (this->*Click)(); }); });
+                QObject::connect(
+                    Menu, &QMenu::aboutToShow, &Window,
+                    [&Window, Click = Entry.Click] { ZyGuarded([&] { (Window.*Click)(); }); });
             break;
         }
-        case TMenuEntry::TType::Separator:
+        case TType::Separator:
             Item = Parent->addSeparator();
             break;
-        case TMenuEntry::TType::Item:
-        case TMenuEntry::TType::CheckItem:
+        case TType::Item:
+        case TType::CheckItem:
             Item = Parent->addAction(QString::fromUtf8(Entry.Caption));
-            Item->setCheckable(Entry.Type == TMenuEntry::TType::CheckItem);
+            Item->setCheckable(Entry.Type == TType::CheckItem);
             Item->setData(Entry.Tag);
             if (Entry.Shortcut)
                 Item->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(Entry.Shortcut)));
             // Every handler runs guarded: an error it raises is shown in the error box.
             if (Entry.Click)
-                connect(Item, &QAction::triggered, this,
-                        [this, Click = Entry.Click] { ZyGuarded([&] { (this->*Click)(); }); });
+                QObject::connect(
+                    Item, &QAction::triggered, &Window,
+                    [&Window, Click = Entry.Click] { ZyGuarded([&] { (Window.*Click)(); }); });
             if (Entry.SenderClick)
-                connect(Item, &QAction::triggered, this, [this, Item, Click = Entry.SenderClick] {
-                    ZyGuarded([&] { (this->*Click)(Item); });
-                });
+                QObject::connect(Item, &QAction::triggered, &Window,
+                                 [&Window, Item, Click = Entry.SenderClick] {
+                                     ZyGuarded([&] { (Window.*Click)(Item); });
+                                 });
             break;
         }
         Item->setObjectName(Name);
-        if (Entry.Type != TMenuEntry::TType::Separator)
+        if (Entry.Type != TType::Separator)
             Item->setStatusTip(QString::fromUtf8(Entry.Hint));
     }
 }
 
-QAction* TfrmDuRovaza::MenuItem(const char* Name) const {
-    return findChild<QAction*>(QString::fromUtf8(Name));
+// File menu.
+void TfrmDuRovaza::mnuFileNewTemplateClick() {
+    FParts.Document->OpenDocument(ZyTemplateFilter);
+}
+void TfrmDuRovaza::mnuFileNewWizardClick() {
+    FParts.Document->DesignNew();
+}
+void TfrmDuRovaza::mnuFileOpenClick() {
+    FParts.Document->OpenDocument(ZyDocumentFilter);
+}
+void TfrmDuRovaza::mnuFileRecentClick() {
+    if (auto* Menu = findChild<QMenu*>(QStringLiteral("mnuFileRecent")))
+        FParts.Recent->FillMenu(*Menu);
+}
+void TfrmDuRovaza::mnuFileRedesignClick() {
+    FParts.Document->Redesign();
+}
+void TfrmDuRovaza::mnuFileSaveClick() {
+    FParts.Document->SaveDocument(true);
+}
+void TfrmDuRovaza::mnuFileSaveasClick() {
+    FParts.Document->SaveDocumentAs();
+}
+void TfrmDuRovaza::mnuFileExitClick() {
+    FParts.Document->Exit();
+}
+void TfrmDuRovaza::mnuFileImportClick() {
+    FParts.Exchange->Import();
+}
+void TfrmDuRovaza::mnuFileNewDrawClick() {
+    FParts.Drawing->NewDrawing();
+}
+void TfrmDuRovaza::mnuFileExportClick() {
+    FParts.Exchange->Export();
+}
+
+void TfrmDuRovaza::mnuFilePrintClick() {
+    FParts.Exchange->Print();
+}
+void TfrmDuRovaza::mnuFileNewRandomClick() {
+    FParts.Session->NewRandomPuzzle();
+}
+void TfrmDuRovaza::mnuFilePuzzlesClick() {
+    FParts.Session->BrowsePuzzles();
+}
+
+// Edit menu.
+void TfrmDuRovaza::mnuEditUndoClick() {
+    FParts.Runs->Undo();
+}
+void TfrmDuRovaza::mnuEditRedoClick() {
+    FParts.Runs->Redo();
+}
+
+// Game menu.
+void TfrmDuRovaza::mnuGameClick() {
+    FParts.Solving->GameMenuShowing();
+}
+void TfrmDuRovaza::mnuGameClearClick() {
+    FParts.Runs->ClearBoard();
+}
+void TfrmDuRovaza::mnuGameFlagerrorsClick() {
+    FParts.Layout->ToggleFlagErrors();
+}
+void TfrmDuRovaza::mnuGameFlagfixesClick() {
+    FParts.Layout->ToggleFlagFixes();
+}
+void TfrmDuRovaza::mnuGameRevealClick() {
+    FParts.Runs->RevealMenuShowing();
+}
+void TfrmDuRovaza::mnuGameRevealPercellClick() {
+    FParts.Runs->SetRevealPerCell(true);
+}
+void TfrmDuRovaza::mnuGameRevealPerstripeClick() {
+    FParts.Runs->SetRevealPerCell(false);
+}
+void TfrmDuRovaza::mnuGameAutoClick() {
+    FParts.AutoComplete->AutoCompleteBoard();
+}
+void TfrmDuRovaza::mnuGameSolveClick() {
+    FParts.Solving->SolveBoard();
+}
+void TfrmDuRovaza::mnuGameCheckClick() {
+    FParts.Solving->CheckPuzzle();
+}
+void TfrmDuRovaza::mnuGamePictureClick() {
+    FParts.Drawing->PictureMenuShowing();
+}
+void TfrmDuRovaza::mnuGamePictureEditClick() {
+    FParts.Drawing->EditPicture();
+}
+void TfrmDuRovaza::mnuGamePictureUseClick() {
+    FParts.Drawing->UsePicture();
+}
+void TfrmDuRovaza::mnuGamePictureCancelClick() {
+    FParts.Drawing->CancelDrawing();
+}
+void TfrmDuRovaza::mnuGamePictureUniqueClick() {
+    FParts.Drawing->MakeUnique();
+}
+void TfrmDuRovaza::mnuGamePicturePropertiesClick() {
+    FParts.Drawing->EditProperties();
+}
+void TfrmDuRovaza::mnuGamePictureInvertClick() {
+    FParts.Drawing->InvertPicture();
+}
+void TfrmDuRovaza::mnuGamePictureLeftClick() {
+    FParts.Drawing->ShiftPicture(0, -1);
+}
+void TfrmDuRovaza::mnuGamePictureRightClick() {
+    FParts.Drawing->ShiftPicture(0, 1);
+}
+void TfrmDuRovaza::mnuGamePictureUpClick() {
+    FParts.Drawing->ShiftPicture(-1, 0);
+}
+void TfrmDuRovaza::mnuGamePictureDownClick() {
+    FParts.Drawing->ShiftPicture(1, 0);
+}
+void TfrmDuRovaza::mnuGamePictureAddClick(QAction* Sender) {
+    FParts.Drawing->ResizeAtEdge(Sender, 1);
+}
+void TfrmDuRovaza::mnuGamePictureRemoveClick(QAction* Sender) {
+    FParts.Drawing->ResizeAtEdge(Sender, -1);
+}
+
+void TfrmDuRovaza::mnuGameHintClick() {
+    FParts.Session->Hint();
+}
+void TfrmDuRovaza::mnuGameCheckcellsClick() {
+    FParts.Session->CheckMyCells();
+}
+
+// View menu.
+void TfrmDuRovaza::mnuViewNormalClick() {
+    FParts.Layout->NormalView();
+}
+void TfrmDuRovaza::mnuViewTinyClick() {
+    FParts.Layout->TinyView();
+}
+void TfrmDuRovaza::mnuViewMinimalSquareClick() {
+    FParts.Layout->MinimalCells();
+    FParts.Layout->SquareCells();
+}
+void TfrmDuRovaza::mnuViewCellMinimalClick() {
+    FParts.Layout->MinimalCells();
+}
+void TfrmDuRovaza::mnuViewCellSquareClick() {
+    FParts.Layout->SquareCells();
+}
+void TfrmDuRovaza::mnuViewFontClick() {
+    FParts.Layout->FontMenuShowing();
+}
+void TfrmDuRovaza::mnuViewFontSMLClick(QAction* Sender) {
+    FParts.Layout->SetFontHeight(Sender);
+}
+void TfrmDuRovaza::mnuViewGridClick() {
+    FParts.Layout->GridMenuShowing();
+}
+void TfrmDuRovaza::mnuViewGridMinorClick() {
+    FParts.Layout->ToggleMinorGrid();
+}
+void TfrmDuRovaza::mnuViewGridMajorClick() {
+    FParts.Layout->ToggleMajorGrid();
+}
+void TfrmDuRovaza::mnuViewZoominClick() {
+    FParts.Layout->ZoomBy(1);
+}
+void TfrmDuRovaza::mnuViewZoomoutClick() {
+    FParts.Layout->ZoomBy(-1);
+}
+void TfrmDuRovaza::mnuViewZoomresetClick() {
+    FParts.Layout->ZoomReset();
+}
+
+void TfrmDuRovaza::mnuViewPauseClick() {
+    FParts.Session->TogglePause();
+}
+void TfrmDuRovaza::mnuViewDotsClick() {
+    FParts.Session->ToggleWhiteDots();
+}
+
+// Help menu.
+void TfrmDuRovaza::mnuHelpPuzzleClick() {
+    ShowPuzzleHelp(this);
+}
+void TfrmDuRovaza::mnuHelpDurovazaClick() {
+    ShowProgramHelp(this);
+}
+void TfrmDuRovaza::mnuHelpAboutClick() {
+    ShowZyAbout(this);
 }

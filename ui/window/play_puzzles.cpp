@@ -7,11 +7,16 @@
 #include "ui/dialogs/puzzle_browser.h"
 #include "ui/dialogs/random_puzzle_dialog.h"
 #include "ui/solving/generate_run.h"
-#include "ui/window/main_window.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/status_messages.h"
+#include "ui/window/window_parts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -56,9 +61,9 @@ QStringList TPlaySession::CollectionFolders() {
 }
 
 void TPlaySession::NewRandomPuzzle() {
-    if (!FWindow.CheckSaved())
+    if (!FParts.Document->CheckSaved())
         return;
-    TfrmRandomPuzzle Dialog(&FWindow);
+    TfrmRandomPuzzle Dialog(FParts.Window);
     if (Dialog.exec() != QDialog::Accepted)
         return;
     // Without a seed of the user's, one from the system that the title tells.
@@ -68,34 +73,26 @@ void TPlaySession::NewRandomPuzzle() {
 }
 
 bool TPlaySession::OpenRandomPuzzle(const TGenerateOptions& Options) {
-    const TGenerateResult Result = RunGenerate(&FWindow, tr("Making a puzzle..."), Options);
+    const TGenerateResult Result = RunGenerate(FParts.Window, tr("Making a puzzle..."), Options);
     if (Result.Verdict != TSolveVerdict::Unique) {
-        FWindow.StatusBar()->showMessage(Result.StopReason == "cancelled"
-                                             ? tr("No puzzle made: cancelled")
-                                             : tr("No puzzle made in time; try a smaller one"));
+        FParts.Status->Bar()->showMessage(Result.StopReason == "cancelled"
+                                              ? tr("No puzzle made: cancelled")
+                                              : tr("No puzzle made in time; try a smaller one"));
         return false;
     }
     TZyDefinition Definition;
     SetCellPictureClues(Definition, Options.Rows, Options.Cols, Result.Picture);
     Definition.SetTitle(GeneratedTitle(Options));
-    if (FWindow.Drawing())
-        FWindow.CancelDrawing();
-    FWindow.Game().Assign(&Definition);
-    FWindow.ClearUndo();
-    FWindow.ClearMarks();
-    FWindow.UpdateLayout(true);
-    FWindow.StartPlay();
     // A new puzzle of its own: Save asks for a name, closing asks first.
-    FWindow.SetFileName(TfrmDuRovaza::NoName);
-    FWindow.SetModified(true);
+    FParts.Document->TakeNewPuzzle(Definition);
     return true;
 }
 
 void TPlaySession::BrowsePuzzles() {
-    TfrmPuzzles Dialog(CollectionFolders(), *FRecords, UserFoldersFile(), &FWindow);
+    TfrmPuzzles Dialog(CollectionFolders(), *FRecords, UserFoldersFile(), FParts.Window);
     if (Dialog.exec() != QDialog::Accepted || Dialog.SelectedFile().isEmpty())
         return;
-    if (!FWindow.CheckSaved())
+    if (!FParts.Document->CheckSaved())
         return;
     OpenPuzzleFile(Dialog.SelectedFile());
 }
@@ -103,10 +100,10 @@ void TPlaySession::BrowsePuzzles() {
 void TPlaySession::OpenPuzzleFile(const QString& FileName) {
     const QString Suffix = QFileInfo(FileName).suffix().toLower();
     if (Suffix == QLatin1String("zyd") || Suffix == QLatin1String("zyt")) {
-        if (FWindow.Drawing())
-            FWindow.CancelDrawing();
-        FWindow.LoadDocument(FileName);
+        if (FParts.Drawing->Active())
+            FParts.Drawing->CancelDrawing();
+        FParts.Document->LoadDocument(FileName);
     } else {
-        FWindow.ImportFile(FileName);
+        FParts.Exchange->ImportFile(FileName);
     }
 }

@@ -5,13 +5,21 @@
 #include "ui/board/board_view.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/solving/full_solve_run.h"
+#include "ui/window/board_layout.h"
 #include "ui/window/cell_step.h"
-#include "ui/window/main_window.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/menu_items.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/status_messages.h"
+#include "ui/window/window_parts.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -23,26 +31,25 @@ constexpr int CelebrationTime = 3000;
 
 } // namespace
 
-TPlaySession::TPlaySession(TfrmDuRovaza& Window)
-    : QObject(&Window), FWindow(Window),
-      FRecords(std::make_unique<TPlayRecords>(TPlayRecords::DefaultFileName())) {
+TPlaySession::TPlaySession(TWindowParts& Parts)
+    : FParts(Parts), FRecords(std::make_unique<TPlayRecords>(TPlayRecords::DefaultFileName())) {
     setObjectName(QStringLiteral("PlaySession"));
-    lblTimer = new QLabel(Window.StatusBar());
+    lblTimer = new QLabel(FParts.Status->Bar());
     lblTimer->setObjectName(QStringLiteral("lblTimer"));
     lblTimer->setToolTip(tr("Time spent on this puzzle since the first cell was painted"));
-    Window.StatusBar()->addPermanentWidget(lblTimer);
+    FParts.Status->Bar()->addPermanentWidget(lblTimer);
     FTick = new QTimer(this);
     FTick->setInterval(250);
     connect(FTick, &QTimer::timeout, this, &TPlaySession::UpdateTimer);
     FCelebration = new QTimer(this);
     FCelebration->setSingleShot(true);
     connect(FCelebration, &QTimer::timeout, this, &TPlaySession::EndCelebration);
-    Window.installEventFilter(this);
+    Parts.Window->installEventFilter(this);
     // A damaged record is set aside and told of; the program starts all the same.
     const QString Message = FRecords->Load();
     if (!Message.isEmpty()) {
         qWarning("%s", qPrintable(Message));
-        Window.StatusBar()->showMessage(Message);
+        FParts.Status->Bar()->showMessage(Message);
     }
 }
 
@@ -55,7 +62,7 @@ QString TPlaySession::UseRecords(const QString& FileName) {
 
 long long TPlaySession::Now() const {
     // The clock of the solved notice (a test's own where it set one).
-    return FWindow.PlayClockNow();
+    return FParts.Status->PlayClockNow();
 }
 
 bool TPlaySession::TimerRunning() const {
@@ -103,12 +110,12 @@ QString TPlaySession::TimeText(long long Milliseconds) {
 }
 
 bool TPlaySession::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == &FWindow) {
+    if (Watched == FParts.Window) {
         const bool Was = TimerRunning();
         if (Event->type() == QEvent::ActivationChange)
-            FInactive = !FWindow.isActiveWindow();
+            FInactive = !FParts.Window->isActiveWindow();
         else if (Event->type() == QEvent::WindowStateChange)
-            FMinimised = FWindow.isMinimized();
+            FMinimised = FParts.Window->isMinimized();
         else
             return false;
         Resume(Was);
@@ -120,14 +127,14 @@ void TPlaySession::TogglePause() {
     const bool Was = TimerRunning();
     FUserPause = !FUserPause;
     Resume(Was);
-    FWindow.Grid()->SetCover(FUserPause ? TBoardCover::Paused : TBoardCover::None);
+    FParts.View->SetCover(FUserPause ? TBoardCover::Paused : TBoardCover::None);
     if (FUserPause) {
         FCelebration->stop();
-        FWindow.StatusBar()->showMessage(tr("Paused: press P to go on"));
+        FParts.Status->Bar()->showMessage(tr("Paused: press P to go on"));
     } else {
-        FWindow.StatusBar()->clearMessage();
+        FParts.Status->Bar()->clearMessage();
     }
-    if (QAction* Item = FWindow.MenuItem("mnuViewPause"))
+    if (QAction* Item = MenuItem(*FParts.Window, "mnuViewPause"))
         Item->setChecked(FUserPause);
 }
 
@@ -147,17 +154,17 @@ void TPlaySession::Restart() {
     FCelebration->stop();
     if (FUserPause)
         TogglePause();
-    FWindow.Grid()->SetCover(TBoardCover::None);
+    FParts.View->SetCover(TBoardCover::None);
     Resume(false);
 }
 
 void TPlaySession::BoardChanged() {
-    if (FWindow.UndoStack()->count() > 0 && !FStarted && !FWindow.Drawing()) {
+    if (FParts.Runs->UndoStack()->count() > 0 && !FStarted && !FParts.Drawing->Active()) {
         FStarted = true;
         Resume(false);
     }
     // Solved or not as of this step: the notice and the celebration come at once.
-    FWindow.Grid()->RefreshProgress();
+    FParts.View->RefreshProgress();
 }
 
 void TPlaySession::BoardUnsolved() {
@@ -171,15 +178,15 @@ void TPlaySession::BoardUnsolved() {
 }
 
 QString TPlaySession::BoardSolved() {
-    if (FAssisted || FWindow.Drawing() || FSolvedByHand || !FStarted)
+    if (FAssisted || FParts.Drawing->Active() || FSolvedByHand || !FStarted)
         return {};
     const bool Was = TimerRunning();
     FStopped = true;
     Resume(Was);
     FSolvedByHand = true;
-    FWindow.Grid()->SetCover(TBoardCover::Solved);
+    FParts.View->SetCover(TBoardCover::Solved);
     FCelebration->start(CelebrationTime);
-    TZyGame& Game = FWindow.Game();
+    const TZyGame& Game = FParts.Host->Game();
     const QString Key = TPlayRecords::KeyOf(Game);
     const std::optional<TPlayRecord> Before = FRecords->Find(Key);
     TPlayRecord Record;
@@ -207,28 +214,28 @@ QString TPlaySession::BoardSolved() {
 
 void TPlaySession::EndCelebration() {
     FCelebration->stop();
-    if (FWindow.Grid()->Cover() == TBoardCover::Solved)
-        FWindow.Grid()->SetCover(TBoardCover::None);
+    if (FParts.View->Cover() == TBoardCover::Solved)
+        FParts.View->SetCover(TBoardCover::None);
 }
 
 TZyHint TPlaySession::Hint() {
-    if (FWindow.Drawing() || FUserPause)
+    if (FParts.Drawing->Active() || FUserPause)
         return {};
-    TZyGame& Game = FWindow.Game();
-    FWindow.EndRun();
+    const TZyGame& Game = FParts.Host->Game();
+    FParts.Runs->EndRun();
     const TZyHint Found = FindHint(Game, Game.Board());
     const bool Paintable =
         Found.Kind == TZyHint::TKind::Line || Found.Kind == TZyHint::TKind::Probe;
     if (Paintable && FHintBoard == Game.Board() && FLastHint.Cells == Found.Cells &&
         FLastHint.Text == Found.Text) {
         // The same hint again: its cells are painted, one step.
-        auto Step = std::make_unique<TCellStep>(Game, tr("Hint"));
+        auto Step = std::make_unique<TCellStep>(*FParts.Host, tr("Hint"));
         for (const THintCell& Cell : Found.Cells)
             Step->Paint(Cell.Row, Cell.Col, Cell.Value);
         FLastHint = {};
         FHintBoard.clear();
-        FWindow.PushStep(std::move(Step));
-        FWindow.Grid()->Invalidate();
+        FParts.Runs->PushStep(std::move(Step));
+        FParts.View->Invalidate();
         return Found;
     }
     FLastHint = Found;
@@ -238,24 +245,24 @@ TZyHint TPlaySession::Hint() {
         Marks[static_cast<std::size_t>(Cell.Row) * Game.StripeCount(skColumn) + Cell.Col] =
             static_cast<std::uint8_t>(Cell.Value == csBlack ? TCellMark::HintBlack
                                                             : TCellMark::HintWhite);
-    FWindow.Grid()->SetMarks(std::move(Marks), Found.Line, Found.Index);
+    FParts.View->SetMarks(std::move(Marks), Found.Line, Found.Index);
     if (Paintable)
         ++FHintsUsed;
     QString Text = QString::fromStdString(Found.Text);
     if (Paintable)
         Text += tr(" (Hint again paints it)");
-    FWindow.StatusBar()->showMessage(Text);
+    FParts.Status->Bar()->showMessage(Text);
     return Found;
 }
 
 int TPlaySession::CheckMyCells() {
-    if (FWindow.Drawing() || FUserPause)
+    if (FParts.Drawing->Active() || FUserPause)
         return -1;
-    TZyGame& Game = FWindow.Game();
-    FWindow.EndRun();
-    FWindow.ClearMarks();
+    const TZyGame& Game = FParts.Host->Game();
+    FParts.Runs->EndRun();
+    FParts.View->SetMarks({});
     const TFullSolveResult Result =
-        RunFullSolve(&FWindow, tr("Checking your cells..."), Game, nullptr);
+        RunFullSolve(FParts.Window, tr("Checking your cells..."), Game, nullptr);
     std::vector<TCellState> Against;
     QString Message;
     if (Result.Verdict == TSolveVerdict::Unique) {
@@ -264,7 +271,7 @@ int TPlaySession::CheckMyCells() {
         // Only what holds in every solution tells a wrong cell.
         Against = Result.Known;
     } else {
-        FWindow.StatusBar()->showMessage(
+        FParts.Status->Bar()->showMessage(
             Result.Verdict == TSolveVerdict::None
                 ? tr("This puzzle has no solution: there is nothing to check your cells against.")
                 : tr("The check was cancelled."));
@@ -283,7 +290,7 @@ int TPlaySession::CheckMyCells() {
             ++Wrong;
         }
     }
-    FWindow.Grid()->SetMarks(Wrong > 0 ? std::move(Marks) : std::vector<std::uint8_t>{});
+    FParts.View->SetMarks(Wrong > 0 ? std::move(Marks) : std::vector<std::uint8_t>{});
     if (Result.Verdict == TSolveVerdict::Multiple)
         Message = tr("This puzzle has more than one solution: your cells were checked against "
                      "the %1 cells all of them share. ")
@@ -291,14 +298,14 @@ int TPlaySession::CheckMyCells() {
     Message += Wrong == 0   ? tr("No painted cell is wrong.")
                : Wrong == 1 ? tr("1 painted cell wrong, marked with a red cross.")
                             : tr("%1 painted cells wrong, marked with a red cross.").arg(Wrong);
-    FWindow.StatusBar()->showMessage(Message);
+    FParts.Status->Bar()->showMessage(Message);
     return Wrong;
 }
 
 void TPlaySession::ToggleWhiteDots() {
-    TBoardViewOptions Options = FWindow.Options();
+    TBoardViewOptions Options = FParts.View->Options();
     Options.WhiteDots = !Options.WhiteDots;
-    FWindow.Grid()->SetOptions(Options);
-    if (QAction* Item = FWindow.MenuItem("mnuViewDots"))
+    FParts.View->SetOptions(Options);
+    if (QAction* Item = MenuItem(*FParts.Window, "mnuViewDots"))
         Item->setChecked(Options.WhiteDots);
 }

@@ -1,7 +1,8 @@
 // Playing a puzzle against the clock: the timer in the status bar, Pause, the record of best
 // times, the celebration of a board solved by hand, hints, Check my cells, the dots in white
 // cells, and the commands that bring a puzzle to play (a random one, one of the collection).
-// The main window owns one and forwards its menu items and board events here.
+// One of the main window's parts: the window forwards its menu items here, the other parts
+// tell it of the board's events.
 #pragma once
 
 #include "solver/game/hint.h"
@@ -17,12 +18,12 @@
 
 class QLabel;
 class QTimer;
-class TfrmDuRovaza;
+struct TWindowParts;
 
 class TPlaySession : public QObject {
     Q_OBJECT
 public:
-    explicit TPlaySession(TfrmDuRovaza& Window);
+    explicit TPlaySession(TWindowParts& Parts);
     ~TPlaySession() override;
 
     // The record of solved puzzles, read when the window comes up. UseRecords reads another
@@ -92,7 +93,7 @@ private:
     void UpdateTimer();
     void EndCelebration();
 
-    TfrmDuRovaza& FWindow;
+    TWindowParts& FParts;
     std::unique_ptr<TPlayRecords> FRecords;
     QLabel* lblTimer = nullptr;
     QTimer* FTick = nullptr;

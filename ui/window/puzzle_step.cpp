@@ -1,15 +1,15 @@
 #include "ui/window/puzzle_step.h"
 
-TPuzzleStep::TPuzzleStep(TZyGame& Game, const TZyGame& Before, const QString& Text,
+TPuzzleStep::TPuzzleStep(TGameHost& Game, const TZyGame& Before, const QString& Text,
                          std::function<void(bool Resized)> Applied)
     : QUndoCommand(Text), FGame(Game), FApplied(std::move(Applied)) {
     FBefore.Assign(&Before);
-    FAfter.Assign(&Game);
+    FAfter.Assign(&Game.Game());
 }
 
 void TPuzzleStep::Apply(const TZyGame& Puzzle) {
-    const bool Resized = FGame.StripeCount(skRow) != Puzzle.StripeCount(skRow) ||
-                         FGame.StripeCount(skColumn) != Puzzle.StripeCount(skColumn);
+    const bool Resized = FGame.Game().StripeCount(skRow) != Puzzle.StripeCount(skRow) ||
+                         FGame.Game().StripeCount(skColumn) != Puzzle.StripeCount(skColumn);
     FGame.Assign(&Puzzle);
     if (FApplied)
         FApplied(Resized);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/game/zy_game.h"
+#include "ui/window/game_host.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -14,7 +15,7 @@
 // later undo and redo, told whether the board's size changed, for the window to lay it out.
 class TPuzzleStep : public QUndoCommand {
 public:
-    TPuzzleStep(TZyGame& Game, const TZyGame& Before, const QString& Text,
+    TPuzzleStep(TGameHost& Game, const TZyGame& Before, const QString& Text,
                 std::function<void(bool Resized)> Applied);
 
     void undo() override;
@@ -23,7 +24,7 @@ public:
 private:
     void Apply(const TZyGame& Puzzle);
 
-    TZyGame& FGame;
+    TGameHost& FGame;
     TZyGame FBefore;
     TZyGame FAfter;
     std::function<void(bool Resized)> FApplied;

@@ -1,7 +1,10 @@
 #include "ui/window/window_settings.h"
 
+#include "ui/board/board_view.h"
 #include "ui/dialogs/file_dialogs.h"
+#include "ui/window/board_layout.h"
 #include "ui/window/main_window.h"
+#include "ui/window/play_runs.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/settings.h"
 
@@ -36,8 +39,8 @@ TWindowSettings::TWindowSettings(TfrmDuRovaza& Window, TZySettings& Settings)
     for (const char* Name : {"mnuGameRevealPercell", "mnuGameRevealPerstripe"})
         if (QAction* Reveal = Item(Window, Name))
             connect(Reveal, &QAction::triggered, this, &TWindowSettings::SaveReveal);
-    connect(&Window.RecentFiles(), &TRecentFiles::changed, this,
-            [this] { FSettings.SetRecentFiles(FWindow.RecentFiles().Files()); });
+    connect(Window.Parts().Recent, &TRecentFiles::changed, this,
+            [this] { FSettings.SetRecentFiles(FWindow.Parts().Recent->Files()); });
     for (const QString& Name : Dialogs()) {
         auto* Dialog = Window.findChild<QFileDialog*>(Name);
         if (auto* Own = qobject_cast<TZyFileDialog*>(Dialog))
@@ -57,15 +60,17 @@ TWindowSettings::TWindowSettings(TfrmDuRovaza& Window, TZySettings& Settings)
 
 void TWindowSettings::Restore() {
     // The zoom first: it lays the window out afresh, which the geometry then overrides.
-    const auto Steps = TfrmDuRovaza::ZoomSteps();
-    const int Zoom = FSettings.Zoom(FWindow.BoardFontHeight(), Steps.front(), Steps.back());
+    const auto Steps = TBoardLayout::ZoomSteps();
+    const int Zoom =
+        FSettings.Zoom(FWindow.Grid()->Options().FontHeight, Steps.front(), Steps.back());
     const auto Wanted = std::lower_bound(Steps.begin(), Steps.end(), Zoom);
-    const auto Now = std::lower_bound(Steps.begin(), Steps.end(), FWindow.BoardFontHeight());
+    const auto Now =
+        std::lower_bound(Steps.begin(), Steps.end(), FWindow.Grid()->Options().FontHeight);
     if (Wanted != Steps.end() && *Wanted == Zoom && Wanted != Now)
-        FWindow.ZoomBy(static_cast<int>(Wanted - Now));
-    if (FSettings.FlagErrors() != FWindow.FlagErrors())
+        FWindow.Parts().Layout->ZoomBy(static_cast<int>(Wanted - Now));
+    if (FSettings.FlagErrors() != FWindow.Grid()->Options().FlagErrors)
         FWindow.mnuGameFlagerrorsClick();
-    if (FSettings.FlagFixes() != FWindow.FlagFixes())
+    if (FSettings.FlagFixes() != FWindow.Grid()->Options().FlagFixes)
         FWindow.mnuGameFlagfixesClick();
     if (FSettings.RevealPerCell())
         FWindow.mnuGameRevealPercellClick();
@@ -89,21 +94,21 @@ void TWindowSettings::Restore() {
         else if (Dialog)
             Dialog->setDirectory(Folder);
     }
-    FWindow.RecentFiles().SetFiles(FSettings.RecentFiles());
+    FWindow.Parts().Recent->SetFiles(FSettings.RecentFiles());
 }
 
 void TWindowSettings::SaveOptions() {
-    const auto Steps = TfrmDuRovaza::ZoomSteps();
-    if (FSettings.Zoom(0, Steps.front(), Steps.back()) != FWindow.BoardFontHeight())
-        FSettings.SetZoom(FWindow.BoardFontHeight());
-    if (FSettings.FlagErrors() != FWindow.FlagErrors())
-        FSettings.SetFlagErrors(FWindow.FlagErrors());
-    if (FSettings.FlagFixes() != FWindow.FlagFixes())
-        FSettings.SetFlagFixes(FWindow.FlagFixes());
+    const auto Steps = TBoardLayout::ZoomSteps();
+    if (FSettings.Zoom(0, Steps.front(), Steps.back()) != FWindow.Grid()->Options().FontHeight)
+        FSettings.SetZoom(FWindow.Grid()->Options().FontHeight);
+    if (FSettings.FlagErrors() != FWindow.Grid()->Options().FlagErrors)
+        FSettings.SetFlagErrors(FWindow.Grid()->Options().FlagErrors);
+    if (FSettings.FlagFixes() != FWindow.Grid()->Options().FlagFixes)
+        FSettings.SetFlagFixes(FWindow.Grid()->Options().FlagFixes);
 }
 
 void TWindowSettings::SaveReveal() {
-    FSettings.SetRevealPerCell(FWindow.RevealPerCell());
+    FSettings.SetRevealPerCell(FWindow.Parts().Runs->RevealPerCell());
 }
 
 void TWindowSettings::SaveGeometry() {

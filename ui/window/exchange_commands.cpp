@@ -1,23 +1,25 @@
-// The main window's exchange commands: File | Import... (.non, webpbn XML, pictures) and
-// File | Export... (.non, the board as PNG, the empty puzzle as PDF).
-#include "ui/window/main_window.h"
+#include "ui/window/exchange_commands.h"
 
-#include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/game/puzzle_files.h"
+#include "ui/board/board_view.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/zy_application.h"
-#include "ui/exchange/exchange_files.h"
 #include "ui/exchange/image_import.h"
 #include "ui/exchange/puzzle_print.h"
 #include "ui/exchange/puzzle_sheet.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
 #include "ui/window/recent_files.h"
+#include "ui/window/window_parts.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMainWindow>
 
 #include <exception>
 
@@ -29,76 +31,72 @@ std::string NativePath(const QString& FileName) {
 
 } // namespace
 
-void TfrmDuRovaza::CreateExchangeDialogs() {
+TExchangeCommands::TExchangeCommands(TWindowParts& Parts) : FParts(Parts) {
     // Each run is a dialog of its own, as for Open and Save: a dialog kept between runs kept
     // its name completion too, which showed its list over the board once the folder of a name
     // typed quickly was read.
-    dlgImport = new TZyFileDialog(this, QFileDialog::AcceptOpen);
+    dlgImport = new TZyFileDialog(Parts.Window, QFileDialog::AcceptOpen);
     dlgImport->setObjectName(QStringLiteral("dlgImport"));
     dlgImport->setWindowTitle(QStringLiteral("Import puzzle or picture"));
     dlgImport->setFileMode(QFileDialog::ExistingFile);
     dlgImport->setNameFilters(ImportFilters());
     dlgImport->setDefaultSuffix(QString());
-    dlgExport = new TZyFileDialog(this, QFileDialog::AcceptSave);
+    dlgExport = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
     dlgExport->setObjectName(QStringLiteral("dlgExport"));
     dlgExport->setWindowTitle(QStringLiteral("Export puzzle"));
     dlgExport->setNameFilters(ExportFilters());
     dlgExport->setDefaultSuffix(QString());
 }
 
-void TfrmDuRovaza::mnuFileImportClick() {
-    if (!CheckSaved())
+void TExchangeCommands::Import() {
+    if (!FParts.Document->CheckSaved())
         return;
     QString Name;
     if (dlgImport->Execute(1, Name))
         ImportFile(Name);
 }
 
-void TfrmDuRovaza::ImportFile(const QString& FileName) {
-    const QString Shown = ExtractFileName(FileName);
+void TExchangeCommands::ImportFile(const QString& FileName) {
+    const QString Shown = TDocumentCommands::ExtractFileName(FileName);
     if (IsPuzzleExchangeName(FileName)) {
         TZyGame Loaded;
         try {
             LoadPuzzleFile(NativePath(FileName), Loaded);
-            if (Drawing())
-                CancelDrawing();
-            FGame->Assign(&Loaded);
-            ClearUndo();
         } catch (...) {
-            ZyWarning(this, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
-                                ZyExceptionMessage(std::current_exception()));
+            ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + Shown +
+                                         QLatin1Char('\n') +
+                                         ZyExceptionMessage(std::current_exception()));
             return;
         }
-        UpdateLayout(true);
-        StartPlay();
-        // An imported puzzle is a new document: Save asks for a name, closing asks first.
-        SetFileName(NoName);
-        SetModified(true);
-        FRecent->Add(FileName);
+        // An imported puzzle is a new document.
+        FParts.Document->TakeNewPuzzle(Loaded);
+        FParts.Recent->Add(FileName);
         return;
     }
     QImageReader Reader(FileName);
     const QImage Image = Reader.read();
     if (Image.isNull()) {
-        ZyWarning(this, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
-                            QStringLiteral("Not a puzzle or a picture: ") + Reader.errorString());
+        ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
+                                     QStringLiteral("Not a puzzle or a picture: ") +
+                                     Reader.errorString());
         return;
     }
-    TfrmImageImport Dialog(Image, this);
+    TfrmImageImport Dialog(Image, FParts.Window);
     if (Dialog.exec() != QDialog::Accepted)
         return;
-    FRecent->Add(FileName);
+    FParts.Recent->Add(FileName);
     ImportPicture(Dialog.Picture(), QFileInfo(FileName).completeBaseName());
 }
 
-void TfrmDuRovaza::ImportPicture(const TImagePicture& Picture, const QString& Title) {
+void TExchangeCommands::ImportPicture(const TImagePicture& Picture, const QString& Title) {
     // The picture opens in the drawing mode, to be touched up until its clues are unique.
-    if (Drawing())
-        CancelDrawing();
-    StartDrawing(Picture.Rows, Picture.Cols, Picture.Cells, Title.toStdString(), true);
+    if (FParts.Drawing->Active())
+        FParts.Drawing->CancelDrawing();
+    FParts.Drawing->StartDrawing(Picture.Rows, Picture.Cols, Picture.Cells, Title.toStdString(),
+                                 true);
 }
 
-void TfrmDuRovaza::mnuFileExportClick() {
+void TExchangeCommands::Export() {
     QString Name;
     if (!dlgExport->Execute(1, Name))
         return;
@@ -108,20 +106,21 @@ void TfrmDuRovaza::mnuFileExportClick() {
     ExportFile(Target.FileName, Target.Format);
 }
 
-bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
+bool TExchangeCommands::ExportFile(const QString& FileName, TExportFormat Format) {
     bool Written = false;
+    const TZyGame& Game = FParts.Host->Game();
     try {
         switch (Format) {
         case TExportFormat::Non:
-            SavePuzzleFile(NativePath(FileName), *FGame);
+            SavePuzzleFile(NativePath(FileName), Game);
             Written = true;
             break;
         case TExportFormat::Png:
-            WriteExportFile(FileName, PngBytes(grdGame->PuzzlePicture()));
+            WriteExportFile(FileName, PngBytes(FParts.View->PuzzlePicture()));
             Written = true;
             break;
         case TExportFormat::Pdf:
-            WriteExportFile(FileName, PuzzlePdf(*FGame));
+            WriteExportFile(FileName, PuzzlePdf(Game));
             Written = true;
             break;
         }
@@ -130,10 +129,11 @@ bool TfrmDuRovaza::ExportFile(const QString& FileName, TExportFormat Format) {
     }
     // Exporting leaves the document's name and mark alone: the export is a copy.
     if (!Written)
-        ZyWarning(this, QStringLiteral("Error exporting file ") + ExtractFileName(FileName));
+        ZyWarning(FParts.Window, QStringLiteral("Error exporting file ") +
+                                     TDocumentCommands::ExtractFileName(FileName));
     return Written;
 }
 
-void TfrmDuRovaza::mnuFilePrintClick() {
-    PreviewPuzzleSheet(this, *FGame);
+void TExchangeCommands::Print() {
+    PreviewPuzzleSheet(FParts.Window, FParts.Host->Game());
 }
