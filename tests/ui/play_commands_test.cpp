@@ -539,3 +539,29 @@ TEST(PlayCollection, TheFolderBesideTheProgramIsFound) {
 }
 
 } // namespace
+
+namespace {
+
+// A record that cannot be read is set aside as the window comes up, which says so and starts
+// all the same with an empty record.
+TEST(PlayStart, ADamagedRecordIsSetAsideAtStart) {
+    const QString Name = TPlayRecords::DefaultFileName();
+    QDir().mkpath(QFileInfo(Name).path());
+    QFile::remove(Name + ".damaged");
+    {
+        QFile File(Name);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write("{\"version\": 1, \"records\": [{\"clues\": ");
+    }
+    auto Window = ShowMainWindow();
+    const QString Message = Window->Parts().Status->Bar()->currentMessage();
+    EXPECT_TRUE(Message.contains("could not be read: it was set aside as"))
+        << Message.toStdString();
+    EXPECT_FALSE(QFile::exists(Name));
+    EXPECT_TRUE(QFile::exists(Name + ".damaged"));
+    EXPECT_EQ(Window->Parts().Session->Records().Count(), 0);
+    EXPECT_EQ(Window->Game().Title(), "Demo");
+    QFile::remove(Name + ".damaged");
+}
+
+} // namespace
