@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -405,6 +406,31 @@ TEST_F(PlayCommands, ARandomPuzzleOpensAsANewUnnamedPuzzle) {
     Trigger(*Window, "mnuFileNewRandom");
     EXPECT_TRUE(Cancel.Done()) << Cancel.Describe().toStdString();
     EXPECT_EQ(Game.Title(), "Random 7 x 6, needs probing, seed 42");
+}
+
+// A long run shows its progress box; Escape there cancels it, and the puzzle stays.
+TEST_F(PlayCommands, EscapeCancelsALongGeneration) {
+    bool BoxSeen = false;
+    QTimer Poll;
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        auto* Box = Window->findChild<QProgressDialog*>("dlgGenerating");
+        if (!Box || !Box->isVisible())
+            return;
+        BoxSeen = true;
+        Poll.stop();
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+    Poll.start(20);
+    TGenerateOptions Options;
+    Options.Rows = 60;
+    Options.Cols = 60;
+    Options.Difficulty = TSolveDifficulty::Search;
+    Options.Seed = 1;
+    EXPECT_FALSE(Play().OpenRandomPuzzle(Options));
+    EXPECT_TRUE(BoxSeen);
+    EXPECT_EQ(Message(), "No puzzle made: cancelled");
+    EXPECT_EQ(Window->Game().Title(), "Small");
+    EXPECT_EQ(Window->Game().StripeCount(skRow), 4);
 }
 
 // Two puzzles in a folder of their own, the first solved before.
