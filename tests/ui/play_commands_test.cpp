@@ -232,6 +232,19 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     PaintSolution();
     EXPECT_TRUE(Message().contains("your time 1:30, best 1:15")) << Message().toStdString();
     EXPECT_EQ(Play().Records().Find(Key)->BestMilliseconds, 75000);
+
+    // Clear opens the locked board too.
+    Click(View(), Cell(0, 0), Qt::LeftButton);
+    EXPECT_EQ(At(0, 0), csBlack);
+    const auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
+    Trigger(*Window, "mnuGameClear");
+    EXPECT_TRUE(Seen->Shown);
+    Settle();
+    EXPECT_FALSE(View().Solved());
+    EXPECT_EQ(View().Cover(), TBoardCover::None);
+    Click(View(), Cell(0, 0), Qt::LeftButton);
+    EXPECT_EQ(At(0, 0), csBlack);
+    EXPECT_EQ(At(0, 2), csGray);
 }
 
 TEST_F(PlayCommands, SolvedByAutoCompleteIsNeitherCelebratedNorRecorded) {
