@@ -211,6 +211,12 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     Click(View(), Cell(0, 2), Qt::LeftButton);
     EXPECT_EQ(At(0, 0), csBlack);
     EXPECT_EQ(At(0, 2), csWhite);
+    View().setFocus();
+    View().SetCursor(0, 0);
+    QTest::keyClick(&View(), Qt::Key_Space);
+    QTest::keyClick(&View(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(At(0, 0), csBlack);
+    EXPECT_EQ(At(0, 1), csBlack);
     // Undo opens the board again, and the timer goes on.
     const int Steps = Window->Parts().Runs->UndoStack()->index();
     Trigger(*Window, "mnuEditUndo");
