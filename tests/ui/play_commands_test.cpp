@@ -25,11 +25,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -531,6 +534,44 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
     QTest::mouseDClick(List.viewport(), Qt::LeftButton, {}, Second.center());
     EXPECT_EQ(Browser.result(), QDialog::Accepted);
     EXPECT_EQ(Browser.SelectedFile(), Puzzles.Second);
+}
+
+// Add folder asks for a folder and lists its puzzles at once.
+TEST_F(PlayCommands, AddFolderListsTheFolderChosen) {
+    TPuzzleFolder Puzzles;
+    const QString Folder = QDir::cleanPath(Puzzles.Folder.path());
+    QPointer<TfrmPuzzles> Browser;
+    int Listed = -1;
+    TModalScript Script;
+    Script
+        .Window([&](QWidget& Dialog) {
+            Browser = qobject_cast<TfrmPuzzles*>(&Dialog);
+            auto* Add = Dialog.findChild<QPushButton*>("butAdd");
+            // The button's own dialog comes once this answer returns.
+            QTimer::singleShot(0, Add, [Add] { Add->click(); });
+        })
+        .File(Choose(Folder));
+    QTimer::singleShot(0, [&] {
+        // Once the folder was taken, the browser lists it; then it is closed.
+        QTimer* Poll = new QTimer(Window.get());
+        QObject::connect(Poll, &QTimer::timeout, [&, Poll] {
+            if (!Browser || !Script.Done())
+                return;
+            Poll->stop();
+            Poll->deleteLater();
+            Listed = static_cast<int>(ItemsIn(*Browser->List(), Folder).size());
+            Browser->reject();
+        });
+        Poll->start(20);
+    });
+    Trigger(*Window, "mnuFilePuzzles");
+    EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    EXPECT_EQ(Listed, 2);
+    // The folder is kept for the next time.
+    const QString Folders =
+        QFileInfo(TPlayRecords::DefaultFileName()).dir().filePath("puzzle_folders.txt");
+    EXPECT_TRUE(TfrmPuzzles::ReadUserFolders(Folders).contains(Folder));
+    QFile::remove(Folders);
 }
 
 TEST_F(PlayCommands, FilePuzzlesOpensTheChosenPuzzleByKeyboard) {
