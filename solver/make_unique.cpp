@@ -110,7 +110,7 @@ public:
         return Result;
     }
 
-    TCellChange Change(int Cell, std::uint8_t From, std::uint8_t To) const {
+    TPictureChange Change(int Cell, std::uint8_t From, std::uint8_t To) const {
         return {Cell / FCols, Cell % FCols, static_cast<TCellState>(From),
                 static_cast<TCellState>(To)};
     }
@@ -137,7 +137,8 @@ TMakeUniqueResult Stopped(TRemedy& Remedy, TMakeUniqueResult Result) {
     Result.Changes.clear();
     Result.Givens.clear();
     Result.Verdict = TSolveVerdict::Stopped;
-    Result.StopReason = Remedy.Reason().empty() ? "cancelled" : Remedy.Reason();
+    // A run of the full solver inside may have stopped first: the control finds out why.
+    Result.StopReason = Remedy.Stop() ? Remedy.Reason() : "cancelled";
     Result.Evaluations = Remedy.Evaluations;
     Result.Seconds = Remedy.Seconds();
     return Result;

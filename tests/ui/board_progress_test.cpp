@@ -356,7 +356,7 @@ TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar)
 }
 
 TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
-    QStatusBar* Bar = Window->StatusBar();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
     Window->resize(600, Window->height()); // room for the whole notice
     for (int r = 0; r < 4; ++r)
         PaintRow(r, std::string(Picture[r]).substr(0, 4) + "?");
@@ -409,7 +409,7 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
 // The position beside a message: both where the bar is wide enough, else the message alone
 // until it goes.
 TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
-    QStatusBar* Bar = Window->StatusBar();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
     QLabel* Position = Window->Parts().Status->PositionLabel();
     Window->resize(600, Window->height());
     for (int r = 0; r < 4; ++r)
@@ -453,7 +453,7 @@ TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
 // Where the window is too narrow for the whole notice, it says only that and when; with the
 // room back it says all again. A hint meanwhile is not touched.
 TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
-    QStatusBar* Bar = Window->StatusBar();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
     const int Wide = 600;
     Window->resize(Wide, Window->height());
     Now += 65 * 1000;
@@ -486,7 +486,7 @@ TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
     Window->Parts().Drawing->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
     Settle();
     EXPECT_FALSE(View().Solved());
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "");
     const TInk Ink = InkIn(GrabGrid(View()), RowClue(0));
     EXPECT_EQ(Ink.Dimmed, 0);
     EXPECT_GT(Ink.Dark, 3);

@@ -181,7 +181,7 @@ TEST_F(BoardRuns, TheStatusBarShowsThePositionAndTheRunDuringADrag) {
     QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, Cell(3, 0));
     // Without a button the mouse shows the cell it is over, and nothing off the cells; the
     // messages of the status bar stay.
-    Window->StatusBar()->showMessage("Message");
+    Window->Parts().Status->Bar()->showMessage("Message");
     const auto Hover = [&](QPoint Point) {
         QMouseEvent Move(QEvent::MouseMove, QPointF(Point), QPointF(Grid().mapToGlobal(Point)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -192,7 +192,7 @@ TEST_F(BoardRuns, TheStatusBarShowsThePositionAndTheRunDuringADrag) {
     EXPECT_EQ(GrayCount(), 225 - 3);
     Hover(CellCentre(Grid(), 0, 0));
     EXPECT_EQ(Window->Parts().Status->PositionLabel()->text(), "");
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Message");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Message");
 }
 
 TEST_F(BoardRuns, TheMiddleButtonDoesNotDrag) {

@@ -3,6 +3,7 @@
 #include "ui/board/board_view.h"
 #include "ui/window/board_layout.h"
 #include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include "model/zy_definition.h"
 #include "ui/board/board_colors.h"
@@ -35,7 +36,7 @@ protected:
     int Rows() const { return Window->Game().StripeCount(skRow); }
     int Cols() const { return Window->Game().StripeCount(skColumn); }
     int MenuHeight() const { return Window->menuBar()->height(); }
-    int StatusHeight() const { return Window->StatusBar()->height(); }
+    int StatusHeight() const { return Window->Parts().Status->Bar()->height(); }
 
     // Every grid row and column together fills the grid's client area exactly.
     void ExpectCellsFillTheClient() const {

@@ -7,6 +7,7 @@
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
 #include "ui/window/standard_keys.h"
+#include "ui/window/status_messages.h"
 
 #include <QActionGroup>
 #include <QFontInfo>
@@ -53,7 +54,7 @@ TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     EXPECT_EQ(Grid.FixedRows(), 1);
     EXPECT_EQ(Grid.FixedCols(), 1);
     EXPECT_EQ(Grid.GridLineWidth(), 0);
-    EXPECT_EQ(Window.StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window.Parts().Status->Bar()->currentMessage(), "");
 }
 
 TEST(MainWindowStart, BoardFontIsBoldTahomaOfHeightTwelve) {
@@ -142,9 +143,9 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileSaveClick, nullptr},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick, nullptr},
-    {TType::Item, "mnuFilePuzzles", "mnuFile", "&Puzzles…",
-     "Choose a puzzle of the collection or of your own folders to play", 0, &W::mnuFilePuzzlesClick,
-     nullptr},
+    {TType::Item, "mnuFilePuzzles", "mnuFile", "P&uzzles…",
+     "Choose a puzzle of the collection or of your own folders to play", 0,
+     &W::mnuFilePuzzlesClick, nullptr},
     {TType::Separator, "mnuFileSep4", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileImport", "mnuFile", "&Import\u2026",
      "Read a puzzle from a .non or webpbn .xml file, or make one from a picture", 0,
@@ -190,6 +191,12 @@ const TMenuItemCase MenuItems[] = {
      nullptr},
     {TType::Item, "mnuGamePictureCancel", "mnuGamePicture", "&Cancel drawing",
      "Leave the drawing and bring back the puzzle as it was", 0, &W::mnuGamePictureCancelClick,
+     nullptr},
+    {TType::Item, "mnuGamePictureUnique", "mnuGamePicture", "Ma&ke unique",
+     "Find the fewest cells to change so that the picture's clues have one solution", 0,
+     &W::mnuGamePictureUniqueClick, nullptr},
+    {TType::Item, "mnuGamePictureProperties", "mnuGamePicture", "Propertie&s…",
+     "Set the title, author and copyright of the puzzle", 0, &W::mnuGamePicturePropertiesClick,
      nullptr},
     {TType::Separator, "mnuGamePictureSep1", "mnuGamePicture", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuGamePictureInvert", "mnuGamePicture", "&Invert",

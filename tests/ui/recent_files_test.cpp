@@ -97,12 +97,12 @@ TEST_F(RecentFilesTest, OpenedImportedAndSavedFilesComeFirst) {
         Trigger("mnuFileOpen");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
-    EXPECT_EQ(Window->RecentFiles().Files().size(), 3);
-    EXPECT_EQ(Window->RecentFiles().Files().front(), PathOf("first.zyd"));
+    EXPECT_EQ(Window->Parts().Recent->Files().size(), 3);
+    EXPECT_EQ(Window->Parts().Recent->Files().front(), PathOf("first.zyd"));
 }
 
 TEST_F(RecentFilesTest, TheListKeepsTheTenNewest) {
-    TRecentFiles& Recent = Window->RecentFiles();
+    TRecentFiles& Recent = *Window->Parts().Recent;
     for (int i = 0; i < 12; ++i)
         Recent.Add(PathOf(QStringLiteral("p%1.zyd").arg(i)));
     ASSERT_EQ(Recent.Files().size(), TRecentFiles::MaxCount);
@@ -133,7 +133,7 @@ TEST_F(RecentFilesTest, NamesAreShortenedWithTheWholePathAsHint) {
 TEST_F(RecentFilesTest, ChoosingAnItemOpensItAsOpenOrImportWould) {
     WriteDocument("doc.zyd", "Doc");
     WriteBytes("cat.non", CatNon);
-    Window->RecentFiles().SetFiles({PathOf("doc.zyd"), PathOf("cat.non")});
+    Window->Parts().Recent->SetFiles({PathOf("doc.zyd"), PathOf("cat.non")});
     RecentItem(2)->trigger();
     EXPECT_EQ(Window->Game().Title(), "Cat");
     EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
@@ -155,13 +155,13 @@ TEST_F(RecentFilesTest, ChoosingAnItemOpensItAsOpenOrImportWould) {
     EXPECT_EQ(Window->Game().Title(), "Doc");
     EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("doc.zyd"));
     EXPECT_FALSE(Window->Parts().Document->Modified());
-    EXPECT_EQ(Window->RecentFiles().Files().front(), PathOf("doc.zyd"));
+    EXPECT_EQ(Window->Parts().Recent->Files().front(), PathOf("doc.zyd"));
 }
 
 TEST_F(RecentFilesTest, AVanishedFileIsGreyedOutOrTakenOffWhenChosen) {
     WriteDocument("gone.zyd", "Gone");
     WriteDocument("here.zyd", "Here");
-    Window->RecentFiles().SetFiles({PathOf("gone.zyd"), PathOf("here.zyd")});
+    Window->Parts().Recent->SetFiles({PathOf("gone.zyd"), PathOf("here.zyd")});
     ASSERT_TRUE(QFile::remove(PathOf("gone.zyd")));
     EXPECT_FALSE(RecentItem(1)->isEnabled());
     EXPECT_EQ(RecentItem(1)->statusTip(), PathOf("gone.zyd") + " (no longer there)");
@@ -174,11 +174,11 @@ TEST_F(RecentFilesTest, AVanishedFileIsGreyedOutOrTakenOffWhenChosen) {
     Here->trigger();
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_TRUE(Script.Seen()[0].Text.startsWith(PathOf("here.zyd") + "\nThe file no longer"));
-    EXPECT_EQ(Window->RecentFiles().Files(), QStringList{PathOf("gone.zyd")});
+    EXPECT_EQ(Window->Parts().Recent->Files(), QStringList{PathOf("gone.zyd")});
     EXPECT_EQ(Window->Game().Title(), "Demo");
     // Clear list.
     RecentMenu().findChild<QAction*>(QStringLiteral("mnuFileRecentClear"))->trigger();
-    EXPECT_TRUE(Window->RecentFiles().Files().isEmpty());
+    EXPECT_TRUE(Window->Parts().Recent->Files().isEmpty());
 }
 
 TEST_F(RecentFilesTest, ADroppedFileOpensAndCountsAsRecent) {
@@ -192,7 +192,7 @@ TEST_F(RecentFilesTest, ADroppedFileOpensAndCountsAsRecent) {
     ASSERT_TRUE(Drop(*Files({PathOf("cat.non")})));
     EXPECT_TRUE(QTest::qWaitFor([this] { return Window->Game().Title() == "Cat"; }));
     EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
-    EXPECT_EQ(Window->RecentFiles().Files(), (QStringList{PathOf("cat.non"), PathOf("doc.zyd")}));
+    EXPECT_EQ(Window->Parts().Recent->Files(), (QStringList{PathOf("cat.non"), PathOf("doc.zyd")}));
 
     // What is refused: several files, a folder, a remote address, plain text.
     EXPECT_FALSE(Drop(*Files({PathOf("doc.zyd"), PathOf("cat.non")})));

@@ -56,7 +56,7 @@ protected:
         EXPECT_FALSE(Window.Grid()->Options().FlagErrors);
         EXPECT_FALSE(Window.Grid()->Options().FlagFixes);
         EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
-        EXPECT_TRUE(Window.RecentFiles().Files().isEmpty());
+        EXPECT_TRUE(Window.Parts().Recent->Files().isEmpty());
     }
 
     QTemporaryDir Config;
@@ -96,7 +96,7 @@ TEST_F(SettingsTest, SurviveARestart) {
     EXPECT_TRUE(Window.Grid()->Options().FlagErrors);
     EXPECT_TRUE(Window.Grid()->Options().FlagFixes);
     EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
-    EXPECT_EQ(Window.RecentFiles().Files(), QStringList{Puzzle});
+    EXPECT_EQ(Window.Parts().Recent->Files(), QStringList{Puzzle});
     EXPECT_EQ(Window.findChild<TZyFileDialog*>(QStringLiteral("dlgOpen"))->Folder(), Work.path());
 }
 
@@ -184,15 +184,15 @@ TEST_F(SettingsTest, RecentFilesAreKept) {
     {
         TRun Run;
         for (auto File = Files.rbegin(); File != Files.rend(); ++File)
-            Run.Window->RecentFiles().Add(*File);
+            Run.Window->Parts().Recent->Add(*File);
     }
     {
         TRun Run;
-        EXPECT_EQ(Run.Window->RecentFiles().Files(), Files);
-        Run.Window->RecentFiles().Clear();
+        EXPECT_EQ(Run.Window->Parts().Recent->Files(), Files);
+        Run.Window->Parts().Recent->Clear();
     }
     TRun Run;
-    EXPECT_TRUE(Run.Window->RecentFiles().Files().isEmpty());
+    EXPECT_TRUE(Run.Window->Parts().Recent->Files().isEmpty());
 }
 
 TEST_F(SettingsTest, EveryFileDialogKeepsItsFolder) {

@@ -6,6 +6,7 @@
 #include "ui/window/game_host.h"
 #include "ui/window/play_runs.h"
 #include "ui/window/solve_commands.h"
+#include "ui/window/status_messages.h"
 
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
@@ -123,7 +124,7 @@ TEST(SolveCommands, SolveFillsInTheSolution) {
     Trigger(*Window, "mnuGameSolve");
     EXPECT_EQ(BoardText(Window->Game()), "#--#-##---------");
     EXPECT_TRUE(Window->Parts().Document->Modified());
-    EXPECT_EQ(Window->StatusBar()->currentMessage().left(16), "Solved (probing)");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage().left(16), "Solved (probing)");
     EXPECT_EQ(MarkCount(*Window), 0);
 }
 
@@ -188,7 +189,7 @@ TEST(SolveCommands, EscapeCancelsALongSolve) {
     EscapeInTheProgressBox(*Window);
     const TFullSolveResult Result = Window->Parts().Solving->SolveBoard();
     EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Cancelled");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Cancelled");
     EXPECT_EQ(Window->Parts().Runs->UndoStack()->count(), 0);
     EXPECT_EQ(BoardText(Window->Game()).find_first_not_of('?'), std::string::npos);
 }
@@ -215,7 +216,7 @@ TEST(SolveCommands, EscapeCancelsALongCheck) {
     EXPECT_TRUE(BoxSeen);
     EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Result.StopReason, "cancelled");
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Cancelled");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Cancelled");
     EXPECT_EQ(MarkCount(*Window), 0);
 }
 

@@ -28,7 +28,7 @@ protected:
             Popup->close();
     }
 
-    QString Status() const { return Window->StatusBar()->currentMessage(); }
+    QString Status() const { return Window->Parts().Status->Bar()->currentMessage(); }
     QMenu* Menu(const char* Name) const { return Window->findChild<QMenu*>(Name); }
     QAction* Item(const char* Name) const { return Window->findChild<QAction*>(Name); }
 
@@ -71,7 +71,7 @@ TEST_F(StatusHint, ItemsWithoutHintEmptyTheBar) {
     QMenu* Grid = Menu("mnuViewGrid");
     ASSERT_TRUE(Grid->isVisible());
     for (const char* Name : {"mnuViewGridMinor", "mnuViewGridMajor"}) {
-        Window->StatusBar()->showMessage("something");
+        Window->Parts().Status->Bar()->showMessage("something");
         Highlight(Grid, Name);
         EXPECT_EQ(Status(), "") << Name;
     }

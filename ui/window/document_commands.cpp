@@ -7,6 +7,7 @@
 #include "ui/dialogs/zy_application.h"
 #include "ui/dialogs/zy_wizard.h"
 #include "ui/exchange/exchange_files.h"
+#include "ui/window/auto_complete_command.h"
 #include "ui/window/board_layout.h"
 #include "ui/window/cell_step.h"
 #include "ui/window/drawing_mode.h"
@@ -17,6 +18,7 @@
 #include "ui/window/status_messages.h"
 #include "ui/window/window_parts.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +48,18 @@ TDocumentCommands::TDocumentCommands(TWindowParts& Parts) : FParts(Parts) {
     dlgSave->setWindowTitle(QStringLiteral("Save ZY document"));
     connect(Parts.Runs->UndoStack(), &QUndoStack::cleanChanged, this,
             &TDocumentCommands::UpdateModified);
+    Parts.Window->installEventFilter(this);
+}
+
+bool TDocumentCommands::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched != FParts.Window || Event->type() != QEvent::Close)
+        return false;
+    // Auto complete is running: it stops after its current line, then closes the window.
+    if (FParts.AutoComplete->StopAndCloseAfter())
+        Event->ignore();
+    else
+        Event->setAccepted(CheckSaved());
+    return true;
 }
 
 QString TDocumentCommands::ExtractFileName(const QString& Path) {
@@ -143,9 +157,18 @@ bool TDocumentCommands::SaveDocument(bool AskTemplate) {
     return true;
 }
 
+QString TDocumentCommands::CreditsLostNote() {
+    return tr("A ZY document keeps the title only: the author, copyright and catalogue entry are "
+              "lost. Export as .non to keep them.");
+}
+
 bool TDocumentCommands::SaveDocumentAs() {
     QString Name;
-    if (!dlgSave->Execute(ZyDocumentFilter, Name))
+    // A document has room for the title only: the dialog says what else is lost.
+    dlgSave->SetNote(FParts.Host->Game().Credits().Empty() ? QString() : CreditsLostNote());
+    const bool Chosen = dlgSave->Execute(ZyDocumentFilter, Name);
+    dlgSave->SetNote(QString());
+    if (!Chosen)
         return false;
     // The document takes the new name before the write, also when the write then fails.
     SetFileName(Name);

@@ -116,42 +116,10 @@ const TZyGame& TfrmDuRovaza::Game() const {
     return FParts.Host->Game();
 }
 
-QStatusBar* TfrmDuRovaza::StatusBar() const {
-    return FParts.Status->Bar();
-}
-
-bool TfrmDuRovaza::event(QEvent* Event) {
-    if (Event->type() == QEvent::StatusTip && FParts.Status) {
-        QString Hint = static_cast<QStatusTipEvent*>(Event)->tip();
-        if (Hint.isEmpty()) {
-            // A submenu that closes clears the hint after its parent menu showed the hint of
-            // the item now highlighted there: keep showing that item's hint.
-            const auto Menus = findChildren<QMenu*>();
-            for (QMenu* Menu : Menus) {
-                QAction* Item = Menu->activeAction();
-                if (Menu->isVisible() && Item && !(Item->menu() && Item->menu()->isVisible()))
-                    Hint = Item->statusTip();
-            }
-        }
-        FParts.Status->ShowHint(Hint);
-        return true;
-    }
-    return QMainWindow::event(Event);
-}
-
 void TfrmDuRovaza::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
     if (FParts.Layout)
         FParts.Layout->FormResize();
     if (FParts.Status)
         FParts.Status->FitPosition();
-}
-
-void TfrmDuRovaza::closeEvent(QCloseEvent* Event) {
-    // Auto complete is running: it stops after its current line, then closes the window.
-    if (FParts.AutoComplete->StopAndCloseAfter()) {
-        Event->ignore();
-        return;
-    }
-    Event->setAccepted(FParts.Document->CheckSaved());
 }

@@ -25,16 +25,10 @@ public:
     // The parts: the game's owner, the board, the status bar and the features.
     TWindowParts& Parts() { return FParts; }
     // Read access for the windows and tests that work with this one: the one game of the run
-    // (owned by the window and never replaced; its writes go through Parts().Host), the board
-    // and the status bar.
+    // (owned by the window and never replaced; its writes go through Parts().Host) and the
+    // board. The status bar, the recent files and the play session are parts too.
     const TZyGame& Game() const;
     TBoardView* Grid() const { return FParts.View; }
-    QStatusBar* StatusBar() const;
-    // File | Open recent: the files opened, imported or saved under a new name lately.
-    TRecentFiles& RecentFiles() const { return *FParts.Recent; }
-    // The timer, the record, hints and Check my cells: what the window's play has beyond the
-    // board.
-    TPlaySession& Play() const { return *FParts.Session; }
 
     // The menu tree as a table: each entry a submenu, an item, a check item or a separator,
     // after its parent ("mnuMain" for the menu bar) and in menu order. Click runs on a click
@@ -101,6 +95,8 @@ public:
     void mnuGamePictureDownClick();
     void mnuGamePictureAddClick(QAction* Sender);
     void mnuGamePictureRemoveClick(QAction* Sender);
+    void mnuGamePictureUniqueClick();
+    void mnuGamePicturePropertiesClick();
     void mnuGameHintClick();
     void mnuGameCheckcellsClick();
 
@@ -128,9 +124,9 @@ public:
     void mnuHelpAboutClick();
 
 protected:
-    bool event(QEvent* Event) override;
+    // The cells fill the board again; the status bar's position label fits anew. Menu hints
+    // and the close question are the status bar's and the document's (event filters).
     void resizeEvent(QResizeEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
 
 private:
     TWindowParts FParts;

@@ -62,7 +62,7 @@ const TEntry MenuTable[] = {
      &W::mnuFileSaveClick},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick},
-    {TType::Item, "mnuFilePuzzles", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Puzzles…"),
+    {TType::Item, "mnuFilePuzzles", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "P&uzzles…"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Choose a puzzle of the collection or of your own folders to play"),
      0, &W::mnuFilePuzzlesClick},
@@ -108,6 +108,11 @@ const TEntry MenuTable[] = {
      "Take the picture's clues as the puzzle and clear the board", 0, &W::mnuGamePictureUseClick},
     {TType::Item, "mnuGamePictureCancel", "mnuGamePicture", "&Cancel drawing",
      "Leave the drawing and bring back the puzzle as it was", 0, &W::mnuGamePictureCancelClick},
+    {TType::Item, "mnuGamePictureUnique", "mnuGamePicture", "Ma&ke unique",
+     "Find the fewest cells to change so that the picture's clues have one solution", 0,
+     &W::mnuGamePictureUniqueClick},
+    {TType::Item, "mnuGamePictureProperties", "mnuGamePicture", "Propertie&s…",
+     "Set the title, author and copyright of the puzzle", 0, &W::mnuGamePicturePropertiesClick},
     {TType::Separator, "mnuGamePictureSep1", "mnuGamePicture"},
     {TType::Item, "mnuGamePictureInvert", "mnuGamePicture", "&Invert",
      "Turn black cells white and white cells black", 0, &W::mnuGamePictureInvertClick},
@@ -384,6 +389,12 @@ void TfrmDuRovaza::mnuGamePictureUseClick() {
 }
 void TfrmDuRovaza::mnuGamePictureCancelClick() {
     FParts.Drawing->CancelDrawing();
+}
+void TfrmDuRovaza::mnuGamePictureUniqueClick() {
+    FParts.Drawing->MakeUnique();
+}
+void TfrmDuRovaza::mnuGamePicturePropertiesClick() {
+    FParts.Drawing->EditProperties();
 }
 void TfrmDuRovaza::mnuGamePictureInvertClick() {
     FParts.Drawing->InvertPicture();

@@ -6,11 +6,14 @@
 #include "ui/window/play_session.h"
 #include "ui/window/window_parts.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include <chrono>
 
@@ -25,6 +28,25 @@ TStatusMessages::TStatusMessages(TWindowParts& Parts) : FParts(Parts) {
     FPosition->setMinimumWidth(1); // the board's minimal size decides the window's
     FBar->addPermanentWidget(FPosition);
     connect(FBar, &QStatusBar::messageChanged, this, &TStatusMessages::FitPosition);
+    Parts.Window->installEventFilter(this);
+}
+
+bool TStatusMessages::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched != FParts.Window || Event->type() != QEvent::StatusTip)
+        return false;
+    QString Hint = static_cast<QStatusTipEvent*>(Event)->tip();
+    if (Hint.isEmpty()) {
+        // A submenu that closes clears the hint after its parent menu showed the hint of the
+        // item now highlighted there: keep showing that item's hint.
+        const auto Menus = FParts.Window->findChildren<QMenu*>();
+        for (QMenu* Menu : Menus) {
+            QAction* Item = Menu->activeAction();
+            if (Menu->isVisible() && Item && !(Item->menu() && Item->menu()->isVisible()))
+                Hint = Item->statusTip();
+        }
+    }
+    ShowHint(Hint);
+    return true;
 }
 
 void TStatusMessages::SetPosition(const QString& Text) {

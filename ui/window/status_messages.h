@@ -45,6 +45,8 @@ public:
     void FitPosition();
     // The board changed: a message belongs to the state that made it and goes.
     void BoardChanged();
+    // The window's menu hints (status tip events) show here.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     // The clock's time now.
     long long PlayClockNow() const;
 

@@ -39,8 +39,8 @@ TWindowSettings::TWindowSettings(TfrmDuRovaza& Window, TZySettings& Settings)
     for (const char* Name : {"mnuGameRevealPercell", "mnuGameRevealPerstripe"})
         if (QAction* Reveal = Item(Window, Name))
             connect(Reveal, &QAction::triggered, this, &TWindowSettings::SaveReveal);
-    connect(&Window.RecentFiles(), &TRecentFiles::changed, this,
-            [this] { FSettings.SetRecentFiles(FWindow.RecentFiles().Files()); });
+    connect(Window.Parts().Recent, &TRecentFiles::changed, this,
+            [this] { FSettings.SetRecentFiles(FWindow.Parts().Recent->Files()); });
     for (const QString& Name : Dialogs()) {
         auto* Dialog = Window.findChild<QFileDialog*>(Name);
         if (auto* Own = qobject_cast<TZyFileDialog*>(Dialog))
@@ -94,7 +94,7 @@ void TWindowSettings::Restore() {
         else if (Dialog)
             Dialog->setDirectory(Folder);
     }
-    FWindow.RecentFiles().SetFiles(FSettings.RecentFiles());
+    FWindow.Parts().Recent->SetFiles(FSettings.RecentFiles());
 }
 
 void TWindowSettings::SaveOptions() {
