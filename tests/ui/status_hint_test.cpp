@@ -124,7 +124,7 @@ TEST_F(StatusHint, TextAfterABarIsTheLongPart) {
 // the Undo of the command that made it. The length of a drag's run goes with the drag.
 TEST(StatusMessages, AMessageGoesWithTheNextChangeOfTheBoard) {
     auto Window = ShowMainWindow();
-    QStatusBar& Bar = *Window->StatusBar();
+    QStatusBar& Bar = *Window->Parts().Status->Bar();
     const auto Trigger = [&](const char* Item) {
         Window->findChild<QAction*>(QString::fromLatin1(Item))->trigger();
     };
@@ -158,7 +158,7 @@ TEST(StatusMessages, AMessageGoesWithTheNextChangeOfTheBoard) {
 // whole again once the bar has room; the position beside it shows whole or not at all.
 TEST(StatusMessages, ALongMessageIsCutWithAnEllipsisAndShownWholeAsTheToolTip) {
     auto Window = ShowMainWindow();
-    auto& Bar = static_cast<TElidingStatusBar&>(*Window->StatusBar());
+    auto& Bar = static_cast<TElidingStatusBar&>(*Window->Parts().Status->Bar());
     const QString Long = QStringLiteral(
         "More than one solution: the cells where two differ are marked, and this goes on");
     Window->resize(Bar.fontMetrics().horizontalAdvance(Long) / 2, Window->height());
