@@ -99,12 +99,12 @@ private:
     // The list's columns after the name as wide as their entries, the places as wide as
     // theirs; the name column keeps its width.
     void FitColumns() {
-        auto* List = findChild<QTreeView*>(QStringLiteral("treeView"));
-        if (List && List->model()) {
-            for (int Column = 1; Column < List->model()->columnCount(); ++Column)
-                List->resizeColumnToContents(Column);
+        auto* Tree = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (Tree && Tree->model()) {
+            for (int Column = 1; Column < Tree->model()->columnCount(); ++Column)
+                Tree->resizeColumnToContents(Column);
             // Wider where the columns need it, as far as the screen allows.
-            const int Missing = List->header()->length() - List->viewport()->width();
+            const int Missing = Tree->header()->length() - Tree->viewport()->width();
             const QScreen* Screen = screen();
             if (Missing > 0 && Screen && !isMaximized())
                 resize(std::min(width() + Missing, Screen->availableGeometry().width()), height());
@@ -172,7 +172,7 @@ QString TZyFileDialog::TypedName() const {
     return Edit ? Edit->text() : QString();
 }
 
-bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
+bool TZyFileDialog::Execute(int FilterIndex, QString& Path) {
     QString Folder = FFolder;
     QString Filter;
     const QStringList Filters = nameFilters();
@@ -201,6 +201,6 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
         emit folderChanged(Folder);
     }
     if (Chosen)
-        FileName = Name;
+        Path = Name;
     return Chosen;
 }
