@@ -5,8 +5,11 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "model/zy_stripe.h"
+#include "solver/bit_line_solver.h"
+#include "solver/cell_bytes.h"
 #include "solver/game/stripe_iter.h"
 #include "solver/line_board.h"
+#include "solver/line_solver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +110,63 @@ void BM_EnumerateFixes(benchmark::State& State) {
     SetCounters(State, Line, Length);
 }
 BENCHMARK(BM_EnumerateFixes)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// One line solve on the same lines without the game around it: the byte tables, the bitsets,
+// and what SolveLineSpan picks. BM_ReadTwice reads every cell twice, the least any line solver
+// does: the limit to compare the others with.
+using TSpanSolver = bool (*)(const std::int32_t*, std::size_t, const std::uint8_t*, std::size_t,
+                             std::uint8_t*);
+
+void SolveSpan(benchmark::State& State, TSpanSolver Solver) {
+    const int Length = static_cast<int>(State.range(0));
+    const TBenchLine Line = MakeLine(Length);
+    const std::vector<std::int32_t>& Clusters = Line.Stripe.ClusterList();
+    std::vector<std::uint8_t> Cells;
+    for (TCellState Cell : Line.Cells)
+        Cells.push_back(static_cast<std::uint8_t>(Cell));
+    std::vector<std::uint8_t> Result(Cells.size());
+    bool Holds = false;
+    for (auto _ : State) {
+        Holds = Solver(Clusters.data(), Clusters.size(), Cells.data(), Cells.size(), Result.data());
+        benchmark::DoNotOptimize(Result.data());
+    }
+    if (!Holds)
+        State.SkipWithError("the line has no agreeing placement");
+    SetCounters(State, Line, Length);
+}
+void BM_LineBytes(benchmark::State& State) {
+    SolveSpan(State, SolveLineBytes);
+}
+void BM_LineBits(benchmark::State& State) {
+    SolveSpan(State, SolveLineBits);
+}
+void BM_LineSpan(benchmark::State& State) {
+    SolveSpan(State, SolveLineSpan);
+}
+BENCHMARK(BM_LineBytes)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_LineBits)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_LineSpan)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000);
+
+void BM_ReadTwice(benchmark::State& State) {
+    const int Length = static_cast<int>(State.range(0));
+    const TBenchLine Line = MakeLine(Length);
+    std::vector<std::uint8_t> Cells;
+    for (TCellState Cell : Line.Cells)
+        Cells.push_back(static_cast<std::uint8_t>(Cell));
+    std::vector<std::uint8_t> Result(Cells.size());
+    for (auto _ : State) {
+        // Forward, then backward: each pass depends on the cells it reads.
+        std::uint8_t Seen = 0;
+        for (std::size_t i = 0; i < Cells.size(); ++i)
+            Seen = static_cast<std::uint8_t>(Seen + (Cells[i] == GrayCell));
+        for (std::size_t i = Cells.size(); i-- > 0;) {
+            Seen = static_cast<std::uint8_t>(Seen * 3 + Cells[i]);
+            Result[i] = Seen;
+        }
+        benchmark::DoNotOptimize(Result.data());
+    }
+}
+BENCHMARK(BM_ReadTwice)->Arg(1000)->Arg(3000);
 
 // Line propagation over a whole board, as the full solver starts: a random picture of Size x
 // Size cells, 90 % black, which line logic alone mostly solves; every line queued once, then the

@@ -14,8 +14,8 @@ int RunConvert(const TZyArgs& Args) {
     const std::string& In = Args.Operands.at(0);
     const std::string& Out = Args.Operands.at(1);
     const TPuzzleFormat OutFormat = PuzzleFormatOf(Out);
-    if (OutFormat != TPuzzleFormat::Document && OutFormat != TPuzzleFormat::Non) {
-        std::cerr << "zy: cannot write " << VisibleText(Out) << ": use .zyd, .zyt or .non\n";
+    if (OutFormat == TPuzzleFormat::Unknown) {
+        std::cerr << "zy: cannot write " << VisibleText(Out) << ": use .zyd, .zyt, .non or .xml\n";
         return 2;
     }
     if (In != "-" && PuzzleFormatOf(In) == TPuzzleFormat::Unknown) {

@@ -154,11 +154,14 @@ std::string ReadAll(TByteSource& Source) {
 
 } // namespace
 
-void ReadNon(TByteSource& Source, TZyDefinition& Puzzle) {
-    ReadNonText(ReadAll(Source), Puzzle);
+void ReadNon(TByteSource& Source, TZyDefinition& Puzzle, std::vector<TCellState>* GoalCells) {
+    ReadNonText(ReadAll(Source), Puzzle, GoalCells);
 }
 
-void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
+void ReadNonText(const std::string& Text, TZyDefinition& Puzzle,
+                 std::vector<TCellState>* GoalCells) {
+    if (GoalCells)
+        GoalCells->clear();
     std::vector<std::string_view> Lines;
     {
         std::string_view Rest(Text);
@@ -311,6 +314,9 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         const std::string Line = FirstMismatch(Puzzle, Picture);
         if (!Line.empty())
             Fail(*GoalNumber, "\"goal\" does not show the clues of " + Line);
+        if (GoalCells)
+            for (std::uint8_t Black : Picture)
+                GoalCells->push_back(Black ? csBlack : csWhite);
     }
 }
 

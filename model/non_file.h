@@ -21,9 +21,11 @@ class TByteSource;
 // clue lists must fit their lines, rows and columns must ask for the same number of black
 // cells, and a "goal" must show the clues. Raises EZyError "Line N: MESSAGE" (N counted from
 // 1; the line after the last for what is missing) for the first fault; Puzzle then holds what
-// was read so far.
-void ReadNon(TByteSource& Source, TZyDefinition& Puzzle);
-void ReadNonText(const std::string& Text, TZyDefinition& Puzzle);
+// was read so far. GoalCells, when given, receives the goal row by row (empty without one).
+void ReadNon(TByteSource& Source, TZyDefinition& Puzzle,
+             std::vector<TCellState>* GoalCells = nullptr);
+void ReadNonText(const std::string& Text, TZyDefinition& Puzzle,
+                 std::vector<TCellState>* GoalCells = nullptr);
 
 // The .non text of a puzzle: title, the credits that are not empty, width, height, rows and columns
 // (commas between the numbers, "0" for an empty line), lines ending in LF. When Cells (row by row)

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -56,6 +58,15 @@ std::string_view Trim(std::string_view S) {
     while (!S.empty() && static_cast<unsigned char>(S.back()) <= 32)
         S.remove_suffix(1);
     return S;
+}
+
+// A text as XML 1.0 may hold it: control characters but tab and line feed become spaces.
+std::string XmlSafe(const std::string& Text) {
+    std::string Safe = Text;
+    for (char& C : Safe)
+        if (static_cast<unsigned char>(C) < 32 && C != '\t' && C != '\n')
+            C = ' ';
+    return Safe;
 }
 
 } // namespace
@@ -148,6 +159,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
     }
     if (const pugi::xml_node Title = Node.child("title"))
         Puzzle.SetTitle(std::string(Trim(Title.text().get())));
+    TZyCredits Credits = Puzzle.Credits();
+    if (const pugi::xml_node Author = Node.child("author"))
+        Credits.Author = std::string(Trim(Author.text().get()));
+    if (const pugi::xml_node Copyright = Node.child("copyright"))
+        Credits.Copyright = std::string(Trim(Copyright.text().get()));
+    Puzzle.SetCredits(Credits);
 
     for (TStripeKind Kind : {skRow, skColumn}) {
         const TStripeKind Across = Kind == skRow ? skColumn : skRow;
@@ -206,4 +223,59 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         if (!Line.empty())
             Reader.Fail(Image, "The solution image does not show the clues of " + Line);
     }
+}
+
+std::string WebpbnXmlText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cells) {
+    pugi::xml_document Doc;
+    pugi::xml_node Node = Doc.append_child("puzzleset").append_child("puzzle");
+    Node.append_attribute("type") = "grid";
+    Node.append_attribute("defaultcolor") = "white";
+    const TZyCredits& Credits = Puzzle.Credits();
+    for (const auto& [Name, Value] :
+         {std::pair<const char*, const std::string&>{"title", Puzzle.Title()},
+          {"author", Credits.Author},
+          {"copyright", Credits.Copyright}})
+        if (!Value.empty())
+            Node.append_child(Name).text() = XmlSafe(Value).c_str();
+    for (const auto& [Name, Char, Rgb] : {std::tuple{"white", ".", "fff"}, {"black", "X", "000"}}) {
+        pugi::xml_node Color = Node.append_child("color");
+        Color.append_attribute("name") = Name;
+        Color.append_attribute("char") = Char;
+        Color.text() = Rgb;
+    }
+    for (TStripeKind Kind : {skColumn, skRow}) {
+        pugi::xml_node Clue = Node.append_child("clue");
+        Clue.append_attribute("type") = Kind == skRow ? "rows" : "columns";
+        for (int i = 0; i < Puzzle.StripeCount(Kind); ++i) {
+            pugi::xml_node Line = Clue.append_child("line");
+            for (std::int32_t Count : Puzzle.Stripes(i, Kind).ClusterList())
+                Line.append_child("count").text() = Count;
+        }
+    }
+    const int Rows = Puzzle.StripeCount(skRow);
+    const int Cols = Puzzle.StripeCount(skColumn);
+    if (Cells.size() == static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols)) {
+        std::vector<std::uint8_t> Picture;
+        Picture.reserve(Cells.size());
+        bool Complete = true;
+        for (TCellState State : Cells) {
+            Complete = Complete && State != csGray;
+            Picture.push_back(State == csBlack);
+        }
+        if (Complete && FirstMismatch(Puzzle, Picture).empty()) {
+            std::string Image = "\n";
+            for (int r = 0; r < Rows; ++r) {
+                Image += '|';
+                for (int c = 0; c < Cols; ++c)
+                    Image += Picture[static_cast<std::size_t>(r) * Cols + c] ? 'X' : '.';
+                Image += "|\n";
+            }
+            pugi::xml_node Solution = Node.append_child("solution");
+            Solution.append_attribute("type") = "goal";
+            Solution.append_child("image").text() = Image.c_str();
+        }
+    }
+    std::ostringstream Text;
+    Doc.save(Text, "  ", pugi::format_default, pugi::encoding_utf8);
+    return Text.str();
 }

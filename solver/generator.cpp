@@ -4,6 +4,7 @@
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
 #include "solver/cell_bytes.h"
+#include "solver/make_unique.h"
 #include "solver/picture_judge.h"
 #include "solver/seeded_random.h"
 
@@ -33,6 +34,9 @@ public:
     TGenerateResult Run();
 
 private:
+    // The search target: sparse random pictures made unique with the fewest changes, until
+    // one needs search.
+    TGenerateResult RunSearch();
     int Cells() const { return FRows * FCols; }
     std::vector<std::uint8_t> RandomPicture();
     // What the full solver says about the clues of Picture.
@@ -54,7 +58,7 @@ private:
 };
 
 std::vector<std::uint8_t> TGeneration::RandomPicture() {
-    const int Percent = GeneratorDensity(FOptions.Difficulty);
+    const int Percent = GeneratorDensity(FOptions.Difficulty, FRows, FCols);
     std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Cells()));
     for (auto& Cell : Picture)
         Cell = FRandom.Chance(Percent) ? BlackCell : WhiteCell;
@@ -139,13 +143,44 @@ long long TGeneration::Distance(const std::vector<std::uint8_t>& Picture, bool F
 }
 
 TGenerateResult TGeneration::Finish(TGenerateResult Result) {
+    // A run of the full solver inside may have stopped first: the control finds out why.
     if (Result.Verdict == TSolveVerdict::Stopped)
-        Result.StopReason = FControl.Reason().empty() ? "cancelled" : FControl.Reason();
+        Result.StopReason = FControl.Stop() ? FControl.Reason() : "cancelled";
     Result.Seconds = FControl.Seconds();
     return Result;
 }
 
+TGenerateResult TGeneration::RunSearch() {
+    TGenerateResult Result;
+    while (true) {
+        if (FControl.Stop())
+            return Finish(Result);
+        ++Result.Pictures;
+        const std::vector<std::uint8_t> Picture = RandomPicture();
+        TMakeUniqueOptions Options;
+        Options.Cancel = FOptions.Cancel;
+        if (FOptions.TimeLimit > 0)
+            Options.TimeLimit = std::max(1e-9, FOptions.TimeLimit - FControl.Seconds());
+        Options.Progress = [this](const TSolveProgress&) { FControl.Stop(); };
+        Options.ProgressInterval = FOptions.ProgressInterval;
+        Options.Seed = FRandom.Next();
+        const TMakeUniqueResult Made = MakeUnique(FRows, FCols, CellStates(Picture), Options);
+        if (Made.Status == TMakeUniqueStatus::Stopped)
+            return Finish(Result);
+        Result.Flips += static_cast<int>(Made.Changes.size());
+        if (Made.Verdict == TSolveVerdict::Unique && Made.Difficulty == FOptions.Difficulty) {
+            Result.Verdict = TSolveVerdict::Unique;
+            Result.Difficulty = Made.Difficulty;
+            Result.Picture = Made.Picture;
+            return Finish(Result);
+        }
+        FControl.Fraction = 1.0 - 1.0 / (1 + Result.Pictures);
+    }
+}
+
 TGenerateResult TGeneration::Run() {
+    if (FOptions.Difficulty == TSolveDifficulty::Search)
+        return RunSearch();
     TGenerateResult Result;
     // A picture that gets no nearer for this many steps is given up for a new one; the
     // generator changes at most a fifth of its cells.
@@ -243,7 +278,7 @@ TGenerateResult TGeneration::Run() {
 
 } // namespace
 
-int GeneratorDensity(TSolveDifficulty Difficulty) {
+int GeneratorDensity(TSolveDifficulty Difficulty, int Rows, int Cols) {
     switch (Difficulty) {
     case TSolveDifficulty::Line:
         return 60;
@@ -252,7 +287,9 @@ int GeneratorDensity(TSolveDifficulty Difficulty) {
     case TSolveDifficulty::Search:
         break;
     }
-    return 50;
+    // Sparse pictures have more room for black runs to slide: after the changes that make
+    // them unique, probing stops short on many more of them than on denser ones.
+    return std::min(Rows, Cols) <= 15 ? 30 : 35;
 }
 
 TGenerateResult GeneratePuzzle(const TGenerateOptions& Options) {

@@ -41,8 +41,8 @@ struct TGenerateResult {
 // Raises EZyError for a width or height below 2 or over MaxStripeCount.
 TGenerateResult GeneratePuzzle(const TGenerateOptions& Options);
 
-// The share of black cells the generator starts from for a difficulty, in percent.
-int GeneratorDensity(TSolveDifficulty Difficulty);
+// The share of black cells the generator starts from for a difficulty and size, in percent.
+int GeneratorDensity(TSolveDifficulty Difficulty, int Rows, int Cols);
 
 // "Random 20 x 15, needs probing, seed 1234" (width first): the title of a generated puzzle,
 // enough to make it again.

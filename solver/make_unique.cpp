@@ -137,7 +137,8 @@ TMakeUniqueResult Stopped(TRemedy& Remedy, TMakeUniqueResult Result) {
     Result.Changes.clear();
     Result.Givens.clear();
     Result.Verdict = TSolveVerdict::Stopped;
-    Result.StopReason = Remedy.Reason().empty() ? "cancelled" : Remedy.Reason();
+    // A run of the full solver inside may have stopped first: the control finds out why.
+    Result.StopReason = Remedy.Stop() ? Remedy.Reason() : "cancelled";
     Result.Evaluations = Remedy.Evaluations;
     Result.Seconds = Remedy.Seconds();
     return Result;

@@ -2,9 +2,19 @@
 
 #include "solver/game/apply_fixes.h"
 
+#include <cstdint>
+#include <vector>
+
 TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& AfterWrite,
                                  const std::function<bool()>& StopRequested) {
     TAutoCompleteResult Result;
+    // The revision of each line when a pass last found nothing to write in it. A line whose
+    // cells have not changed since would give the same answer, nothing, so it is not solved
+    // again: late passes look only at the lines the pass before changed.
+    constexpr std::uint64_t Never = ~std::uint64_t{0};
+    TPerKind<std::vector<std::uint64_t>> Quiet;
+    for (TStripeKind Kind : {skRow, skColumn})
+        Quiet[Kind].assign(static_cast<std::size_t>(Game.StripeCount(Kind)), Never);
     bool PassChanged = true;
     while (PassChanged) {
         PassChanged = false;
@@ -12,8 +22,14 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
         for (TStripeKind Kind : {skRow, skColumn}) {
             const int Count = Game.StripeCount(Kind);
             for (int Index = 0; Index < Count; ++Index) {
+                std::uint64_t& Seen = Quiet[Kind][static_cast<std::size_t>(Index)];
+                const std::uint64_t Revision = Game.LineRevision(Kind, Index);
                 const long long Writes =
-                    ApplyFixes(Game, Index, Kind, TFixesLimit::WholeLine, AfterWrite);
+                    Seen == Revision
+                        ? 0
+                        : ApplyFixes(Game, Index, Kind, TFixesLimit::WholeLine, AfterWrite);
+                if (Writes == 0)
+                    Seen = Revision;
                 Result.Writes += Writes;
                 PassChanged = PassChanged || Writes > 0;
                 if (StopRequested && StopRequested()) {

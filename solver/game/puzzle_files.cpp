@@ -78,8 +78,10 @@ void SavePuzzleFile(const std::string& FileName, const TZyGame& Game) {
         WriteFileAtomically(FileName, NonText(Game, Game.Board()));
         return;
     case TPuzzleFormat::WebpbnXml:
+        WriteFileAtomically(FileName, WebpbnXmlText(Game, Game.Board()));
+        return;
     case TPuzzleFormat::Unknown:
         break;
     }
-    RaiseUnknown(FileName, ".zyd, .zyt or .non");
+    RaiseUnknown(FileName, ".zyd, .zyt, .non or .xml");
 }

@@ -1,5 +1,5 @@
 // Puzzle files by the extension of their name: the document (".zyd") and template (".zyt")
-// file, and the exchange formats ".non" (read and write) and webpbn ".xml" (read).
+// file, and the exchange formats ".non" and webpbn ".xml".
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ enum class TOtherNames { Refuse, ReadAsDocument };
 void LoadPuzzleFile(const std::string& FileName, TZyGame& Game,
                     TOtherNames Others = TOtherNames::Refuse);
 
-// Saves Game as a document (".zyd", ".zyt") or a .non file; the file is replaced only once
+// Saves Game as a document (".zyd", ".zyt"), a .non or a webpbn .xml file; the file is replaced only once
 // the new text is completely written. Raises EZyError for any other extension (nothing is
 // written then), and the writer's errors.
 void SavePuzzleFile(const std::string& FileName, const TZyGame& Game);

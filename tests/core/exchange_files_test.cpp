@@ -295,9 +295,9 @@ TEST(PuzzleFiles, UnknownExtensionsAreRefusedAndNothingIsWritten) {
     TZyGame Game;
     EXPECT_EQ(MessageOf<EZyError>([&] { LoadPuzzleFile(Dir.File("p.txt"), Game); }),
               "Unknown puzzle file type \".txt\": use .zyd, .zyt, .non or .xml");
-    EXPECT_EQ(MessageOf<EZyError>([&] { SavePuzzleFile(Dir.File("p.xml"), Game); }),
-              "Unknown puzzle file type \".xml\": use .zyd, .zyt or .non");
-    EXPECT_FALSE(std::filesystem::exists(Dir.File("p.xml")));
+    EXPECT_EQ(MessageOf<EZyError>([&] { SavePuzzleFile(Dir.File("p.pdf"), Game); }),
+              "Unknown puzzle file type \".pdf\": use .zyd, .zyt, .non or .xml");
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("p.pdf")));
     // A failed read leaves the game as it was.
     TZyDefinition Def;
     SetPictureClues(Def, 2, 2, {1, 0, 0, 1});

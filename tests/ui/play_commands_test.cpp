@@ -137,6 +137,21 @@ TEST_F(PlayCommands, TheTimerRunsFromTheFirstCellWhileTheWindowIsInPlay) {
     Now += 2000;
     EXPECT_EQ(Play().Time(), 7000);
 
+    // Another window in front: the same.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    EXPECT_TRUE(WaitFor([&] { return !Play().TimerRunning(); }));
+    Now += 100000;
+    EXPECT_EQ(Play().Time(), 7000);
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    EXPECT_TRUE(Play().TimerRunning());
+    Other.hide();
+
     // Pause stops it and hides the board; presses and keys paint nothing meanwhile.
     Trigger(*Window, "mnuViewPause");
     EXPECT_TRUE(Play().Paused());
@@ -177,8 +192,8 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     const QImage Shown = GrabGrid(View());
     const QColor Clue = PixelAt(Shown, RowClue(1).topLeft() + QPoint(2, 2));
     EXPECT_LT(Clue.value(), BoardColors::Gray.value());
-    const QRect White = CellInWidget(View(), 2 + 1 + L(), 0 + 1 + L());
-    EXPECT_EQ(PixelAt(Shown, White.topLeft()), BoardColors::White); // no grid line
+    const QRect White = CellInWidget(View(), 1 + 1 + L(), 2 + 1 + L()); // (2, 1), inside
+    EXPECT_EQ(PixelAt(Shown, White.topLeft()), BoardColors::White);     // no grid line
 
     // The record: by the clues, with the time and the picture.
     const QString Key = TPlayRecords::KeyOf(Window->Game());
@@ -445,11 +460,17 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
     EXPECT_EQ(Items[0]->text(TfrmPuzzles::colTitle), "Arrow");
     EXPECT_EQ(Items[0]->text(TfrmPuzzles::colSize), "3 x 3");
     EXPECT_TRUE(Items[0]->text(TfrmPuzzles::colBest).startsWith("1:23 on"));
-    EXPECT_FALSE(Items[0]->icon(TfrmPuzzles::colTitle).isNull());
+    // A picture of the solution for the solved one: black where the solution is.
+    const QImage Shown = Items[0]->icon(TfrmPuzzles::colTitle).pixmap(48, 48).toImage();
+    EXPECT_EQ(Shown.pixelColor(24, 24), QColor(Qt::black));
+    EXPECT_EQ(Shown.pixelColor(24 - 16, 24 - 16), QColor(Qt::white));
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colTitle), "Bar");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colSize), "2 x 2");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colBest), "");
-    EXPECT_TRUE(Items[1]->icon(TfrmPuzzles::colTitle).isNull());
+    // None for the other: its icon shows nothing at all.
+    const QImage Blank = Items[1]->icon(TfrmPuzzles::colTitle).pixmap(48, 48).toImage();
+    EXPECT_EQ(Blank.pixelColor(24, 24).alpha(), 0);
+    EXPECT_EQ(Blank.pixelColor(8, 8).alpha(), 0);
     // The difficulties come from the full solver, in the background.
     EXPECT_TRUE(WaitFor([&] {
         return Items[0]->text(TfrmPuzzles::colDifficulty) == "line logic alone" &&
@@ -495,6 +516,26 @@ TEST_F(PlayCommands, FilePuzzlesOpensTheChosenPuzzleByKeyboard) {
     EXPECT_EQ(Window->Game().Title(), "Arrow");
     EXPECT_EQ(Window->Parts().Document->FileName(), Puzzles.First);
     EXPECT_EQ(Window->Game().StripeCount(skRow), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The collection installed beside the program (share/durovaza/puzzles next to bin/) is found,
+// once, whatever else the folders hold.
+TEST(PlayCollection, TheFolderBesideTheProgramIsFound) {
+    const QString Shared =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/durovaza/puzzles");
+    const bool Existed = QFileInfo::exists(Shared);
+    ASSERT_TRUE(QDir().mkpath(Shared));
+    const QStringList Folders = TPlaySession::CollectionFolders();
+    const QString Clean = QDir::cleanPath(QFileInfo(Shared).canonicalFilePath());
+    EXPECT_EQ(Folders.count(Clean), 1) << Folders.join(", ").toStdString();
+    if (!Existed) {
+        QDir().rmpath(Shared);
+        EXPECT_FALSE(TPlaySession::CollectionFolders().contains(Clean));
+    }
 }
 
 } // namespace

@@ -26,6 +26,8 @@ inline const QColor WhiteDot(150, 150, 150);
 // picture.
 inline const QColor SolvedVeil(0, 0, 0, 170);
 inline const QColor SolvedFrame(0, 170, 60);
+// Behind "Solved!" in the title's place.
+inline const QColor SolvedTitle(0, 120, 45);
 // The title and the clue numbers still open: black on the clue area's own gray, whatever the
 // desktop theme's text colour (a dark theme's light text would not read there).
 inline const QColor ClueText = Black;

@@ -907,7 +907,7 @@ void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Ma
     case TCellMark::HintWhite: {
         // The state the hint forces, as a square in the middle of the gray cell.
         const int D = std::max(3, Side / 2);
-        Canvas.setPen(QPen(BoardColors::HintFrame, std::max(2, Side / 10)));
+        Canvas.setPen(QPen(BoardColors::HintFrame, std::clamp(Side / 10, 2, 4)));
         Canvas.setBrush(Mark == TCellMark::HintBlack ? BoardColors::Black : BoardColors::White);
         Canvas.drawRect(QRectF(Rect.x() + (Rect.width() - D) / 2.0,
                                Rect.y() + (Rect.height() - D) / 2.0, D, D));
@@ -961,10 +961,12 @@ void TBoardView::PaintOverlay(QPainter& Canvas) {
         Canvas.setPen(
             QPen(BoardColors::SolvedFrame, Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         Canvas.setBrush(Qt::NoBrush);
+        // Inside the picture's edge: the board may end at the window's edge.
         Canvas.drawRect(
-            QRectF(Cells).adjusted(-Width / 2.0, -Width / 2.0, Width / 2.0, Width / 2.0));
+            QRectF(Cells).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
         // "Solved!" large in the title's corner, where the clues no longer count.
         const QRect Title = CellRect(0, 0);
+        Canvas.fillRect(Title, BoardColors::SolvedTitle);
         QFont Font = CanvasFont();
         Font.setBold(true);
         Font.setPixelSize(std::max(10, std::min(Title.height() / 2, Title.width() / 5)));
@@ -981,7 +983,7 @@ void TBoardView::PaintOverlay(QPainter& Canvas) {
                 ? BoardCellRect(FMarkedIndex, 0).united(BoardCellRect(FMarkedIndex, Last))
                 : BoardCellRect(0, FMarkedIndex).united(BoardCellRect(Last, FMarkedIndex));
         const int Side = FMarkedLine == skRow ? Line.height() : Line.width();
-        const int Width = std::max(2, Side / 6);
+        const int Width = std::clamp(Side / 10, 2, 5);
         Canvas.setPen(
             QPen(BoardColors::HintFrame, Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         Canvas.setBrush(Qt::NoBrush);

@@ -1,6 +1,37 @@
 #include "ui/dialogs/anchor_layout.h"
 
+#include <QFontMetrics>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The line height of the font the positions were designed for.
+constexpr double DesignLineHeight = 13.0;
+
+} // namespace
+
+double ZyDialogScale(const QWidget& W) {
+    return std::max(1.0, W.fontMetrics().height() / DesignLineHeight);
+}
+
+int ZyScaled(int Length, double Scale) {
+    return static_cast<int>(std::lround(Length * Scale));
+}
+
+QSize ZyScaled(QSize Size, double Scale) {
+    return QSize(ZyScaled(Size.width(), Scale), ZyScaled(Size.height(), Scale));
+}
+
+QRect ZyScaled(const QRect& Rect, double Scale) {
+    // Edges scaled, so that rectangles that touch keep touching.
+    const int Left = ZyScaled(Rect.left(), Scale);
+    const int Top = ZyScaled(Rect.top(), Scale);
+    return QRect(Left, Top, ZyScaled(Rect.left() + Rect.width(), Scale) - Left,
+                 ZyScaled(Rect.top() + Rect.height(), Scale) - Top);
+}
 
 TZyAnchorLayout::TZyAnchorLayout(QWidget* Parent, QSize DesignSize)
     : QLayout(Parent), FDesignSize(DesignSize) {
@@ -40,8 +71,13 @@ int TZyAnchorLayout::count() const {
     return static_cast<int>(FEntries.size());
 }
 
+double TZyAnchorLayout::Scale() const {
+    const QWidget* Container = parentWidget();
+    return Container ? ZyDialogScale(*Container) : 1.0;
+}
+
 QSize TZyAnchorLayout::sizeHint() const {
-    return FDesignSize;
+    return ZyScaled(FDesignSize, Scale());
 }
 
 QSize TZyAnchorLayout::minimumSize() const {
@@ -49,14 +85,16 @@ QSize TZyAnchorLayout::minimumSize() const {
 }
 
 QRect TZyAnchorLayout::Place(const TEntry& Entry, const QRect& Area) const {
-    const QRect& D = Entry.DesignRect;
+    const double S = Scale();
+    const QRect D = ZyScaled(Entry.DesignRect, S);
+    const QSize Design = ZyScaled(FDesignSize, S);
     QSize Hint = Entry.Item->sizeHint();
-    int W = D.width() > 0 ? D.width() : Hint.width();
-    int H = D.height() > 0 ? D.height() : Hint.height();
+    int W = Entry.DesignRect.width() > 0 ? D.width() : Hint.width();
+    int H = Entry.DesignRect.height() > 0 ? D.height() : Hint.height();
     int X = D.left();
     int Y = D.top();
-    const int DX = Area.width() - FDesignSize.width();
-    const int DY = Area.height() - FDesignSize.height();
+    const int DX = Area.width() - Design.width();
+    const int DY = Area.height() - Design.height();
     if (Entry.Anchors & akRight) {
         if (Entry.Anchors & akLeft)
             W += DX;

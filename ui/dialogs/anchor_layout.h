@@ -1,5 +1,7 @@
-// A layout that places widgets at fixed positions within a container of a designed size and
-// keeps each one's distance to the edges it is anchored to when the container is resized.
+// A layout that places widgets at designed positions within a container of a designed size and
+// keeps each one's distance to the edges it is anchored to when the container is resized. The
+// design is made for a font 13 pixels high; with a larger font every position and size grows
+// by the same factor (ZyDialogScale), so that the texts fit.
 #pragma once
 
 #include <QFlags>
@@ -18,6 +20,16 @@ enum TZyAnchor {
 };
 Q_DECLARE_FLAGS(TZyAnchors, TZyAnchor)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZyAnchors)
+
+class QWidget;
+
+// How much larger than designed the parts of a dialog in W's font are: the font's line height
+// over the 13 pixels of the design's, never below 1.
+double ZyDialogScale(const QWidget& W);
+// A designed length or size at that scale, rounded.
+int ZyScaled(int Length, double Scale);
+QSize ZyScaled(QSize Size, double Scale);
+QRect ZyScaled(const QRect& Rect, double Scale);
 
 class TZyAnchorLayout : public QLayout {
 public:
@@ -47,6 +59,7 @@ private:
         TZyAnchors Anchors;
     };
     QRect Place(const TEntry& Entry, const QRect& Area) const;
+    double Scale() const;
 
     QSize FDesignSize;
     std::vector<TEntry> FEntries;

@@ -3,7 +3,6 @@
 
 #include <QFont>
 
-// "MS Sans Serif" at 8 points (a character height of 11 pixels). Where the system has no such
-// family, the bitmap version that Wine ships is registered with the application the first time
-// this is called; without it Qt falls back to its default sans serif family.
+// The desktop's own font (the application's), so that the dialogs read at any screen scale
+// and in the size the user chose. The dialogs lay their parts out for it (ZyDialogScale).
 QFont ZyDialogFont();

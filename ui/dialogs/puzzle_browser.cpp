@@ -82,6 +82,13 @@ QIcon PictureIcon(const QString& Picture) {
     return QIcon(Image);
 }
 
+// An icon that shows nothing, of the pictures' size.
+QIcon BlankIcon() {
+    QPixmap Image(PictureSide, PictureSide);
+    Image.fill(Qt::transparent);
+    return QIcon(Image);
+}
+
 // The list opens the current item on Enter and Return, as a double click does.
 class TPuzzleList : public QTreeWidget {
 public:
@@ -212,6 +219,9 @@ void TfrmPuzzles::AddFolderItems(const QString& Folder) {
                              .arg(Record->BestMilliseconds / 1000 % 60, 2, 10, QLatin1Char('0')),
                          QLocale().toString(Record->When.date(), QLocale::ShortFormat)));
             Item->setIcon(colTitle, PictureIcon(Record->Picture));
+        } else {
+            // No picture before it is solved; the room stays, so that the titles line up.
+            Item->setIcon(colTitle, BlankIcon());
         }
     }
 }
@@ -264,6 +274,7 @@ void TfrmPuzzles::Judged(int Index, const QString& Difficulty) {
     if (Index < lstPuzzles->topLevelItemCount()) {
         QTreeWidgetItem* Item = lstPuzzles->topLevelItem(Index);
         Item->setText(colDifficulty, Difficulty);
+        lstPuzzles->resizeColumnToContents(colDifficulty);
         const std::lock_guard<std::mutex> Hold(JudgedLock);
         JudgedCache()[Item->data(colTitle, KeyRole).toString()] = Difficulty;
     }

@@ -1,20 +1,21 @@
 #include "ui/dialogs/zy_about.h"
 
+#include "ui/dialogs/anchor_layout.h"
 #include "ui/dialogs/dialog_font.h"
 #include "ui/dialogs/zy_logo.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Caption, QPoint Where) {
+QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Caption) {
     auto* Label = new QLabel(Caption, Parent);
     Label->setObjectName(QString::fromLatin1(Name));
-    Label->move(Where);
-    Label->adjustSize();
     return Label;
 }
 
@@ -27,32 +28,51 @@ TfrmZyAbout::TfrmZyAbout(QWidget* Parent)
     setWindowTitle(QStringLiteral("ZY About"));
     setWindowIcon(ZyProgramIcon());
     setFont(ZyDialogFont());
-    setFixedSize(266, 112);
+    // Spacings of the design, grown with the font.
+    const double Scale = ZyDialogScale(*this);
+    const int Margin = ZyScaled(8, Scale);
 
+    // The panel: the logo, and name, version and copyright beside it.
     auto* pnlAbout = new QFrame(this);
     pnlAbout->setObjectName(QStringLiteral("pnlAbout"));
     pnlAbout->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlAbout->setLineWidth(1);
-    pnlAbout->setGeometry(8, 8, 249, 65);
     auto* imgLogo = new QLabel(pnlAbout);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(QPixmap::fromImage(ZyLogo()));
-    imgLogo->setGeometry(8, 8, ZyLogoWidth, ZyLogoHeight);
-    NewLabel(pnlAbout, "lblName", QStringLiteral("DU Rovaza"), QPoint(60, 10));
-    NewLabel(pnlAbout, "lblVersion", QStringLiteral("Version 1.1"), QPoint(60, 25));
-    NewLabel(pnlAbout, "lblCopyright", QStringLiteral("\u00A9 2026 the DU Rovaza developers"),
-             QPoint(60, 40));
+    imgLogo->setPixmap(ZyLogoPixmap(TZyLogoKind::Plain, *this));
+    auto* Texts = new QVBoxLayout;
+    Texts->setSpacing(ZyScaled(2, Scale));
+    Texts->addWidget(NewLabel(pnlAbout, "lblName", QStringLiteral("DU Rovaza")));
+    Texts->addWidget(NewLabel(pnlAbout, "lblVersion", QStringLiteral("Version 1.1")));
+    Texts->addWidget(
+        NewLabel(pnlAbout, "lblCopyright", QStringLiteral("\u00A9 2026 the DU Rovaza developers")));
+    Texts->addStretch(1);
+    auto* Panel = new QHBoxLayout(pnlAbout);
+    Panel->setContentsMargins(Margin, Margin, Margin, Margin);
+    Panel->setSpacing(Margin);
+    Panel->addWidget(imgLogo, 0, Qt::AlignTop);
+    Panel->addLayout(Texts, 1);
 
     // The licence, left of the Close button under the panel.
-    auto* lblLicence = NewLabel(this, "lblLicence",
-                                QStringLiteral("Released under the MIT License"), QPoint(8, 86));
-    lblLicence->setMaximumWidth(170);
-
+    auto* lblLicence =
+        NewLabel(this, "lblLicence", QStringLiteral("Released under the MIT License"));
     auto* butClose = new QPushButton(QStringLiteral("&Close"), this);
     butClose->setObjectName(QStringLiteral("butClose"));
-    butClose->setGeometry(182, 80, 75, 25);
+    butClose->setMinimumSize(ZyScaled(QSize(75, 25), Scale));
     butClose->setDefault(true);
     connect(butClose, &QPushButton::clicked, this, [this] { butCloseClick(); });
+    auto* Bottom = new QHBoxLayout;
+    Bottom->setSpacing(Margin);
+    Bottom->addWidget(lblLicence, 1);
+    Bottom->addWidget(butClose);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    Layout->setSpacing(ZyScaled(7, Scale));
+    Layout->addWidget(pnlAbout);
+    Layout->addLayout(Bottom);
+    // As large as its parts need, and no other size.
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
 
     move(36, 299);
 }

@@ -35,11 +35,11 @@ TfrmZyHelp::TfrmZyHelp(QWidget* Parent) : QDialog(Parent) {
 
     auto* pnlBottom = new QWidget(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
-    pnlBottom->setFixedHeight(BottomHeight);
+    pnlBottom->setFixedHeight(ZyScaled(BottomHeight, ZyDialogScale(*this)));
     auto* Bottom = new TZyAnchorLayout(pnlBottom, QSize(DesignClientSize.width(), BottomHeight));
     auto* imgLogo = new QLabel(pnlBottom);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(QPixmap::fromImage(ZyLogo()));
+    imgLogo->setPixmap(ZyLogoPixmap(TZyLogoKind::Plain, *this));
     butClose = new QPushButton(QStringLiteral("&Close"), pnlBottom);
     butClose->setObjectName(QStringLiteral("butClose"));
     butClose->setDefault(true);
@@ -53,7 +53,7 @@ TfrmZyHelp::TfrmZyHelp(QWidget* Parent) : QDialog(Parent) {
     Layout->addWidget(memHelp, 1);
     Layout->addWidget(pnlBottom);
 
-    resize(DesignClientSize);
+    resize(ZyScaled(DesignClientSize, ZyDialogScale(*this)));
     move(17, 213);
 }
 

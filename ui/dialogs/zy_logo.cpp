@@ -1,5 +1,10 @@
 #include "ui/dialogs/zy_logo.h"
 
+#include "ui/dialogs/anchor_layout.h"
+
+#include <QWidget>
+#include <cmath>
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -228,4 +233,14 @@ QIcon ZyProgramIcon() {
     Icon.addPixmap(QPixmap::fromImage(ZyIconImage(16)));
     Icon.addPixmap(QPixmap::fromImage(ZyIconImage(32)));
     return Icon;
+}
+
+QPixmap ZyLogoPixmap(TZyLogoKind Kind, const QWidget& W) {
+    const double Scale = ZyDialogScale(W);
+    const QImage Logo = ZyLogo(Kind);
+    const int Factor = std::max(1, static_cast<int>(std::ceil(W.devicePixelRatioF() * Scale)));
+    QPixmap Pixmap = QPixmap::fromImage(
+        Logo.scaled(Logo.size() * Factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    Pixmap.setDevicePixelRatio(Factor / Scale);
+    return Pixmap;
 }

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
+
+class QWidget;
 
 enum class TZyLogoKind {
     Plain,       // the logo itself: a solved 5 x 5 puzzle (a heart) with its clue numbers
@@ -19,6 +22,10 @@ inline constexpr int ZyLogoWidth = 45;
 inline constexpr int ZyLogoHeight = 48;
 
 QImage ZyLogo(TZyLogoKind Kind = TZyLogoKind::Plain);
+// The logo as a dialog in W's font shows it: ZyDialogScale times its size in W's logical
+// pixels, drawn with every logo pixel a whole number of device pixels (then smoothed to the
+// screen's ratio), so that it stays sharp on a scaled screen.
+QPixmap ZyLogoPixmap(TZyLogoKind Kind, const QWidget& W);
 
 // The program icon: the same puzzle without clues, square, drawn cell for cell at Size pixels
 // (the grid fills 16 and 31 of 16 and 32 pixels; larger icons get wider lines).

@@ -113,7 +113,7 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Caption) {
 QLabel* NewPicture(QWidget* Parent, const char* Name, TZyLogoKind Kind) {
     auto* Picture = new QLabel(Parent);
     Picture->setObjectName(QString::fromLatin1(Name));
-    Picture->setPixmap(QPixmap::fromImage(ZyLogo(Kind)));
+    Picture->setPixmap(ZyLogoPixmap(Kind, *Parent));
     return Picture;
 }
 
@@ -170,8 +170,8 @@ TfrmZyWizard::TfrmZyWizard(QWidget* Parent) : QDialog(Parent) {
     Layout->addWidget(pgsMain, 1);
     Layout->addWidget(pnlNavigate);
 
-    setMinimumSize(MinimumClientSize);
-    resize(DesignClientSize);
+    setMinimumSize(ZyScaled(MinimumClientSize, ZyDialogScale(*this)));
+    resize(ZyScaled(DesignClientSize, ZyDialogScale(*this)));
     FormCreate();
 }
 
@@ -333,7 +333,7 @@ QWidget* TfrmZyWizard::BuildEndPage() {
 QWidget* TfrmZyWizard::BuildNavigatePanel() {
     auto* Panel = new QWidget(this);
     Panel->setObjectName(QStringLiteral("pnlNavigate"));
-    Panel->setFixedHeight(NavigateHeight);
+    Panel->setFixedHeight(ZyScaled(NavigateHeight, ZyDialogScale(*Panel)));
     auto* Layout = new TZyAnchorLayout(Panel, QSize(DesignClientSize.width(), NavigateHeight));
     // Created in the panel's tab order, which is the order they stand in: Back, Next, Cancel.
     butBack = NewButton(Panel, "butBack", QStringLiteral("< &Back"));
