@@ -156,8 +156,9 @@ TEST(MakeUnique, RandomAmbiguousPicturesBecomeUnique) {
                 const int Length = Row ? P.Cols : P.Rows;
                 const int Before = BlackIn(P, P.Cells, Row, Line);
                 const int After = BlackIn(P, Result.Picture, Row, Line);
-                if (Before > 0 && Before < Length)
+                if (Before > 0 && Before < Length) {
                     EXPECT_TRUE(After > 0 && After < Length) << (Row ? "row " : "column ") << Line;
+                }
             }
         TPicture Changed = P;
         Changed.Cells = Result.Picture;

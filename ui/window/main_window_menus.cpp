@@ -106,6 +106,11 @@ const TEntry MenuTable[] = {
      "Take the picture's clues as the puzzle and clear the board", 0, &W::mnuGamePictureUseClick},
     {TType::Item, "mnuGamePictureCancel", "mnuGamePicture", "&Cancel drawing",
      "Leave the drawing and bring back the puzzle as it was", 0, &W::mnuGamePictureCancelClick},
+    {TType::Item, "mnuGamePictureUnique", "mnuGamePicture", "Ma&ke unique",
+     "Find the fewest cells to change so that the picture's clues have one solution", 0,
+     &W::mnuGamePictureUniqueClick},
+    {TType::Item, "mnuGamePictureProperties", "mnuGamePicture", "Propertie&s…",
+     "Set the title, author and copyright of the puzzle", 0, &W::mnuGamePicturePropertiesClick},
     {TType::Separator, "mnuGamePictureSep1", "mnuGamePicture"},
     {TType::Item, "mnuGamePictureInvert", "mnuGamePicture", "&Invert",
      "Turn black cells white and white cells black", 0, &W::mnuGamePictureInvertClick},
@@ -372,6 +377,12 @@ void TfrmDuRovaza::mnuGamePictureUseClick() {
 }
 void TfrmDuRovaza::mnuGamePictureCancelClick() {
     FParts.Drawing->CancelDrawing();
+}
+void TfrmDuRovaza::mnuGamePictureUniqueClick() {
+    FParts.Drawing->MakeUnique();
+}
+void TfrmDuRovaza::mnuGamePicturePropertiesClick() {
+    FParts.Drawing->EditProperties();
 }
 void TfrmDuRovaza::mnuGamePictureInvertClick() {
     FParts.Drawing->InvertPicture();
