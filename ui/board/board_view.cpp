@@ -231,6 +231,13 @@ void TBoardView::UpdateMetrics() {
     int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
     for (int r = 0; r < Rows; ++r)
         Width = std::max(Width, LineMeasure.Width(FGame->Stripes(r, skRow).ClusterList()));
+    if (FReserveClueRoom && Cols > 0) {
+        // The longest row clues: ones with one cell between them, or the whole line as one.
+        Width = std::max({Width,
+                          LineMeasure.Width(std::vector<std::int32_t>(
+                              static_cast<std::size_t>((Cols + 1) / 2), 1)),
+                          LineMeasure.Width({Cols})});
+    }
     FRowClueWidth = Width + 12;
 
     // Numbers of neighbouring columns stand a gap apart: 2 pixels at the board's own font
@@ -250,6 +257,13 @@ void TBoardView::UpdateMetrics() {
                 Numbers.resize(Number + 1);
             Numbers[Number] = true;
         }
+    }
+    if (FReserveClueRoom && Rows > 0) {
+        // The most numbers a column can have, and every number up to its length.
+        MostClusters = std::max(MostClusters, (Rows + 1) / 2);
+        if (Numbers.size() < static_cast<std::size_t>(Rows) + 1)
+            Numbers.resize(static_cast<std::size_t>(Rows) + 1);
+        std::fill(Numbers.begin() + 1, Numbers.end(), true);
     }
     for (std::size_t Number = 0; Number < Numbers.size(); ++Number)
         if (Numbers[Number])
