@@ -229,8 +229,8 @@ private:
     void FinishDrag();
     void ScrollToCell(int Row, int Col);
     void SetHover(int Row, int Col);
-    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
-    void MouseDown(Qt::MouseButton Button, int X, int Y);
+    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) override;
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, int X, int Y) override;
     void SetGridStructure(int RowCount, int ColCount, int Fixed);
     // The colours that follow the palette, light or dark.
     const TBoardColorSet& Colors() const { return BoardColorsFor(palette()); }
