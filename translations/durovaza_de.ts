@@ -16,9 +16,9 @@
     </message>
     <message>
         <source>DU Rovaza, an editor and solver for nonograms ("Japanse puzzels").
-Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the built-in Demo puzzle.</source>
+Opens FILE, a puzzle document (.zyd) or template (.zyt), or a .non or webpbn .xml puzzle as File | Import reads it, or else the built-in Demo puzzle.</source>
         <translation>DU Rovaza, ein Editor und Löser für Nonogramme ("Japanse puzzels").
-Öffnet DATEI, ein Rätseldokument (.zyd) oder eine Vorlage (.zyt), sonst das eingebaute Demo-Rätsel.</translation>
+Öffnet DATEI, ein Rätseldokument (.zyd) oder eine Vorlage (.zyt), ein .non- oder webpbn-.xml-Rätsel, wie Datei | Importieren es liest, sonst das eingebaute Demo-Rätsel.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>

@@ -16,9 +16,9 @@
     </message>
     <message>
         <source>DU Rovaza, an editor and solver for nonograms ("Japanse puzzels").
-Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the built-in Demo puzzle.</source>
+Opens FILE, a puzzle document (.zyd) or template (.zyt), or a .non or webpbn .xml puzzle as File | Import reads it, or else the built-in Demo puzzle.</source>
         <translation>DU Rovaza, een editor en oplosser voor nonogrammen ("Japanse puzzels").
-Opent BESTAND, een puzzeldocument (.zyd) of sjabloon (.zyt), of anders de ingebouwde Demo-puzzel.</translation>
+Opent BESTAND, een puzzeldocument (.zyd) of sjabloon (.zyt), of een .non- of webpbn-.xml-puzzel zoals Bestand | Importeren die leest, of anders de ingebouwde Demo-puzzel.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>

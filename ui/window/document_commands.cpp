@@ -103,9 +103,14 @@ void TDocumentCommands::UpdateModified() {
 }
 
 void TDocumentCommands::UpdateCaption() {
-    FParts.Window->setWindowTitle(QStringLiteral("Du Rovaza %1 %2")
-                                      .arg(FModified ? QStringLiteral("+") : QStringLiteral("-"),
-                                           ExtractFileName(FFileName)));
+    // The caption names what is on the board: a new or imported picture is an unnamed, new
+    // document from its start, though the puzzle from before keeps its name to come back to.
+    const bool NewPicture =
+        FParts.Drawing && FParts.Drawing->Active() && FParts.Drawing->NewDocument();
+    FParts.Window->setWindowTitle(
+        QStringLiteral("Du Rovaza %1 %2")
+            .arg(FModified || NewPicture ? QStringLiteral("+") : QStringLiteral("-"),
+                 NewPicture ? NoName : ExtractFileName(FFileName)));
 }
 
 bool TDocumentCommands::CheckSaved() {
@@ -115,7 +120,12 @@ bool TDocumentCommands::CheckSaved() {
         if (ZyConfirm(FParts.Window, QString::fromUtf8(TDrawingMode::LeaveDrawingQuestion),
                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
+        // A new or imported picture hid a puzzle that was asked about as the picture began:
+        // the picture was all there was to lose.
+        const bool NewPicture = FParts.Drawing->NewDocument();
         FParts.Drawing->CancelDrawing();
+        if (NewPicture)
+            return true;
     }
     if (!FModified)
         return true;
@@ -147,9 +157,18 @@ bool TDocumentCommands::SaveDocument(bool AskTemplate) {
     return true;
 }
 
+QString TDocumentCommands::CreditsLostNote() {
+    return tr("A ZY document keeps the title only: the author, copyright and catalogue entry are "
+              "lost. Export as .non to keep them.");
+}
+
 bool TDocumentCommands::SaveDocumentAs() {
     QString Name;
-    if (!dlgSave->Execute(ZyDocumentFilter, Name))
+    // A document has room for the title only: the dialog says what else is lost.
+    dlgSave->SetNote(FParts.Host->Game().Credits().Empty() ? QString() : CreditsLostNote());
+    const bool Chosen = dlgSave->Execute(ZyDocumentFilter, Name);
+    dlgSave->SetNote(QString());
+    if (!Chosen)
         return false;
     // The document takes the new name before the write, also when the write then fails.
     SetFileName(Name);

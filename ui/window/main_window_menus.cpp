@@ -18,6 +18,7 @@
 #include "ui/window/recent_files.h"
 #include "ui/window/solve_commands.h"
 
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,18 +66,19 @@ const TEntry MenuTable[] = {
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Choose a puzzle of the collection or of your own folders to play"),
      0, &W::mnuFilePuzzlesClick},
-    {TType::Separator, "mnuFileSep3", "mnuFile"},
-    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
     {TType::Separator, "mnuFileSep4", "mnuFile"},
     {TType::Item, "mnuFileImport", "mnuFile", "&Import…",
      "Read a puzzle from a .non or webpbn .xml file, or make one from a picture", 0,
      &W::mnuFileImportClick},
-    {TType::Item, "mnuFileExport", "mnuFile", "Ex&port…",
+    {TType::Item, "mnuFileExport", "mnuFile", "Expor&t…",
      "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
      &W::mnuFileExportClick},
     {TType::Item, "mnuFilePrint", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Pri&nt…"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Print the empty puzzle: title, clues and grid"), 0,
      &W::mnuFilePrintClick},
+    // Exit stays last: new items go above this separator.
+    {TType::Separator, "mnuFileSep3", "mnuFile"},
+    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick},
 
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick},
@@ -106,6 +108,11 @@ const TEntry MenuTable[] = {
      "Take the picture's clues as the puzzle and clear the board", 0, &W::mnuGamePictureUseClick},
     {TType::Item, "mnuGamePictureCancel", "mnuGamePicture", "&Cancel drawing",
      "Leave the drawing and bring back the puzzle as it was", 0, &W::mnuGamePictureCancelClick},
+    {TType::Item, "mnuGamePictureUnique", "mnuGamePicture", "Ma&ke unique",
+     "Find the fewest cells to change so that the picture's clues have one solution", 0,
+     &W::mnuGamePictureUniqueClick},
+    {TType::Item, "mnuGamePictureProperties", "mnuGamePicture", "Propertie&s…",
+     "Set the title, author and copyright of the puzzle", 0, &W::mnuGamePicturePropertiesClick},
     {TType::Separator, "mnuGamePictureSep1", "mnuGamePicture"},
     {TType::Item, "mnuGamePictureInvert", "mnuGamePicture", "&Invert",
      "Turn black cells white and white cells black", 0, &W::mnuGamePictureInvertClick},
@@ -138,7 +145,7 @@ const TEntry MenuTable[] = {
     {TType::Separator, "mnuGameSep4", "mnuGame"},
     {TType::Item, "mnuGameSolve", "mnuGame", "&Solve",
      "Solves the puzzle completely, taking the painted cells as given", 0, &W::mnuGameSolveClick},
-    {TType::Item, "mnuGameCheck", "mnuGame", "Check &puzzle",
+    {TType::Item, "mnuGameCheck", "mnuGame", "Chec&k puzzle",
      "Tells whether the puzzle has exactly one solution and how hard it is", 0,
      &W::mnuGameCheckClick},
     {TType::Separator, "mnuGameSep5", "mnuGame"},
@@ -184,7 +191,11 @@ const TEntry MenuTable[] = {
     {TType::Item, "mnuViewZoomout", "mnuView", "Zoom &out", "Smaller cells and board font", 0,
      &W::mnuViewZoomoutClick, nullptr, "Ctrl+-"},
     {TType::Item, "mnuViewZoomreset", "mnuView", "&Default zoom",
-     "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
+     "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick},
+    {TType::Item, "mnuViewZoomfit", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Zoom to fit"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "The largest cells and board font with which the whole "
+                                       "board fits the screen"),
+     0, &W::mnuViewZoomfitClick, nullptr, "Ctrl+0"},
     {TType::Separator, "mnuViewSep3", "mnuView"},
     {TType::CheckItem, "mnuViewPause", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Pause"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
@@ -274,6 +285,12 @@ void CreateMenus(TfrmDuRovaza& Window) {
         if (Entry.Type != TType::Separator)
             Item->setStatusTip(QString::fromUtf8(Entry.Hint));
     }
+    // The two reveal modes exclude each other: radio items.
+    auto* Reveal = new QActionGroup(&Window);
+    Reveal->setObjectName(QStringLiteral("grpGameReveal"));
+    Reveal->setExclusive(true);
+    Reveal->addAction(MenuItem(Window, "mnuGameRevealPercell"));
+    Reveal->addAction(MenuItem(Window, "mnuGameRevealPerstripe"));
 }
 
 // File menu.
@@ -373,6 +390,12 @@ void TfrmDuRovaza::mnuGamePictureUseClick() {
 void TfrmDuRovaza::mnuGamePictureCancelClick() {
     FParts.Drawing->CancelDrawing();
 }
+void TfrmDuRovaza::mnuGamePictureUniqueClick() {
+    FParts.Drawing->MakeUnique();
+}
+void TfrmDuRovaza::mnuGamePicturePropertiesClick() {
+    FParts.Drawing->EditProperties();
+}
 void TfrmDuRovaza::mnuGamePictureInvertClick() {
     FParts.Drawing->InvertPicture();
 }
@@ -442,6 +465,9 @@ void TfrmDuRovaza::mnuViewZoomoutClick() {
 }
 void TfrmDuRovaza::mnuViewZoomresetClick() {
     FParts.Layout->ZoomReset();
+}
+void TfrmDuRovaza::mnuViewZoomfitClick() {
+    FParts.Layout->ZoomToFit();
 }
 
 void TfrmDuRovaza::mnuViewPauseClick() {

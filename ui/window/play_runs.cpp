@@ -1,4 +1,5 @@
 #include "ui/window/play_runs.h"
+#include "ui/window/drawing_history.h"
 
 #include "solver/game/apply_fixes.h"
 #include "ui/dialogs/message_box.h"
@@ -41,6 +42,14 @@ TPlayRuns::~TPlayRuns() {
     FUndo->clear();
 }
 
+namespace {
+
+QString PositionText(int Row, int Col) {
+    return QStringLiteral("Row %1, column %2").arg(Row + 1).arg(Col + 1);
+}
+
+} // namespace
+
 void TPlayRuns::CellPressed(int Row, int Col, Qt::MouseButton Button) {
     const TCellState State = FParts.Host->Game().Cells(Row, Col);
     if (FParts.Drawing->Active()) {
@@ -73,7 +82,11 @@ void TPlayRuns::CellDragged(int Row, int Col) {
 void TPlayRuns::DragFinished() {
     if (!FRun || !FRun->Mouse)
         return;
+    const int EndRow = FRun->Axis == skColumn ? FRun->Row + FRun->Extent : FRun->Row;
+    const int EndCol = FRun->Axis == skRow ? FRun->Col + FRun->Extent : FRun->Col;
     EndRun();
+    // The run's length goes with the drag; the position stays.
+    FParts.Status->SetPosition(PositionText(EndRow, EndCol));
     // The lights follow once the drag is over.
     FParts.View->Invalidate();
 }
@@ -142,7 +155,7 @@ void TPlayRuns::CursorMoved(int FromRow, int FromCol, int Row, int Col, bool Ext
 }
 
 void TPlayRuns::ShowPosition(int Row, int Col) {
-    QString Text = QStringLiteral("Row %1, column %2").arg(Row + 1).arg(Col + 1);
+    QString Text = PositionText(Row, Col);
     if (FRun && FRun->Mouse && FRun->Extent != 0)
         Text += QStringLiteral(": %1 cells").arg(std::abs(FRun->Extent) + 1);
     FParts.Status->SetPosition(Text);
@@ -255,7 +268,10 @@ void TPlayRuns::SetRunEnd(int Row, int Col) {
 }
 
 void TPlayRuns::EndRun() {
-    FRun.reset();
+    // A stroke of the drawing is one step of the drawing's own history once it is over.
+    const std::unique_ptr<TRun> Run = std::move(FRun);
+    if (Run && Run->DrawingSteps && FParts.Drawing && FParts.Drawing->Active())
+        FParts.Drawing->History()->PushStroke(std::move(Run->DrawingSteps));
 }
 
 void TPlayRuns::LightPressed(TStripeKind Kind, int Index) {
@@ -312,15 +328,22 @@ void TPlayRuns::StackChanged() {
 }
 
 void TPlayRuns::UpdateEditItems() {
-    // The drawing mode keeps its own picture on the board: no step applies to it.
     // Found once: every step comes here.
     if (!FUndoItem) {
         FUndoItem = MenuItem(*FParts.Window, "mnuEditUndo");
         FRedoItem = MenuItem(*FParts.Window, "mnuEditRedo");
     }
-    const bool Drawing = FParts.Drawing->Active();
-    FUndoItem->setEnabled(!Drawing && FUndo->canUndo());
-    FRedoItem->setEnabled(!Drawing && FUndo->canRedo());
+    // The drawing mode has steps of its own: the puzzle's apply to no picture. A stroke under
+    // way is a step once it ends, and Undo ends it.
+    if (FParts.Drawing && FParts.Drawing->Active()) {
+        const TDrawingHistory& History = *FParts.Drawing->History();
+        const bool Running = FRun && FRun->DrawingSteps && !FRun->DrawingSteps->Empty();
+        FUndoItem->setEnabled(Running || History.CanUndo());
+        FRedoItem->setEnabled(!Running && History.CanRedo());
+        return;
+    }
+    FUndoItem->setEnabled(FUndo->canUndo());
+    FRedoItem->setEnabled(FUndo->canRedo());
 }
 
 void TPlayRuns::ClearUndo() {
@@ -331,14 +354,24 @@ void TPlayRuns::ClearUndo() {
 }
 
 void TPlayRuns::Undo() {
-    if (FParts.Drawing->Active() || !FUndo->canUndo())
+    if (FParts.Drawing->Active()) {
+        EndRun();
+        FParts.Drawing->History()->Undo();
+        return;
+    }
+    if (!FUndo->canUndo())
         return;
     FRun.reset();
     FUndo->undo();
 }
 
 void TPlayRuns::Redo() {
-    if (FParts.Drawing->Active() || !FUndo->canRedo())
+    if (FParts.Drawing->Active()) {
+        EndRun();
+        FParts.Drawing->History()->Redo();
+        return;
+    }
+    if (!FUndo->canRedo())
         return;
     FRun.reset();
     FUndo->redo();
