@@ -102,7 +102,7 @@ void TDrawingMode::PictureChanged() {
         FParts.Layout->UpdateLayout(false);
     FParts.View->SetMarks({});
     FParts.View->Invalidate();
-    lblVerdict->setText(QStringLiteral("Checking\u2026"));
+    lblVerdict->setText(tr("Checking\u2026"));
     FVerdict->Request(Game);
 }
 
@@ -211,7 +211,7 @@ void TDrawingMode::UsePicture() {
         // One step on top of those made before on the open puzzle: Undo brings that puzzle
         // back as it was when the drawing began, and the steps before it apply to it again.
         FParts.Runs->UndoStack()->push(
-            new TPuzzleStep(*FParts.Host, State->Backup, QStringLiteral("Use as puzzle"),
+            new TPuzzleStep(*FParts.Host, State->Backup, tr("Use as puzzle"),
                             [this](bool Resized) { PuzzleReplaced(Resized); }));
     }
     FParts.Runs->UpdateEditItems();
