@@ -12,19 +12,19 @@
     <name>TAutoCompleteCommand</name>
     <message>
         <source>Auto complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanvullen</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconden</translation>
     </message>
     <message>
         <source>Stopped after 1 pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt na 1 ronde</translation>
     </message>
     <message>
         <source>Stopped after %1 passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt na %1 rondes</translation>
     </message>
 </context>
 <context>
@@ -32,388 +32,390 @@
     <message>
         <source>Paused
 P goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd
+P gaat verder</translation>
     </message>
     <message>
         <source>Solved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgelost!</translation>
     </message>
 </context>
 <context>
     <name>TDocumentCommands</name>
     <message>
         <source>&lt;no name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;geen naam&gt;</translation>
     </message>
     <message>
         <source>Save ZY document</source>
-        <translation type="unfinished"></translation>
+        <translation>ZY-document opslaan</translation>
     </message>
     <message>
         <source>Du Rovaza %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Du Rovaza %1 %2</translation>
     </message>
     <message>
         <source>Save changes to puzzle %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerst de wijzigingen in puzzel %1 opslaan?</translation>
     </message>
     <message>
         <source>Still save as template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch als sjabloon opslaan?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van bestand %1</translation>
     </message>
     <message>
         <source>Error opening file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van bestand %1</translation>
     </message>
 </context>
 <context>
     <name>TDrawingMode</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren…</translation>
     </message>
     <message>
         <source>Use as puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiken als puzzel</translation>
     </message>
     <message>
         <source>Leave the drawing? The picture is lost unless you use it as the puzzle first.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekening verlaten? Het plaatje gaat verloren, tenzij je het eerst als puzzel gebruikt.</translation>
     </message>
 </context>
 <context>
     <name>TExchangeCommands</name>
     <message>
         <source>Puzzles and pictures (*.non *.xml *.png *.jpg *.jpeg *.bmp *.pbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzels en afbeeldingen (*.non *.xml *.png *.jpg *.jpeg *.bmp *.pbm)</translation>
     </message>
     <message>
         <source>Nonogram text (*.non)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nonogramtekst (*.non)</translation>
     </message>
     <message>
         <source>webpbn puzzle (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>webpbn-puzzel (*.xml)</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.pbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg *.bmp *.pbm)</translation>
     </message>
     <message>
         <source>All (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*)</translation>
     </message>
     <message>
         <source>Board as PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord als PNG-afbeelding (*.png)</translation>
     </message>
     <message>
         <source>Empty puzzle as PDF for printing (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege puzzel als PDF om af te drukken (*.pdf)</translation>
     </message>
     <message>
         <source>Import puzzle or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzel of afbeelding importeren</translation>
     </message>
     <message>
         <source>Export puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzel exporteren</translation>
     </message>
     <message>
         <source>Error opening file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van bestand %1</translation>
     </message>
     <message>
         <source>Not a puzzle or a picture: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen puzzel en geen afbeelding: </translation>
     </message>
     <message>
         <source>Error exporting file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het exporteren van bestand %1</translation>
     </message>
 </context>
 <context>
     <name>TLiveVerdictRunner</name>
     <message>
         <source>Unique: line logic alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenduidig: alleen lijnlogica</translation>
     </message>
     <message>
         <source>Unique: needs probing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenduidig: vraagt uitproberen</translation>
     </message>
     <message>
         <source>Unique: needs search</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenduidig: vraagt zoeken</translation>
     </message>
     <message>
         <source>Not unique: %1 cells could be otherwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet eenduidig: %1 cellen kunnen anders</translation>
     </message>
     <message>
         <source>No solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen oplossing</translation>
     </message>
     <message>
         <source>Not decided: </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beslist: </translation>
     </message>
     <message>
         <source>Not decided in %1 s: Game | Check puzzle goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beslist in %1 s: Spel | Puzzel controleren gaat verder</translation>
     </message>
 </context>
 <context>
     <name>TPlayRecords</name>
     <message>
         <source>The record of solved puzzles %1 could not be read, nor set aside; it is left as it is and a new record starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst van opgeloste puzzels %1 kon niet worden gelezen en ook niet opzij worden gezet; hij blijft zoals hij is en er begint een nieuwe lijst.</translation>
     </message>
     <message>
         <source>The record of solved puzzles could not be read: it was set aside as %1 and a new record starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst van opgeloste puzzels kon niet worden gelezen: hij is opzij gezet als %1 en er begint een nieuwe lijst.</translation>
     </message>
 </context>
 <context>
     <name>TPlayRuns</name>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1, kolom %2</translation>
     </message>
     <message>
         <source>: %1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 cellen</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Paint by key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren met toets</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Onthullen</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all cells in the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je alle cellen van het spel wilt wissen?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
     <name>TPlaySession</name>
     <message>
         <source>Making a puzzle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Een puzzel maken...</translation>
     </message>
     <message>
         <source>No puzzle made: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen puzzel gemaakt: geannuleerd</translation>
     </message>
     <message>
         <source>No puzzle made in time; try a smaller one</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet op tijd een puzzel gemaakt; probeer een kleinere</translation>
     </message>
     <message>
         <source>Time spent on this puzzle since the first cell was painted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd besteed aan deze puzzel sinds de eerste cel werd gekleurd</translation>
     </message>
     <message>
         <source>%1 (paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gepauzeerd)</translation>
     </message>
     <message>
         <source>Paused: press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd: druk op P om verder te gaan</translation>
     </message>
     <message>
         <source>; your time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; je tijd %1</translation>
     </message>
     <message>
         <source>, a new best</source>
-        <translation type="unfinished"></translation>
+        <translation>, een nieuw record</translation>
     </message>
     <message>
         <source>, best %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, beste %1 op %2</translation>
     </message>
     <message>
         <source> (not recorded: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (niet bewaard: %1)</translation>
     </message>
     <message>
         <source>, 1 hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 hint</translation>
     </message>
     <message>
         <source>, %1 hints</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 hints</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source> (Hint again paints it)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nog eens Hint kleurt hem)</translation>
     </message>
     <message>
         <source>Checking your cells...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je cellen worden gecontroleerd...</translation>
     </message>
     <message>
         <source>This puzzle has no solution: there is nothing to check your cells against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze puzzel heeft geen oplossing: er is niets om je cellen mee te vergelijken.</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle is geannuleerd.</translation>
     </message>
     <message>
         <source>This puzzle has more than one solution: your cells were checked against the %1 cells all of them share. </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze puzzel heeft meer dan één oplossing: je cellen zijn vergeleken met de %1 cellen die ze allemaal gemeen hebben. </translation>
     </message>
     <message>
         <source>No painted cell is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele gekleurde cel is fout.</translation>
     </message>
     <message>
         <source>1 painted cell wrong, marked with a red cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gekleurde cel fout, gemarkeerd met een rood kruis.</translation>
     </message>
     <message>
         <source>%1 painted cells wrong, marked with a red cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gekleurde cellen fout, gemarkeerd met een rood kruis.</translation>
     </message>
 </context>
 <context>
     <name>TRecentFiles</name>
     <message>
         <source>%1 (no longer there)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bestaat niet meer)</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst &amp;wissen</translation>
     </message>
     <message>
         <source>Forget the files opened lately</source>
-        <translation type="unfinished"></translation>
+        <translation>De onlangs geopende bestanden vergeten</translation>
     </message>
     <message>
         <source>%1
 The file no longer exists; it is taken off the list of recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Het bestand bestaat niet meer; het wordt van de lijst van recente bestanden gehaald.</translation>
     </message>
 </context>
 <context>
     <name>TSolveCommands</name>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconden</translation>
     </message>
     <message>
         <source>Line logic alone solves it: every cell follows from its row or its column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijnlogica alleen lost hem op: elke cel volgt uit zijn rij of zijn kolom.</translation>
     </message>
     <message>
         <source>It needs probing: some cells only follow from trying them both ways.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moet uitgeprobeerd worden: sommige cellen volgen pas als je beide kleuren probeert.</translation>
     </message>
     <message>
         <source>It needs search: guessing and going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moet gezocht worden: gokken en teruggaan.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>lijnlogica</translation>
     </message>
     <message>
         <source>probing</source>
-        <translation type="unfinished"></translation>
+        <translation>uitproberen</translation>
     </message>
     <message>
         <source>search</source>
-        <translation type="unfinished"></translation>
+        <translation>zoeken</translation>
     </message>
     <message>
         <source>This puzzle has exactly one solution. </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze puzzel heeft precies één oplossing. </translation>
     </message>
     <message>
         <source>This puzzle has more than one solution. The cells in which two of them differ are marked on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze puzzel heeft meer dan één oplossing. De cellen waarin twee ervan verschillen, zijn op het bord gemarkeerd.</translation>
     </message>
     <message>
         <source>This puzzle has no solution: no picture shows all its clues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze puzzel heeft geen oplossing: geen enkel plaatje past bij alle aanwijzingen.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>Solving the puzzle...</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel wordt opgelost...</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplossen</translation>
     </message>
     <message>
         <source>Solved (%1) in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgelost (%1) in %2</translation>
     </message>
     <message>
         <source>More than one solution: the cells where two differ are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan één oplossing: de cellen waarin twee verschillen, zijn gemarkeerd</translation>
     </message>
     <message>
         <source>This puzzle has no solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze puzzel heeft geen oplossing.</translation>
     </message>
     <message>
         <source>No solution agrees with the painted cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele oplossing klopt met de gekleurde cellen.</translation>
     </message>
     <message>
         <source>Checking the puzzle...</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel wordt gecontroleerd...</translation>
     </message>
 </context>
 <context>
     <name>TSolveJob</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>
     <name>TStatusMessages</name>
     <message>
         <source>Solved! %1 since the puzzle was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgelost! %1 sinds de puzzel werd geopend</translation>
     </message>
     <message>
         <source>Solved! %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgelost! %1</translation>
     </message>
 </context>
 <context>
     <name>TZyApplication</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>
@@ -422,797 +424,804 @@ The file no longer exists; it is taken off the list of recent files.</source>
         <source>
 Path does not exist.
 Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Het pad bestaat niet.
+Controleer het pad en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>
 This file is set to read-only.
 Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dit bestand is alleen-lezen.
+Probeer het opnieuw met een andere bestandsnaam.</translation>
     </message>
     <message>
         <source>
 You don&apos;t have permission to save in this location.
 Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Je hebt geen toestemming om op deze plek op te slaan.
+Kies een andere map.</translation>
     </message>
     <message>
         <source>ZY document (*.zyd)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZY-document (*.zyd)</translation>
     </message>
     <message>
         <source>ZY template (*.zyt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZY-sjabloon (*.zyt)</translation>
     </message>
     <message>
         <source>All (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*)</translation>
     </message>
 </context>
 <context>
     <name>TfrmDuRovaza</name>
     <message>
         <source>Print puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzel afdrukken</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Open and save puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzels openen en opslaan</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Start a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe puzzel beginnen</translation>
     </message>
     <message>
         <source>Based on &amp;template</source>
-        <translation type="unfinished"></translation>
+        <translation>Op basis van &amp;sjabloon</translation>
     </message>
     <message>
         <source>Start a new puzzle from a .zyt template file</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe puzzel beginnen vanuit een .zyt-sjabloonbestand</translation>
     </message>
     <message>
         <source>Design with &amp;wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpen met &amp;wizard</translation>
     </message>
     <message>
         <source>Design a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe puzzel ontwerpen</translation>
     </message>
     <message>
         <source>&amp;Draw picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatje &amp;tekenen</translation>
     </message>
     <message>
         <source>Draw a picture; its clues and whether they have one solution show as you draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Een plaatje tekenen; de aanwijzingen en of ze één oplossing hebben, verschijnen terwijl je tekent</translation>
     </message>
     <message>
         <source>&amp;Random puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wille&amp;keurige puzzel…</translation>
     </message>
     <message>
         <source>Make a puzzle of a chosen size and difficulty that has exactly one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Een puzzel van gekozen grootte en moeilijkheid maken die precies één oplossing heeft</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>Open an existing puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestaande puzzel openen</translation>
     </message>
     <message>
         <source>Open r&amp;ecent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent geopend</translation>
     </message>
     <message>
         <source>Open a puzzle opened, imported or saved lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Een puzzel openen die onlangs is geopend, geïmporteerd of opgeslagen</translation>
     </message>
     <message>
         <source>&amp;Redesign</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw ont&amp;werpen</translation>
     </message>
     <message>
         <source>Redesign current puzzle with wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige puzzel opnieuw ontwerpen met de wizard</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save the current puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige puzzel opslaan</translation>
     </message>
     <message>
         <source>Save &amp;as</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als</translation>
     </message>
     <message>
         <source>Save the current puzzle under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige puzzel onder een nieuwe naam opslaan</translation>
     </message>
     <message>
         <source>P&amp;uzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;uzzels…</translation>
     </message>
     <message>
         <source>Choose a puzzle of the collection or of your own folders to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Een puzzel uit de verzameling of uit je eigen mappen kiezen om te spelen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>Exit DU rovaza</source>
-        <translation type="unfinished"></translation>
+        <translation>DU rovaza afsluiten</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren…</translation>
     </message>
     <message>
         <source>Read a puzzle from a .non or webpbn .xml file, or make one from a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Een puzzel lezen uit een .non- of webpbn-.xml-bestand, of er een maken van een afbeelding</translation>
     </message>
     <message>
         <source>Ex&amp;port…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporteren…</translation>
     </message>
     <message>
         <source>Write the puzzle as .non, the board as PNG or the empty puzzle as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel als .non, het bord als PNG of de lege puzzel als PDF schrijven</translation>
     </message>
     <message>
         <source>Pri&amp;nt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken…</translation>
     </message>
     <message>
         <source>Print the empty puzzle: title, clues and grid</source>
-        <translation type="unfinished"></translation>
+        <translation>De lege puzzel afdrukken: titel, aanwijzingen en rooster</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>Tools for solving the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulpmiddelen om de puzzel op te lossen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen</translation>
     </message>
     <message>
         <source>Clear all cells of the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle cellen van de puzzel wissen</translation>
     </message>
     <message>
         <source>Flag &amp;errors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fouten aangeven</translation>
     </message>
     <message>
         <source>Show red light when a row/column has an error</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood lampje tonen als een rij/kolom een fout bevat</translation>
     </message>
     <message>
         <source>Flag &amp;fix points</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaste punten aangeven</translation>
     </message>
     <message>
         <source>Show yellow light when row/column has fixed points</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel lampje tonen als een rij/kolom vaste punten heeft</translation>
     </message>
     <message>
         <source>&amp;Reveal fix points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste punten &amp;onthullen</translation>
     </message>
     <message>
         <source>Determine how many cells a click on a yellow light reveals</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepalen hoeveel cellen een klik op een geel lampje onthult</translation>
     </message>
     <message>
         <source>Per &amp;cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Per &amp;cel</translation>
     </message>
     <message>
         <source>A click on a yellow light reveals a single fixed point</source>
-        <translation type="unfinished"></translation>
+        <translation>Een klik op een geel lampje onthult één vast punt</translation>
     </message>
     <message>
         <source>Per &amp;row/column</source>
-        <translation type="unfinished"></translation>
+        <translation>Per &amp;rij/kolom</translation>
     </message>
     <message>
         <source>A click on a yellow light reveals all fixed points in row/column</source>
-        <translation type="unfinished"></translation>
+        <translation>Een klik op een geel lampje onthult alle vaste punten in de rij/kolom</translation>
     </message>
     <message>
         <source>&amp;Auto complete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch aanvullen</translation>
     </message>
     <message>
         <source>Continues completing the puzzle as long as there are fixed points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vult de puzzel verder aan zolang er vaste punten zijn</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plaatje</translation>
     </message>
     <message>
         <source>Draw the puzzle as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel als plaatje tekenen</translation>
     </message>
     <message>
         <source>&amp;Edit picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatje &amp;bewerken</translation>
     </message>
     <message>
         <source>Draw the open puzzle&apos;s picture; the clues follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plaatje van de open puzzel tekenen; de aanwijzingen volgen het</translation>
     </message>
     <message>
         <source>&amp;Use as puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebruiken als puzzel</translation>
     </message>
     <message>
         <source>Take the picture&apos;s clues as the puzzle and clear the board</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanwijzingen van het plaatje als puzzel nemen en het bord wissen</translation>
     </message>
     <message>
         <source>&amp;Cancel drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenen &amp;annuleren</translation>
     </message>
     <message>
         <source>Leave the drawing and bring back the puzzle as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekening verlaten en de puzzel terugzetten zoals hij was</translation>
     </message>
     <message>
         <source>&amp;Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omkeren</translation>
     </message>
     <message>
         <source>Turn black cells white and white cells black</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwarte cellen wit en witte cellen zwart maken</translation>
     </message>
     <message>
         <source>Shift &amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar &amp;links</translation>
     </message>
     <message>
         <source>Move the picture one cell to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plaatje één cel naar links schuiven</translation>
     </message>
     <message>
         <source>Shift &amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar &amp;rechts</translation>
     </message>
     <message>
         <source>Move the picture one cell to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plaatje één cel naar rechts schuiven</translation>
     </message>
     <message>
         <source>Shift u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar bo&amp;ven</translation>
     </message>
     <message>
         <source>Move the picture one cell up</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plaatje één cel omhoog schuiven</translation>
     </message>
     <message>
         <source>Shift &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar o&amp;nder</translation>
     </message>
     <message>
         <source>Move the picture one cell down</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plaatje één cel omlaag schuiven</translation>
     </message>
     <message>
         <source>Add row at &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij &amp;toevoegen bovenaan</translation>
     </message>
     <message>
         <source>Add a white row above the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Een witte rij boven het plaatje toevoegen</translation>
     </message>
     <message>
         <source>Add row at &amp;bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij toevoegen on&amp;deraan</translation>
     </message>
     <message>
         <source>Add a white row below the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Een witte rij onder het plaatje toevoegen</translation>
     </message>
     <message>
         <source>Add column at le&amp;ft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom toevoegen lin&amp;ks</translation>
     </message>
     <message>
         <source>Add a white column left of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Een witte kolom links van het plaatje toevoegen</translation>
     </message>
     <message>
         <source>Add column at ri&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom toevoegen r&amp;echts</translation>
     </message>
     <message>
         <source>Add a white column right of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Een witte kolom rechts van het plaatje toevoegen</translation>
     </message>
     <message>
         <source>Remove top ro&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenste rij verw&amp;ijderen</translation>
     </message>
     <message>
         <source>Remove the picture&apos;s top row</source>
-        <translation type="unfinished"></translation>
+        <translation>De bovenste rij van het plaatje verwijderen</translation>
     </message>
     <message>
         <source>Remove bottom r&amp;ow</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder&amp;ste rij verwijderen</translation>
     </message>
     <message>
         <source>Remove the picture&apos;s bottom row</source>
-        <translation type="unfinished"></translation>
+        <translation>De onderste rij van het plaatje verwijderen</translation>
     </message>
     <message>
         <source>Remove left colu&amp;mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker kolo&amp;m verwijderen</translation>
     </message>
     <message>
         <source>Remove the picture&apos;s left column</source>
-        <translation type="unfinished"></translation>
+        <translation>De linker kolom van het plaatje verwijderen</translation>
     </message>
     <message>
         <source>Remove right colum&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hter kolom verwijderen</translation>
     </message>
     <message>
         <source>Remove the picture&apos;s right column</source>
-        <translation type="unfinished"></translation>
+        <translation>De rechter kolom van het plaatje verwijderen</translation>
     </message>
     <message>
         <source>&amp;Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;lossen</translation>
     </message>
     <message>
         <source>Solves the puzzle completely, taking the painted cells as given</source>
-        <translation type="unfinished"></translation>
+        <translation>Lost de puzzel volledig op, met de gekleurde cellen als gegeven</translation>
     </message>
     <message>
         <source>Check &amp;puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzel &amp;controleren</translation>
     </message>
     <message>
         <source>Tells whether the puzzle has exactly one solution and how hard it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertelt of de puzzel precies één oplossing heeft en hoe moeilijk hij is</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hint</translation>
     </message>
     <message>
         <source>Show the next step logic allows and why; Hint again paints it</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende stap tonen die de logica toestaat, en waarom; nog eens Hint kleurt hem</translation>
     </message>
     <message>
         <source>Check &amp;my cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mijn cellen controleren</translation>
     </message>
     <message>
         <source>Mark the painted cells that disagree with the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekleurde cellen markeren die niet met de oplossing overeenkomen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>Determine view parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave-instellingen bepalen</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normaal</translation>
     </message>
     <message>
         <source>Normal cell size, font size and grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale celgrootte, lettergrootte en rasterlijnen</translation>
     </message>
     <message>
         <source>&amp;Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Piep&amp;klein</translation>
     </message>
     <message>
         <source>Tiny cell size, font size and grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Piepkleine celgrootte, lettergrootte en rasterlijnen</translation>
     </message>
     <message>
         <source>&amp;Cell size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Celgrootte</translation>
     </message>
     <message>
         <source>Select cell size</source>
-        <translation type="unfinished"></translation>
+        <translation>Celgrootte kiezen</translation>
     </message>
     <message>
         <source>Minimal square &amp;cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale vierkante &amp;cellen</translation>
     </message>
     <message>
         <source>Set cells to smallest squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen zo klein mogelijk en vierkant maken</translation>
     </message>
     <message>
         <source>&amp;Minimal cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimale cellen</translation>
     </message>
     <message>
         <source>Set cells to smallest rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen zo klein mogelijk rechthoekig maken</translation>
     </message>
     <message>
         <source>S&amp;quare cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vierkante cellen</translation>
     </message>
     <message>
         <source>Squarify current rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige rechthoeken vierkant maken</translation>
     </message>
     <message>
         <source>&amp;Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettergrootte</translation>
     </message>
     <message>
         <source>Select font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettergrootte kiezen</translation>
     </message>
     <message>
         <source>&amp;Small</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klein</translation>
     </message>
     <message>
         <source>Select small font</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine letters kiezen</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Middel</translation>
     </message>
     <message>
         <source>Select medium font</source>
-        <translation type="unfinished"></translation>
+        <translation>Middelgrote letters kiezen</translation>
     </message>
     <message>
         <source>&amp;Large</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groot</translation>
     </message>
     <message>
         <source>Select large font</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote letters kiezen</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raster</translation>
     </message>
     <message>
         <source>Select grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterlijnen kiezen</translation>
     </message>
     <message>
         <source>M&amp;inor grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fijn raster</translation>
     </message>
     <message>
         <source>M&amp;ajor grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grof raster</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inzoomen</translation>
     </message>
     <message>
         <source>Larger cells and board font</source>
-        <translation type="unfinished"></translation>
+        <translation>Grotere cellen en bordletters</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
         <source>Smaller cells and board font</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere cellen en bordletters</translation>
     </message>
     <message>
         <source>&amp;Default zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standaardzoom</translation>
     </message>
     <message>
         <source>Cells and board font of the normal size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen en bordletters van normale grootte</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauze</translation>
     </message>
     <message>
         <source>Stop the timer and hide the board until Pause is chosen again</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok stoppen en het bord verbergen tot Pauze opnieuw wordt gekozen</translation>
     </message>
     <message>
         <source>Mark &amp;white cells with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Witte cellen met een stip markeren</translation>
     </message>
     <message>
         <source>Draw a small dot in every white cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Een stipje in elke witte cel tekenen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Help on &quot;Japanse puzzels&quot; and DU rovaza</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp bij &quot;Japanse puzzels&quot; en DU rovaza</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puzzel</translation>
     </message>
     <message>
         <source>Help on the rules for &quot;Japanse Puzzel&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp bij de regels van de &quot;Japanse Puzzel&quot;</translation>
     </message>
     <message>
         <source>ZY &amp;studio</source>
-        <translation type="unfinished"></translation>
+        <translation>ZY &amp;studio</translation>
     </message>
     <message>
         <source>Help on DU rovaza</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp bij DU rovaza</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>Name, version and author of DU Rovaza</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam, versie en auteur van DU Rovaza</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>Take back changes of the board and do them again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen van het bord terugnemen en opnieuw doen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>Take back the last change of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste wijziging van het bord terugnemen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;nieuw</translation>
     </message>
     <message>
         <source>Do again the change that Undo took back</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijziging die Ongedaan maken terugnam opnieuw doen</translation>
     </message>
 </context>
 <context>
     <name>TfrmImageImport</name>
     <message>
         <source>Import picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding importeren</translation>
     </message>
     <message>
         <source>&amp;Width (columns):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breedte (kolommen):</translation>
     </message>
     <message>
         <source>&amp;Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drempel:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte:</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmPictureSize</name>
     <message>
         <source>Draw picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatje tekenen</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rijen:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolommen:</translation>
     </message>
 </context>
 <context>
     <name>TfrmPuzzles</name>
     <message>
         <source>line logic alone</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen lijnlogica</translation>
     </message>
     <message>
         <source>needs probing</source>
-        <translation type="unfinished"></translation>
+        <translation>vraagt uitproberen</translation>
     </message>
     <message>
         <source>needs search</source>
-        <translation type="unfinished"></translation>
+        <translation>vraagt zoeken</translation>
     </message>
     <message>
         <source>several solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>meerdere oplossingen</translation>
     </message>
     <message>
         <source>no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>geen oplossing</translation>
     </message>
     <message>
         <source>hard to judge</source>
-        <translation type="unfinished"></translation>
+        <translation>moeilijk te beoordelen</translation>
     </message>
     <message>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzels</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijkheid</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste tijd</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>&amp;Add folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Map toevoegen…</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 op %2</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>onleesbaar</translation>
     </message>
     <message>
         <source>Add a folder of puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map met puzzels toevoegen</translation>
     </message>
 </context>
 <context>
     <name>TfrmRandomPuzzle</name>
     <message>
         <source>Random puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige puzzel</translation>
     </message>
     <message>
         <source>Line logic alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen lijnlogica</translation>
     </message>
     <message>
         <source>Needs probing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagt uitproberen</translation>
     </message>
     <message>
         <source>Needs search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagt zoeken</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>willekeurig</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breedte:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoogte:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moeilijkheid:</translation>
     </message>
     <message>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startgetal:</translation>
     </message>
 </context>
 <context>
     <name>TfrmZyAbout</name>
     <message>
         <source>ZY About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over ZY</translation>
     </message>
     <message>
         <source>Version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie 1.1</translation>
     </message>
     <message>
         <source>© 2026 the DU Rovaza developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 de ontwikkelaars van DU Rovaza</translation>
     </message>
     <message>
         <source>Released under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebracht onder de MIT-licentie</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
     <name>TfrmZyHelp</name>
     <message>
         <source>ZY help</source>
-        <translation type="unfinished"></translation>
+        <translation>ZY-hulp</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>About &quot;Japanse Puzzels&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &quot;Japanse Puzzels&quot;</translation>
     </message>
     <message>
         <source>The aim of a Japanese puzzle is to paint the cells of a grid black
 and white according to some rules. The result is an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doel van een Japanse puzzel is de cellen van een rooster zwart
+en wit te kleuren volgens enkele regels. Het resultaat is een plaatje.</translation>
     </message>
     <message>
         <source>The rules for painting</source>
-        <translation type="unfinished"></translation>
+        <translation>De regels voor het kleuren</translation>
     </message>
     <message>
         <source>Numbers are given to the left of the rows and above the columns
@@ -1222,11 +1231,17 @@ example, &quot;3 4&quot; above a column means that the column starts with
 zero or more white cells, followed by a cluster of 3 black cells,
 followed by one or more white cells, followed by a cluster of 4
 black cells, followed by zero or more white cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links van de rijen en boven de kolommen van een rooster staan
+getallen. Die geven aan hoeveel blokken zwarte cellen er zijn en
+hoeveel zwarte cellen elk blok telt. Zo betekent &quot;3 4&quot; boven een
+kolom dat de kolom begint met nul of meer witte cellen, gevolgd
+door een blok van 3 zwarte cellen, gevolgd door een of meer witte
+cellen, gevolgd door een blok van 4 zwarte cellen, gevolgd door
+nul of meer witte cellen.</translation>
     </message>
     <message>
         <source>Tip for solving a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip voor het oplossen van een puzzel</translation>
     </message>
     <message>
         <source>When a row has 8 cells and it clusters are &quot;4 1&quot; we may deduce
@@ -1236,20 +1251,27 @@ cell 7 as white and cell 8 for the second cluster of one black).
 consequently cells 3 and 4 must be black. This information usually
 restricts the possibilties for columns 3 and 4 leading to fix points
 in those columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft een rij 8 cellen en zijn de blokken &quot;4 1&quot;, dan kunnen we twee
+vaste punten afleiden. Het blok van vier zwarte heeft als meest linkse
+positie de cellen 1..4 en als meest rechtse de cellen 3..6 (want dan
+blijft cel 7 wit en cel 8 voor het tweede blok van één zwarte).
+Dus moeten de cellen 3 en 4 zwart zijn. Dit beperkt meestal de
+mogelijkheden voor de kolommen 3 en 4, wat tot vaste punten in die
+kolommen leidt.</translation>
     </message>
     <message>
         <source>About DU Rovaza</source>
-        <translation type="unfinished"></translation>
+        <translation>Over DU Rovaza</translation>
     </message>
     <message>
         <source>DU Rovaza is an editor and solver for so-called &quot;Japanse Puzzels&quot;.
 Written in 2026 by the DU Rovaza developers with C++ and Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>DU Rovaza is een editor en oplosser voor zogeheten &quot;Japanse Puzzels&quot;.
+In 2026 geschreven door de ontwikkelaars van DU Rovaza met C++ en Qt 6.</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>DU Rovaza will always have one document open. This document is
@@ -1260,11 +1282,18 @@ solved. Blank puzzles are typically saved as template (.zyt).
 A new puzzle can be designed with a wizard (File|New|Wizard),
 and the wizard can be used to change an existing puzzle
 (File|Redesign).</source>
-        <translation type="unfinished"></translation>
+        <translation>DU Rovaza heeft altijd één document open. Dit document is een
+puzzel. Een puzzel heeft een grootte (rijen en kolommen), een titel,
+een rooster van te kleuren cellen en voor elke rij en kolom de blokken.
+Een puzzel kan worden opgeslagen: helemaal leeg, of gedeeltelijk of
+helemaal opgelost. Lege puzzels worden meestal als sjabloon (.zyt)
+opgeslagen. Een nieuwe puzzel kan met een wizard worden ontworpen
+(Bestand|Nieuw|Wizard), en met de wizard kan een bestaande puzzel
+worden veranderd (Bestand|Opnieuw ontwerpen).</translation>
     </message>
     <message>
         <source>Game solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Een spel oplossen</translation>
     </message>
     <message>
         <source>To solve a game, simply click on a cell: left for black, right for
@@ -1279,188 +1308,198 @@ row/column and the clusters for that row/column. Note that yellow
 lights can be clicked, revealing the fixed points. The automatic
 completion option in the Game menu is like clicking yellow lights
 until there are no more, effectively solving the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om een spel op te lossen klik je gewoon op een cel: links voor zwart,
+rechts voor wit (en nog een klik maakt hem weer grijs). De mooiste
+mogelijkheden staan in het menu Spel. Met &quot;Fouten aangeven&quot; krijgt
+elke rij/kolom een lampje dat rood wordt als de gekleurde zwarte en
+witte cellen niet bij de gegeven blokken passen. Met &quot;Vaste punten
+aangeven&quot; wordt het lampje geel als een rij/kolom een vast punt heeft.
+Een vast punt is een grijze cel waarvan de kleur volgt uit de andere
+cellen van de rij/kolom en de blokken van die rij/kolom. Op gele
+lampjes kun je klikken; dat onthult de vaste punten. Automatisch
+aanvullen in het menu Spel werkt als klikken op gele lampjes tot er
+geen meer zijn, en lost zo in feite de puzzel op.</translation>
     </message>
 </context>
 <context>
     <name>TfrmZyWizard</name>
     <message>
         <source>ZY Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>ZY-wizard</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Inleiding</translation>
     </message>
     <message>
         <source>Welcome to the ZY Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij de ZY-wizard.</translation>
     </message>
     <message>
         <source>It helps in setting up a &quot;Japanse puzzel&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij helpt bij het opzetten van een &quot;Japanse puzzel&quot;.</translation>
     </message>
     <message>
         <source>Press &quot;Next&gt;&quot; to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op &quot;Volgende&gt;&quot; om te beginnen.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel</translation>
     </message>
     <message>
         <source>Number of &amp;rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal &amp;rijen</translation>
     </message>
     <message>
         <source>Number of &amp;columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal &amp;kolommen</translation>
     </message>
     <message>
         <source>Row data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijgegevens</translation>
     </message>
     <message>
         <source>Column data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomgegevens</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Number of black cells in rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal zwarte cellen in rijen</translation>
     </message>
     <message>
         <source>Number of black cells in columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal zwarte cellen in kolommen</translation>
     </message>
     <message>
         <source>Press Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Voltooien</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; V&amp;orige</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende &gt;</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltooien</translation>
     </message>
     <message>
         <source>&quot;Number of rows&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Aantal rijen&quot;</translation>
     </message>
     <message>
         <source>&quot;Number of columns&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Aantal kolommen&quot;</translation>
     </message>
     <message>
         <source>%1 must be a valid (integral) number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet een geldig (geheel) getal zijn.</translation>
     </message>
     <message>
         <source>%1 must be at least 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet minstens 2 zijn.</translation>
     </message>
     <message>
         <source>%1 must be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mag hoogstens %2 zijn.</translation>
     </message>
     <message>
         <source>Error: row and column data differs. Click &quot;Back&quot; now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: rij- en kolomgegevens verschillen. Klik nu op &quot;Vorige&quot;.</translation>
     </message>
     <message>
         <source>Row and column data matches. Click &quot;Finish&quot; now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij- en kolomgegevens kloppen. Klik nu op &quot;Voltooien&quot;.</translation>
     </message>
     <message>
         <source>Counting the solutions...</source>
-        <translation type="unfinished"></translation>
+        <translation>De oplossingen worden geteld...</translation>
     </message>
     <message>
         <source>The puzzle has one solution; </source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel heeft één oplossing; </translation>
     </message>
     <message>
         <source>line logic alone solves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>lijnlogica alleen lost hem op.</translation>
     </message>
     <message>
         <source>it needs probing (trying cells both ways).</source>
-        <translation type="unfinished"></translation>
+        <translation>er moet uitgeprobeerd worden (cellen op beide manieren proberen).</translation>
     </message>
     <message>
         <source>it needs search (guessing).</source>
-        <translation type="unfinished"></translation>
+        <translation>er moet gezocht worden (gokken).</translation>
     </message>
     <message>
         <source>The puzzle has several solutions. You may finish it anyway and work on it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel heeft meerdere oplossingen. Je kunt hem toch voltooien en er later aan verder werken.</translation>
     </message>
     <message>
         <source>The puzzle has no solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel heeft geen oplossing.</translation>
     </message>
     <message>
         <source>Error: the clues of row %1 do not fit: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: de aanwijzingen van rij %1 passen niet: %2</translation>
     </message>
     <message>
         <source>Error: the clues of column %1 do not fit: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: de aanwijzingen van kolom %1 passen niet: %2</translation>
     </message>
     <message>
         <source>Error in row data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in de rijgegevens: </translation>
     </message>
     <message>
         <source>Error in column data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in de kolomgegevens: </translation>
     </message>
     <message>
         <source>Let the wizard help you set up a new puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat de wizard je helpen een nieuwe puzzel op te zetten.</translation>
     </message>
     <message>
         <source>Let the wizard help you change your puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat de wizard je helpen je puzzel te veranderen.</translation>
     </message>
 </context>
 <context>
     <name>ZyMessageBox</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
     <name>ZySolving</name>
     <message>
         <source>%1 s, %2 nodes searched</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s, %2 knopen doorzocht</translation>
     </message>
 </context>
 <context>
