@@ -111,7 +111,7 @@ int RunMakeUnique(const TZyArgs& Args) {
 
     const bool ToStdout = Args.Has("output") && DocumentToStandardOutput(OutFile);
     std::ostream& Out = ToStdout ? std::cerr : std::cout;
-    for (const TCellChange& Change : Result.Changes) {
+    for (const TPictureChange& Change : Result.Changes) {
         Out << "row " << Change.Row + 1 << ", column " << Change.Col + 1 << ": ";
         if (Givens)
             Out << "given " << CellName(Change.To) << '\n';

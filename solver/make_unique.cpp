@@ -110,7 +110,7 @@ public:
         return Result;
     }
 
-    TCellChange Change(int Cell, std::uint8_t From, std::uint8_t To) const {
+    TPictureChange Change(int Cell, std::uint8_t From, std::uint8_t To) const {
         return {Cell / FCols, Cell % FCols, static_cast<TCellState>(From),
                 static_cast<TCellState>(To)};
     }

@@ -671,17 +671,25 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
         PaintRowClue(Canvas, Rect, GridToRow(ARow));
 }
 
+QString TBoardView::DrawingMarkText() {
+    return tr("Drawing");
+}
+
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
-    Canvas.fillRect(Rect, Colors().Gray);
+    // While drawing, the corner is in a colour of its own, the title white on it, and says so.
+    const bool Drawing = FOptions.Picture && !FPicture;
+    Canvas.fillRect(Rect, Drawing ? BoardColors::DrawingMark : Colors().Gray);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
         FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
+    if (Drawing)
+        PaintDrawingMark(Canvas, Rect, static_cast<int>(Lines.size()));
     if (Lines.isEmpty())
         return;
     const TCellBox Box(Rect);
     Canvas.save();
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.setPen(Colors().ClueText);
+    Canvas.setPen(Drawing ? BoardColors::White : Colors().ClueText);
     int Top = Box.Top;
     for (const QString& Line : Lines) {
         if (Top >= Box.Bottom)
@@ -689,6 +697,34 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
         Canvas.drawText(Box.Right - Metrics.horizontalAdvance(Line), Top + Metrics.ascent(), Line);
         Top += Metrics.height();
     }
+    Canvas.restore();
+}
+
+void TBoardView::PaintDrawingMark(QPainter& Canvas, const QRect& Rect, int TitleLines) {
+    // The word at the corner's bottom left below the title's lines, in the board font or as
+    // much smaller as a narrow corner needs (down to 7 pixels); a corner too small even for
+    // that keeps its colour alone.
+    constexpr int Margin = 2;
+    constexpr int SmallestPixels = 7;
+    const QString Text = DrawingMarkText();
+    const int Free = Rect.height() - QFontMetrics(Canvas.font()).height() * TitleLines - Margin;
+    QFont Font = Canvas.font();
+    int Pixels = Font.pixelSize() > 0 ? Font.pixelSize() : QFontMetrics(Font).height();
+    for (; Pixels >= SmallestPixels; --Pixels) {
+        Font.setPixelSize(Pixels);
+        const QFontMetrics Metrics(Font);
+        if (Metrics.horizontalAdvance(Text) + 2 * Margin <= Rect.width() &&
+            Metrics.height() <= Free)
+            break;
+    }
+    if (Pixels < SmallestPixels)
+        return;
+    const QFontMetrics Metrics(Font);
+    Canvas.save();
+    Canvas.setFont(Font);
+    Canvas.setPen(BoardColors::White);
+    Canvas.drawText(Rect.left() + Margin, Rect.top() + Rect.height() - Margin - Metrics.descent(),
+                    Text);
     Canvas.restore();
 }
 
@@ -846,6 +882,25 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         static_cast<std::size_t>(Col);
     if (Index < FMarks.size() && FMarks[Index])
         PaintCellMark(Canvas, Rect, static_cast<TCellMark>(FMarks[Index]));
+    if (Index < FProposal.size() && FProposal[Index] && !FPicture) {
+        // A thick frame inside the cell, with a thin black edge within it.
+        const int Side = std::min(Rect.width(), Rect.height());
+        const int Width = std::max(2, Side / 6);
+        const QRect Frame = Rect.adjusted(1, 1, 0, 0);
+        Canvas.save();
+        Canvas.setPen(Qt::NoPen);
+        Canvas.setBrush(Qt::NoBrush);
+        const auto Ring = [&Canvas](const QRect& R, int W, const QColor& Colour) {
+            Canvas.fillRect(QRect(R.left(), R.top(), R.width(), W), Colour);
+            Canvas.fillRect(QRect(R.left(), R.bottom() - W + 1, R.width(), W), Colour);
+            Canvas.fillRect(QRect(R.left(), R.top(), W, R.height()), Colour);
+            Canvas.fillRect(QRect(R.right() - W + 1, R.top(), W, R.height()), Colour);
+        };
+        Ring(Frame, Width, BoardColors::Proposal);
+        if (Frame.width() > 2 * Width + 2 && Frame.height() > 2 * Width + 2)
+            Ring(Frame.adjusted(Width, Width, -Width, -Width), 1, BoardColors::Black);
+        Canvas.restore();
+    }
     if (Row == FCursorRow && Col == FCursorCol && hasFocus() && !FPicture) {
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
@@ -895,6 +950,13 @@ void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStr
     Canvas.drawEllipse(QRect(Box.Left + 1, Box.Top + 1, Width - 1, Height - 1));
     if (Colour == BoardColors::Maroon && FOptions.Progress)
         PaintErrorCross(Canvas, QRect(Box.Left + 1, Box.Top + 1, Width, Height));
+}
+
+void TBoardView::SetProposal(std::vector<std::uint8_t> Proposal) {
+    if (Proposal == FProposal)
+        return;
+    FProposal = std::move(Proposal);
+    update();
 }
 
 void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Mark) {

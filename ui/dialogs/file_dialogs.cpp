@@ -3,6 +3,8 @@
 #include "ui/dialogs/message_box.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -173,6 +175,7 @@ QString TZyFileDialog::TypedName() const {
 bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
     QString Folder = FFolder;
     QString Filter;
+    bool NoteShown = FNote.isEmpty();
     const QStringList Filters = nameFilters();
     if (FilterIndex >= 1 && FilterIndex <= Filters.size())
         Filter = Filters[FilterIndex - 1];
@@ -184,6 +187,16 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
             Run.setDirectory(Folder);
         if (!Filter.isEmpty())
             Run.selectNameFilter(Filter);
+        if (!FNote.isEmpty()) {
+            // Below the dialog's own rows, across them all.
+            auto* Note = new QLabel(FNote, &Run);
+            Note->setObjectName(QStringLiteral("lblNote"));
+            Note->setWordWrap(true);
+            if (auto* Grid = qobject_cast<QGridLayout*>(Run.layout())) {
+                Grid->addWidget(Note, Grid->rowCount(), 0, 1, Grid->columnCount());
+                NoteShown = true;
+            }
+        }
         Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
         Folder = Run.directory().absolutePath();
         if (Chosen)
@@ -198,6 +211,9 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
         SetFolder(Folder);
         emit folderChanged(Folder);
     }
+    // The desktop's dialog has no room for the note: it comes in a box of its own.
+    if (Chosen && !NoteShown)
+        ZyShowMessage(parentWidget(), FNote);
     if (Chosen)
         FileName = Name;
     return Chosen;

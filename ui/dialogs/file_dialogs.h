@@ -68,6 +68,10 @@ public:
         setDirectory(Folder);
     }
 
+    // A line the runs show below the file list (the label "lblNote"); empty for none.
+    const QString& Note() const { return FNote; }
+    void SetNote(const QString& Note) { FNote = Note; }
+
 signals:
     // A run ended in Folder (chosen or not).
     void folderChanged(const QString& Folder);
@@ -75,5 +79,6 @@ signals:
 private:
     // The folder the last run ended in; empty before the first run.
     QString FFolder;
+    QString FNote;
     int FChosenFilter = 0;
 };

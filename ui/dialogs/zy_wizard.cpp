@@ -7,6 +7,7 @@
 #include "model/title_encoding.h"
 #include "model/zy_error.h"
 #include "ui/dialogs/anchor_layout.h"
+#include "ui/dialogs/clue_table.h"
 #include "ui/dialogs/dialog_font.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/up_down.h"
@@ -281,6 +282,25 @@ QWidget* TfrmZyWizard::BuildDataPage(TStripeKind Kind) {
     connect(Pager, &TZyUpDown::Changed, this, [this] { updClick(); });
     Layout->Place(Pager, QRect(256, 96, 16, 41), akTop | akRight);
     updLines[Kind] = Pager;
+    // The table of all lines, over the edits and as large as the page lets it be.
+    auto* Table = new TZyClueTable(Page);
+    Table->setObjectName(QStringLiteral("grd") + Stem + QStringLiteral("Clues"));
+    Table->hide();
+    Layout->Place(Table, QRect(8, 24, 226, 148), akLeft | akTop | akRight | akBottom);
+    connect(Table, &TZyClueTable::clueRefused, this,
+            [this](const QString& Message) { ZyShowMessage(this, Message); }, Qt::QueuedConnection);
+    grdClues[Kind] = Table;
+    auto* Switch = new QPushButton(tr("&All lines"), Page);
+    Switch->setObjectName(QStringLiteral("but") + Stem + QStringLiteral("Table"));
+    Switch->setCheckable(true);
+    Switch->setFocusPolicy(Qt::TabFocus);
+    Switch->setToolTip(tr("Show every line in a table, or five at a time"));
+    connect(Switch, &QPushButton::clicked, this, [this, Kind, Switch](bool On) {
+        if (!SetTableShown(Kind, On))
+            Switch->setChecked(TableShown(Kind));
+    });
+    Layout->Place(Switch, QRect(238, 150, 50, 21), akRight | akBottom);
+    butTable[Kind] = Switch;
     return Page;
 }
 
@@ -365,7 +385,46 @@ int TfrmZyWizard::ActivePage() const {
 
 void TfrmZyWizard::GoToPage(int Index) {
     pgsMain->setCurrentIndex(Index);
+    // A table shows the lines as they are now: the counts may have changed.
+    if (TZyClueTable* Table = ActiveTable())
+        Table->Load(FDefinition, Index == pgRowData ? skRow : skColumn);
     UpdatePage();
+}
+
+bool TfrmZyWizard::TableShown(TStripeKind Kind) const {
+    return !grdClues[Kind]->isHidden();
+}
+
+TZyClueTable* TfrmZyWizard::ActiveTable() const {
+    const int Page = pgsMain->currentIndex();
+    for (TStripeKind Kind : {skRow, skColumn})
+        if (Page == (Kind == skRow ? pgRowData : pgColData) && TableShown(Kind))
+            return grdClues[Kind];
+    return nullptr;
+}
+
+bool TfrmZyWizard::SetTableShown(TStripeKind Kind, bool Shown) {
+    if (Shown == TableShown(Kind))
+        return false;
+    const bool Active = pgsMain->currentIndex() == (Kind == skRow ? pgRowData : pgColData);
+    if (Active && !CommitFocusedClueEdit())
+        return false;
+    TZyClueTable* Table = grdClues[Kind];
+    if (Shown) {
+        // The lines the pager shows are stored before the table takes over.
+        for (QLineEdit* Edit : edtLines[Kind])
+            if (!Edit->isHidden() && !CommitClueEdit(Edit, Kind))
+                return false;
+        Table->Load(FDefinition, Kind);
+        Table->show();
+    } else {
+        Table->hide();
+    }
+    butTable[Kind]->setChecked(Shown);
+    UpdatePage();
+    if (Active)
+        FocusFirstControl();
+    return true;
 }
 
 void TfrmZyWizard::UpdatePage() {
@@ -375,9 +434,11 @@ void TfrmZyWizard::UpdatePage() {
             continue;
         const int First = updLines[Kind]->Position() * LinesPerPage;
         const int Count = FDefinition.StripeCount(Kind);
+        const bool Table = TableShown(Kind);
+        updLines[Kind]->setVisible(!Table);
         for (int t = 0; t < LinesPerPage; ++t) {
             const int Line = First + t;
-            const bool Shown = Line < Count;
+            const bool Shown = Line < Count && !Table;
             lblLines[Kind][t]->setVisible(Shown);
             edtLines[Kind][t]->setVisible(Shown);
             if (!Shown)
@@ -568,18 +629,15 @@ QString TfrmZyWizard::FindMisfit() const {
 
 bool TfrmZyWizard::CommitClueEdit(QLineEdit* Edit, TStripeKind Kind) {
     const int Index = updLines[Kind]->Position() * LinesPerPage + Edit->property("Tag").toInt();
-    TZyStripe Parsed;
-    try {
-        Parsed.SetText(Edit->text().toStdString());
-        Edit->setText(FromStd(Parsed.Text()));
-        FDefinition.Stripes(Index, Kind).Assign(&Parsed);
-    } catch (const EZyError& Error) {
+    // Commas and the other separators designers type are taken as spaces; a refused text is
+    // told with the line it belongs to.
+    const QString Message = StoreClueText(FDefinition, Kind, Index, Edit->text());
+    if (!Message.isEmpty()) {
         Edit->setFocus(Qt::OtherFocusReason);
-        ZyShowMessage(this,
-                      (Kind == skRow ? tr("Error in row data: ") : tr("Error in column data: ")) +
-                          QLatin1Char('\n') + FromStd(Error.what()));
+        ZyShowMessage(this, Message);
         return false;
     }
+    Edit->setText(FromStd(FDefinition.Stripes(Index, Kind).Text()));
     return true;
 }
 
@@ -592,6 +650,15 @@ void TfrmZyWizard::ClueEditExit(QLineEdit* Edit, TStripeKind Kind) {
 }
 
 bool TfrmZyWizard::CommitFocusedClueEdit() {
+    if (TZyClueTable* Table = ActiveTable()) {
+        if (Table->Commit())
+            return true;
+        const int Line = Table->FirstRefused();
+        Table->setCurrentCell(Line, 0);
+        Table->setFocus(Qt::OtherFocusReason);
+        ZyShowMessage(this, Table->RefusedMessage(Line));
+        return false;
+    }
     const int Page = pgsMain->currentIndex();
     for (TStripeKind Kind : {skRow, skColumn}) {
         if (Page != (Kind == skRow ? pgRowData : pgColData))

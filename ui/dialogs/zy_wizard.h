@@ -20,6 +20,7 @@ class QPushButton;
 class QStackedWidget;
 class QWidget;
 class TZyUpDown;
+class TZyClueTable;
 
 // The task lines of the two File commands that run the wizard.
 inline constexpr const char* ZyNewDesignTask =
@@ -57,6 +58,13 @@ public:
     // Whether the End page is still waiting for the verdict on the number of solutions.
     bool CheckingSolutions() const;
 
+    // The data pages show their lines five at a time with the pager, or all of them in a
+    // table (the button "All lines" switches). Switching commits what is typed first and
+    // answers whether the view changed.
+    bool TableShown(TStripeKind Kind) const;
+    bool SetTableShown(TStripeKind Kind, bool Shown);
+    TZyClueTable* ClueTable(TStripeKind Kind) const { return grdClues[Kind]; }
+
 private:
     void FormCreate();
     void butNextClick();
@@ -77,8 +85,11 @@ private:
     bool CommitClueEdit(QLineEdit* Edit, TStripeKind Kind);
     // The focus left a clue edit: commit it when it shows a line of the active page.
     void ClueEditExit(QLineEdit* Edit, TStripeKind Kind);
-    // Commits the clue edit that holds the focus on the active data page, if any.
+    // Commits the clue edit that holds the focus on the active data page, if any, or the
+    // table's line being edited; a line refused before and not mended refuses too.
     bool CommitFocusedClueEdit();
+    // The table of the active data page, when it is shown.
+    TZyClueTable* ActiveTable() const;
     // Checks the text of a count field; stores nothing. Returns the count, or shows the
     // message, focuses the field and returns -1.
     int CheckCount(QLineEdit* Edit, const char* What);
@@ -108,6 +119,8 @@ private:
     TPerKind<std::array<QLabel*, 5>> lblLines{};
     TPerKind<std::array<QLineEdit*, 5>> edtLines{};
     TPerKind<TZyUpDown*> updLines{};
+    TPerKind<TZyClueTable*> grdClues{};
+    TPerKind<QPushButton*> butTable{};
     QLineEdit* edtBlackRow = nullptr;
     QLineEdit* edtBlackCol = nullptr;
     QLabel* lblResult = nullptr;

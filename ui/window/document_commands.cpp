@@ -156,9 +156,18 @@ bool TDocumentCommands::SaveDocument(bool AskTemplate) {
     return true;
 }
 
+QString TDocumentCommands::CreditsLostNote() {
+    return tr("A ZY document keeps the title only: the author, copyright and catalogue entry are "
+              "lost. Export as .non to keep them.");
+}
+
 bool TDocumentCommands::SaveDocumentAs() {
     QString Name;
-    if (!dlgSave->Execute(ZyDocumentFilter, Name))
+    // A document has room for the title only: the dialog says what else is lost.
+    dlgSave->SetNote(FParts.Host->Game().Credits().Empty() ? QString() : CreditsLostNote());
+    const bool Chosen = dlgSave->Execute(ZyDocumentFilter, Name);
+    dlgSave->SetNote(QString());
+    if (!Chosen)
         return false;
     // The document takes the new name before the write, also when the write then fails.
     SetFileName(Name);

@@ -40,6 +40,8 @@ public:
     bool CheckSaved();
     bool SaveDocument(bool AskTemplate);
     bool SaveDocumentAs();
+    // What the Save as dialog says when the puzzle has credits, which a document cannot hold.
+    static QString CreditsLostNote();
     void OpenDocument(int FilterIndex);
     // Loads the puzzle file FileName (a full path) into the game, as Open does with the chosen
     // file: a template becomes a new document without a name; a file that cannot be read or

@@ -15,7 +15,9 @@
 
 class QAction;
 class QLabel;
+class TDrawingHistory;
 class TLiveVerdictRunner;
+class TMakeUniqueProposal;
 struct TLiveVerdict;
 struct TWindowParts;
 
@@ -63,6 +65,14 @@ public:
     void PictureChanged();
     QLabel* VerdictLabel() const { return lblVerdict; }
     TLiveVerdictRunner* VerdictRunner() const { return FVerdict; }
+    // The drawing's own steps for Edit | Undo and Redo: every stroke, Invert, Shift, each line
+    // added or removed and an applied Make unique. They end with the drawing.
+    TDrawingHistory* History() const { return FHistory; }
+    // Game | Picture | Make unique: the changes it proposes, shown until Apply or Cancel.
+    TMakeUniqueProposal* MakeUniqueProposal() const { return FMakeUnique; }
+    void MakeUnique();
+    // Game | Picture | Properties: title and credits of the puzzle (drawn or not).
+    void EditProperties();
 
     // File | New | Draw picture, Game | Picture | Edit picture, and the Picture menu as it
     // opens.
@@ -80,6 +90,12 @@ private:
     void EnableDrawingItems();
     // After Undo or Redo of Use as puzzle brought back a whole other puzzle.
     void PuzzleReplaced(bool Resized);
+    // Undo or Redo of the drawing's own steps brought back another picture.
+    void DrawingRestored(bool Resized);
+    // Apply of the make-unique proposal: the picture takes its changes as one step.
+    void ApplyProposal();
+    // The board's mark of the drawing mode, which also keeps the lights off while it is on.
+    void ShowDrawingMark(bool Shown);
 
     // What to go back to, while the drawing lasts.
     struct TDrawingState {
@@ -92,4 +108,6 @@ private:
     std::unique_ptr<TDrawingState> FDrawing;
     TLiveVerdictRunner* FVerdict = nullptr;
     QLabel* lblVerdict = nullptr;
+    TDrawingHistory* FHistory = nullptr;
+    TMakeUniqueProposal* FMakeUnique = nullptr;
 };

@@ -95,6 +95,8 @@ public:
     void mnuGamePictureDownClick();
     void mnuGamePictureAddClick(QAction* Sender);
     void mnuGamePictureRemoveClick(QAction* Sender);
+    void mnuGamePictureUniqueClick();
+    void mnuGamePicturePropertiesClick();
     void mnuGameHintClick();
     void mnuGameCheckcellsClick();
 

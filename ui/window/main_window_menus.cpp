@@ -140,6 +140,16 @@ const TEntry MenuTable[] = {
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Cancel drawing"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Leave the drawing and bring back the puzzle as it was"), 0,
      &W::mnuGamePictureCancelClick},
+    {TType::Item, "mnuGamePictureUnique", "mnuGamePicture",
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Ma&ke unique"),
+     QT_TRANSLATE_NOOP(
+         "TfrmDuRovaza",
+         "Find the fewest cells to change so that the picture's clues have one solution"),
+     0, &W::mnuGamePictureUniqueClick},
+    {TType::Item, "mnuGamePictureProperties", "mnuGamePicture",
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Propertie&s…"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Set the title, author and copyright of the puzzle"), 0,
+     &W::mnuGamePicturePropertiesClick},
     {TType::Separator, "mnuGamePictureSep1", "mnuGamePicture"},
     {TType::Item, "mnuGamePictureInvert", "mnuGamePicture",
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Invert"),
@@ -225,8 +235,7 @@ const TEntry MenuTable[] = {
     {TType::Separator, "mnuViewSep1", "mnuView"},
     {TType::Menu, "mnuViewCell", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Cell size"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Select cell size")},
-    // Bound on purpose: QT_TRANSLATE_NOOP("TfrmDuRovaza", "Minimal square cells") does what its
-    // caption says.
+    // Bound on purpose: "Minimal square cells" does what its caption says.
     {TType::Item, "mnuViewCellMinimalsquare", "mnuViewCell",
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Minimal square &cells"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Set cells to smallest squares"), 0,
@@ -464,6 +473,12 @@ void TfrmDuRovaza::mnuGamePictureUseClick() {
 }
 void TfrmDuRovaza::mnuGamePictureCancelClick() {
     FParts.Drawing->CancelDrawing();
+}
+void TfrmDuRovaza::mnuGamePictureUniqueClick() {
+    FParts.Drawing->MakeUnique();
+}
+void TfrmDuRovaza::mnuGamePicturePropertiesClick() {
+    FParts.Drawing->EditProperties();
 }
 void TfrmDuRovaza::mnuGamePictureInvertClick() {
     FParts.Drawing->InvertPicture();

@@ -1,4 +1,5 @@
 #include "ui/window/play_runs.h"
+#include "ui/window/drawing_history.h"
 
 #include "solver/game/apply_fixes.h"
 #include "ui/dialogs/message_box.h"
@@ -254,7 +255,10 @@ void TPlayRuns::SetRunEnd(int Row, int Col) {
 }
 
 void TPlayRuns::EndRun() {
-    FRun.reset();
+    // A stroke of the drawing is one step of the drawing's own history once it is over.
+    const std::unique_ptr<TRun> Run = std::move(FRun);
+    if (Run && Run->DrawingSteps && FParts.Drawing && FParts.Drawing->Active())
+        FParts.Drawing->History()->PushStroke(std::move(Run->DrawingSteps));
 }
 
 void TPlayRuns::LightPressed(TStripeKind Kind, int Index) {
@@ -310,15 +314,22 @@ void TPlayRuns::StackChanged() {
 }
 
 void TPlayRuns::UpdateEditItems() {
-    // The drawing mode keeps its own picture on the board: no step applies to it.
     // Found once: every step comes here.
     if (!FUndoItem) {
         FUndoItem = MenuItem(*FParts.Window, "mnuEditUndo");
         FRedoItem = MenuItem(*FParts.Window, "mnuEditRedo");
     }
-    const bool Drawing = FParts.Drawing->Active();
-    FUndoItem->setEnabled(!Drawing && FUndo->canUndo());
-    FRedoItem->setEnabled(!Drawing && FUndo->canRedo());
+    // The drawing mode has steps of its own: the puzzle's apply to no picture. A stroke under
+    // way is a step once it ends, and Undo ends it.
+    if (FParts.Drawing && FParts.Drawing->Active()) {
+        const TDrawingHistory& History = *FParts.Drawing->History();
+        const bool Running = FRun && FRun->DrawingSteps && !FRun->DrawingSteps->Empty();
+        FUndoItem->setEnabled(Running || History.CanUndo());
+        FRedoItem->setEnabled(!Running && History.CanRedo());
+        return;
+    }
+    FUndoItem->setEnabled(FUndo->canUndo());
+    FRedoItem->setEnabled(FUndo->canRedo());
 }
 
 void TPlayRuns::ClearUndo() {
@@ -329,14 +340,24 @@ void TPlayRuns::ClearUndo() {
 }
 
 void TPlayRuns::Undo() {
-    if (FParts.Drawing->Active() || !FUndo->canUndo())
+    if (FParts.Drawing->Active()) {
+        EndRun();
+        FParts.Drawing->History()->Undo();
+        return;
+    }
+    if (!FUndo->canUndo())
         return;
     FRun.reset();
     FUndo->undo();
 }
 
 void TPlayRuns::Redo() {
-    if (FParts.Drawing->Active() || !FUndo->canRedo())
+    if (FParts.Drawing->Active()) {
+        EndRun();
+        FParts.Drawing->History()->Redo();
+        return;
+    }
+    if (!FUndo->canRedo())
         return;
     FRun.reset();
     FUndo->redo();
