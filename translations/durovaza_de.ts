@@ -7,6 +7,18 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>line logic alone</source>
+        <translation>nur Zeilenlogik</translation>
+    </message>
+    <message>
+        <source>needs probing</source>
+        <translation>braucht Ausprobieren</translation>
+    </message>
+    <message>
+        <source>needs search</source>
+        <translation>braucht Suche</translation>
+    </message>
 </context>
 <context>
     <name>TAutoCompleteCommand</name>
@@ -39,6 +51,10 @@ P macht weiter</translation>
         <source>Solved!</source>
         <translation>Gelöst!</translation>
     </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>TDocumentCommands</name>
@@ -70,6 +86,10 @@ P macht weiter</translation>
         <source>Error opening file %1</source>
         <translation>Fehler beim Öffnen der Datei %1</translation>
     </message>
+    <message>
+        <source>A ZY document keeps the title only: the author, copyright and catalogue entry are lost. Export as .non to keep them.</source>
+        <translation>Ein ZY-Dokument bewahrt nur den Titel: Autor, Copyright und Katalogeintrag gehen verloren. Exportieren Sie als .non, um sie zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>TDrawingMode</name>
@@ -84,6 +104,22 @@ P macht weiter</translation>
     <message>
         <source>Leave the drawing? The picture is lost unless you use it as the puzzle first.</source>
         <translation>Die Zeichnung verlassen? Das Bild geht verloren, wenn Sie es nicht zuerst als Rätsel verwenden.</translation>
+    </message>
+    <message>
+        <source>Make unique</source>
+        <translation>Eindeutig machen</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Linie einfügen</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Linie entfernen</translation>
+    </message>
+    <message>
+        <source>Change picture</source>
+        <translation>Bild ändern</translation>
     </message>
 </context>
 <context>
@@ -166,6 +202,45 @@ P macht weiter</translation>
     <message>
         <source>Not decided in %1 s: Game | Check puzzle goes on</source>
         <translation>In %1 s nicht entschieden: Spiel | Rätsel prüfen macht weiter</translation>
+    </message>
+</context>
+<context>
+    <name>TMakeUniqueProposal</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s clues have one solution already: nothing to change.</source>
+        <translation>Die Hinweise des Bildes haben schon eine einzige Lösung: nichts zu ändern.</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 cells makes the picture&apos;s clues unique.</source>
+        <translation>Keine Änderung von bis zu %1 Zellen macht die Hinweise des Bildes eindeutig.</translation>
+    </message>
+    <message>
+        <source>Make unique: change 1 cell</source>
+        <translation>Eindeutig machen: 1 Zelle ändern</translation>
+    </message>
+    <message>
+        <source>Make unique: change %1 cells</source>
+        <translation>Eindeutig machen: %1 Zellen ändern</translation>
+    </message>
+    <message>
+        <source>Change the framed cells and the clues have one solution: %1.</source>
+        <translation>Ändern Sie die umrahmten Zellen, und die Hinweise haben eine einzige Lösung: %1.</translation>
+    </message>
+    <message>
+        <source>Looking for the fewest cells to change…</source>
+        <translation>Suche nach den wenigsten zu ändernden Zellen…</translation>
+    </message>
+    <message>
+        <source>Make unique stopped: it took too long.</source>
+        <translation>Eindeutig machen angehalten: es dauerte zu lange.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +491,21 @@ Die Datei existiert nicht mehr; sie wird aus der Liste der zuletzt geöffneten D
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TZyClueTable</name>
+    <message>
+        <source>Error in row data: </source>
+        <translation>Fehler in den Zeilendaten: </translation>
+    </message>
+    <message>
+        <source>Error in column data: </source>
+        <translation>Fehler in den Spaltendaten: </translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Hinweise</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1113,22 @@ Wählen Sie einen anderen Ordner.</translation>
         <source>Do again the change that Undo took back</source>
         <translation>Die von Rückgängig zurückgenommene Änderung wiederholen</translation>
     </message>
+    <message>
+        <source>Ma&amp;ke unique</source>
+        <translation>Eindeutig &amp;machen</translation>
+    </message>
+    <message>
+        <source>Find the fewest cells to change so that the picture&apos;s clues have one solution</source>
+        <translation>Die wenigsten Zellen finden, deren Änderung den Hinweisen des Bildes eine einzige Lösung gibt</translation>
+    </message>
+    <message>
+        <source>Propertie&amp;s…</source>
+        <translation>Eigens&amp;chaften…</translation>
+    </message>
+    <message>
+        <source>Set the title, author and copyright of the puzzle</source>
+        <translation>Titel, Autor und Copyright des Rätsels festlegen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmImageImport</name>
@@ -1060,6 +1166,33 @@ Wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>&amp;Columns:</source>
         <translation>&amp;Spalten:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>A ZY document keeps the title only; export as .non to keep the author, copyright and catalogue entry too.</source>
+        <translation>Ein ZY-Dokument bewahrt nur den Titel; exportieren Sie als .non, um auch Autor, Copyright und Katalogeintrag zu behalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright:</source>
+        <translation>&amp;Copyright:</translation>
+    </message>
+    <message>
+        <source>Cata&amp;logue:</source>
+        <translation>Kata&amp;log:</translation>
     </message>
 </context>
 <context>
@@ -1465,20 +1598,20 @@ im Grunde das Rätsel.</translation>
         <translation>Fehler: die Hinweise von Spalte %1 passen nicht: %2</translation>
     </message>
     <message>
-        <source>Error in row data: </source>
-        <translation>Fehler in den Zeilendaten: </translation>
-    </message>
-    <message>
-        <source>Error in column data: </source>
-        <translation>Fehler in den Spaltendaten: </translation>
-    </message>
-    <message>
         <source>Let the wizard help you set up a new puzzle.</source>
         <translation>Lassen Sie sich vom Assistenten beim Anlegen eines neuen Rätsels helfen.</translation>
     </message>
     <message>
         <source>Let the wizard help you change your puzzle.</source>
         <translation>Lassen Sie sich vom Assistenten beim Ändern Ihres Rätsels helfen.</translation>
+    </message>
+    <message>
+        <source>&amp;All lines</source>
+        <translation>A&amp;lle Linien</translation>
+    </message>
+    <message>
+        <source>Show every line in a table, or five at a time</source>
+        <translation>Alle Linien in einer Tabelle zeigen oder fünf auf einmal</translation>
     </message>
 </context>
 <context>

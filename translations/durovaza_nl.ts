@@ -7,6 +7,18 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>line logic alone</source>
+        <translation>alleen lijnlogica</translation>
+    </message>
+    <message>
+        <source>needs probing</source>
+        <translation>vraagt uitproberen</translation>
+    </message>
+    <message>
+        <source>needs search</source>
+        <translation>vraagt zoeken</translation>
+    </message>
 </context>
 <context>
     <name>TAutoCompleteCommand</name>
@@ -39,6 +51,10 @@ P gaat verder</translation>
         <source>Solved!</source>
         <translation>Opgelost!</translation>
     </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Tekenen</translation>
+    </message>
 </context>
 <context>
     <name>TDocumentCommands</name>
@@ -70,6 +86,10 @@ P gaat verder</translation>
         <source>Error opening file %1</source>
         <translation>Fout bij het openen van bestand %1</translation>
     </message>
+    <message>
+        <source>A ZY document keeps the title only: the author, copyright and catalogue entry are lost. Export as .non to keep them.</source>
+        <translation>Een ZY-document bewaart alleen de titel: de auteur, het copyright en de catalogusvermelding gaan verloren. Exporteer als .non om ze te bewaren.</translation>
+    </message>
 </context>
 <context>
     <name>TDrawingMode</name>
@@ -84,6 +104,22 @@ P gaat verder</translation>
     <message>
         <source>Leave the drawing? The picture is lost unless you use it as the puzzle first.</source>
         <translation>De tekening verlaten? Het plaatje gaat verloren, tenzij je het eerst als puzzel gebruikt.</translation>
+    </message>
+    <message>
+        <source>Make unique</source>
+        <translation>Uniek maken</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Lijn toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Lijn verwijderen</translation>
+    </message>
+    <message>
+        <source>Change picture</source>
+        <translation>Plaatje veranderen</translation>
     </message>
 </context>
 <context>
@@ -166,6 +202,45 @@ P gaat verder</translation>
     <message>
         <source>Not decided in %1 s: Game | Check puzzle goes on</source>
         <translation>Niet beslist in %1 s: Spel | Puzzel controleren gaat verder</translation>
+    </message>
+</context>
+<context>
+    <name>TMakeUniqueProposal</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s clues have one solution already: nothing to change.</source>
+        <translation>De aanwijzingen van het plaatje hebben al één oplossing: er valt niets te veranderen.</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 cells makes the picture&apos;s clues unique.</source>
+        <translation>Geen verandering van hoogstens %1 cellen maakt de aanwijzingen van het plaatje eenduidig.</translation>
+    </message>
+    <message>
+        <source>Make unique: change 1 cell</source>
+        <translation>Uniek maken: 1 cel veranderen</translation>
+    </message>
+    <message>
+        <source>Make unique: change %1 cells</source>
+        <translation>Uniek maken: %1 cellen veranderen</translation>
+    </message>
+    <message>
+        <source>Change the framed cells and the clues have one solution: %1.</source>
+        <translation>Verander de omkaderde cellen en de aanwijzingen hebben één oplossing: %1.</translation>
+    </message>
+    <message>
+        <source>Looking for the fewest cells to change…</source>
+        <translation>Zoeken naar zo weinig mogelijk cellen om te veranderen…</translation>
+    </message>
+    <message>
+        <source>Make unique stopped: it took too long.</source>
+        <translation>Uniek maken gestopt: het duurde te lang.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +491,21 @@ Het bestand bestaat niet meer; het wordt van de lijst van recente bestanden geha
     <message>
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>TZyClueTable</name>
+    <message>
+        <source>Error in row data: </source>
+        <translation>Fout in de rijgegevens: </translation>
+    </message>
+    <message>
+        <source>Error in column data: </source>
+        <translation>Fout in de kolomgegevens: </translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Aanwijzingen</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1113,22 @@ Kies een andere map.</translation>
         <source>Do again the change that Undo took back</source>
         <translation>De wijziging die Ongedaan maken terugnam opnieuw doen</translation>
     </message>
+    <message>
+        <source>Ma&amp;ke unique</source>
+        <translation>&amp;Uniek maken</translation>
+    </message>
+    <message>
+        <source>Find the fewest cells to change so that the picture&apos;s clues have one solution</source>
+        <translation>Zo weinig mogelijk cellen vinden om te veranderen zodat de aanwijzingen van het plaatje één oplossing hebben</translation>
+    </message>
+    <message>
+        <source>Propertie&amp;s…</source>
+        <translation>Eigenscha&amp;ppen…</translation>
+    </message>
+    <message>
+        <source>Set the title, author and copyright of the puzzle</source>
+        <translation>De titel, auteur en het copyright van de puzzel instellen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmImageImport</name>
@@ -1060,6 +1166,33 @@ Kies een andere map.</translation>
     <message>
         <source>&amp;Columns:</source>
         <translation>&amp;Kolommen:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>A ZY document keeps the title only; export as .non to keep the author, copyright and catalogue entry too.</source>
+        <translation>Een ZY-document bewaart alleen de titel; exporteer als .non om ook de auteur, het copyright en de catalogusvermelding te bewaren.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur:</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright:</source>
+        <translation>&amp;Copyright:</translation>
+    </message>
+    <message>
+        <source>Cata&amp;logue:</source>
+        <translation>Cata&amp;logus:</translation>
     </message>
 </context>
 <context>
@@ -1464,20 +1597,20 @@ geen meer zijn, en lost zo in feite de puzzel op.</translation>
         <translation>Fout: de aanwijzingen van kolom %1 passen niet: %2</translation>
     </message>
     <message>
-        <source>Error in row data: </source>
-        <translation>Fout in de rijgegevens: </translation>
-    </message>
-    <message>
-        <source>Error in column data: </source>
-        <translation>Fout in de kolomgegevens: </translation>
-    </message>
-    <message>
         <source>Let the wizard help you set up a new puzzle.</source>
         <translation>Laat de wizard je helpen een nieuwe puzzel op te zetten.</translation>
     </message>
     <message>
         <source>Let the wizard help you change your puzzle.</source>
         <translation>Laat de wizard je helpen je puzzel te veranderen.</translation>
+    </message>
+    <message>
+        <source>&amp;All lines</source>
+        <translation>Alle &amp;lijnen</translation>
+    </message>
+    <message>
+        <source>Show every line in a table, or five at a time</source>
+        <translation>Alle lijnen in een tabel tonen, of vijf tegelijk</translation>
     </message>
 </context>
 <context>

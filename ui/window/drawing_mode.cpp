@@ -82,7 +82,7 @@ void TDrawingMode::ApplyProposal() {
     FParts.Runs->EndRun();
     const TDrawnPicture Before = PictureOf(FParts.Host->Game());
     ShowPictureIn(*FParts.Host, FMakeUnique->Proposed());
-    FHistory->PushPicture(Before, QStringLiteral("Make unique"));
+    FHistory->PushPicture(Before, tr("Make unique"));
     PictureChanged();
 }
 
@@ -237,8 +237,8 @@ bool TDrawingMode::ResizePicture(int Top, int Bottom, int Left, int Right) {
         }
     const TDrawnPicture Before = PictureOf(FParts.Host->Game());
     ShowPicture(NewRows, NewCols, P, FParts.Host->Game().Title());
-    FHistory->PushPicture(Before, Top + Bottom + Left + Right > 0 ? QStringLiteral("Add line")
-                                                                  : QStringLiteral("Remove line"));
+    FHistory->PushPicture(Before, Top + Bottom + Left + Right > 0 ? tr("Add line")
+                                                                  : tr("Remove line"));
     FParts.Layout->UpdateLayout(true);
     PictureChanged();
     return true;
@@ -261,7 +261,7 @@ void TDrawingMode::SetPicture(const std::vector<std::uint8_t>& P) {
             for (int c = 0; c < Cols; ++c)
                 Game.SetCells(r, c, P[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
     });
-    FHistory->PushPicture(Before, QStringLiteral("Change picture"));
+    FHistory->PushPicture(Before, tr("Change picture"));
     PictureChanged();
 }
 
