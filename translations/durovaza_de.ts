@@ -1471,7 +1471,7 @@ im Grunde das Rätsel.</translation>
     </message>
     <message>
         <source>It helps in setting up a &quot;Japanse puzzel&quot;.</source>
-        <translation>Er hilft beim Anlegen einer &quot;Japanse puzzel&quot;.</translation>
+        <translation>Er hilft bei einem &quot;Japanse puzzel&quot;.</translation>
     </message>
     <message>
         <source>Press &quot;Next&gt;&quot; to start.</source>
@@ -1527,7 +1527,7 @@ im Grunde das Rätsel.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Abbruch</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
@@ -1575,7 +1575,7 @@ im Grunde das Rätsel.</translation>
     </message>
     <message>
         <source>it needs probing (trying cells both ways).</source>
-        <translation>es braucht Ausprobieren (Zellen in beiden Farben versuchen).</translation>
+        <translation>es braucht Ausprobieren (beide Farben testen).</translation>
     </message>
     <message>
         <source>it needs search (guessing).</source>
@@ -1583,7 +1583,7 @@ im Grunde das Rätsel.</translation>
     </message>
     <message>
         <source>The puzzle has several solutions. You may finish it anyway and work on it later.</source>
-        <translation>Das Rätsel hat mehrere Lösungen. Sie können es trotzdem fertigstellen und später daran weiterarbeiten.</translation>
+        <translation>Das Rätsel hat mehrere Lösungen. Sie können es trotzdem fertigstellen.</translation>
     </message>
     <message>
         <source>The puzzle has no solution.</source>
@@ -1607,7 +1607,7 @@ im Grunde das Rätsel.</translation>
     </message>
     <message>
         <source>&amp;All lines</source>
-        <translation>A&amp;lle Linien</translation>
+        <translation>A&amp;lle</translation>
     </message>
     <message>
         <source>Show every line in a table, or five at a time</source>

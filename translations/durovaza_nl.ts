@@ -1470,11 +1470,11 @@ geen meer zijn, en lost zo in feite de puzzel op.</translation>
     </message>
     <message>
         <source>It helps in setting up a &quot;Japanse puzzel&quot;.</source>
-        <translation>Hij helpt bij het opzetten van een &quot;Japanse puzzel&quot;.</translation>
+        <translation>Hij helpt bij een &quot;Japanse puzzel&quot;.</translation>
     </message>
     <message>
         <source>Press &quot;Next&gt;&quot; to start.</source>
-        <translation>Druk op &quot;Volgende&gt;&quot; om te beginnen.</translation>
+        <translation>Druk op &quot;Verder&gt;&quot; om te beginnen.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1518,11 +1518,11 @@ geen meer zijn, en lost zo in feite de puzzel op.</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation>&lt; V&amp;orige</translation>
+        <translation>&lt; T&amp;erug</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation>&amp;Volgende &gt;</translation>
+        <translation>&amp;Verder &gt;</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1554,7 +1554,7 @@ geen meer zijn, en lost zo in feite de puzzel op.</translation>
     </message>
     <message>
         <source>Error: row and column data differs. Click &quot;Back&quot; now.</source>
-        <translation>Fout: rij- en kolomgegevens verschillen. Klik nu op &quot;Vorige&quot;.</translation>
+        <translation>Fout: rij- en kolomgegevens verschillen. Klik nu op &quot;Terug&quot;.</translation>
     </message>
     <message>
         <source>Row and column data matches. Click &quot;Finish&quot; now.</source>
@@ -1574,15 +1574,15 @@ geen meer zijn, en lost zo in feite de puzzel op.</translation>
     </message>
     <message>
         <source>it needs probing (trying cells both ways).</source>
-        <translation>er moet uitgeprobeerd worden (cellen op beide manieren proberen).</translation>
+        <translation>hij vraagt uitproberen (beide kleuren proberen).</translation>
     </message>
     <message>
         <source>it needs search (guessing).</source>
-        <translation>er moet gezocht worden (gokken).</translation>
+        <translation>hij vraagt zoeken (gokken).</translation>
     </message>
     <message>
         <source>The puzzle has several solutions. You may finish it anyway and work on it later.</source>
-        <translation>De puzzel heeft meerdere oplossingen. Je kunt hem toch voltooien en er later aan verder werken.</translation>
+        <translation>De puzzel heeft meerdere oplossingen. Je kunt hem toch voltooien en er later aan werken.</translation>
     </message>
     <message>
         <source>The puzzle has no solution.</source>
@@ -1606,7 +1606,7 @@ geen meer zijn, en lost zo in feite de puzzel op.</translation>
     </message>
     <message>
         <source>&amp;All lines</source>
-        <translation>Alle &amp;lijnen</translation>
+        <translation>A&amp;lle</translation>
     </message>
     <message>
         <source>Show every line in a table, or five at a time</source>

@@ -159,7 +159,7 @@ const TLanguageCase LanguageCases[] = {
      "Opnieuw ont&werpen",
      "<geen naam>",
      "Welkom bij de ZY-wizard.",
-     "&Volgende >",
+     "&Verder >",
      "Aantal &rijen",
      "Rijgegevens",
      "",
