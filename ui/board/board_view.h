@@ -72,6 +72,11 @@ public:
     // game and the options: a title and clue row and column, a light row and column when
     // lights are shown, then one per board line.
     void UpdateMetrics();
+    // With Reserve, UpdateMetrics lays the clue areas and cells out for the longest clues the
+    // board's size allows, not for the clues it has: clues that change (a picture being drawn)
+    // then never move the grid or change its cells.
+    void SetReserveClueRoom(bool Reserve) { FReserveClueRoom = Reserve; }
+    bool ReserveClueRoom() const { return FReserveClueRoom; }
     // The figures UpdateMetrics measured: the width of the row clue column and the height of
     // the column clue row; the smallest cell that shows a clue number and a line of text.
     int RowClueWidth() const { return FRowClueWidth; }
@@ -224,8 +229,8 @@ private:
     void FinishDrag();
     void ScrollToCell(int Row, int Col);
     void SetHover(int Row, int Col);
-    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
-    void MouseDown(Qt::MouseButton Button, int X, int Y);
+    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) override;
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, int X, int Y) override;
     void SetGridStructure(int RowCount, int ColCount, int Fixed);
     // The colours that follow the palette, light or dark.
     const TBoardColorSet& Colors() const { return BoardColorsFor(palette()); }
@@ -272,6 +277,7 @@ private:
     int FHoverRow = -1;
     int FHoverCol = -1;
     bool FPicture = false; // painting for PuzzlePicture
+    bool FReserveClueRoom = false;
     // The drag after a press on a cell: its button, cell, press point, axis and end.
     struct TDrag {
         Qt::MouseButton Button = Qt::NoButton;

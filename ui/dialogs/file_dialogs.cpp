@@ -101,12 +101,12 @@ private:
     // The list's columns after the name as wide as their entries, the places as wide as
     // theirs; the name column keeps its width.
     void FitColumns() {
-        auto* List = findChild<QTreeView*>(QStringLiteral("treeView"));
-        if (List && List->model()) {
-            for (int Column = 1; Column < List->model()->columnCount(); ++Column)
-                List->resizeColumnToContents(Column);
+        auto* Tree = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (Tree && Tree->model()) {
+            for (int Column = 1; Column < Tree->model()->columnCount(); ++Column)
+                Tree->resizeColumnToContents(Column);
             // Wider where the columns need it, as far as the screen allows.
-            const int Missing = List->header()->length() - List->viewport()->width();
+            const int Missing = Tree->header()->length() - Tree->viewport()->width();
             const QScreen* Screen = screen();
             if (Missing > 0 && Screen && !isMaximized())
                 resize(std::min(width() + Missing, Screen->availableGeometry().width()), height());
@@ -172,7 +172,7 @@ QString TZyFileDialog::TypedName() const {
     return Edit ? Edit->text() : QString();
 }
 
-bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
+bool TZyFileDialog::Execute(int FilterIndex, QString& Path) {
     QString Folder = FFolder;
     QString Filter;
     bool NoteShown = FNote.isEmpty();
@@ -215,6 +215,6 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
     if (Chosen && !NoteShown)
         ZyShowMessage(parentWidget(), FNote);
     if (Chosen)
-        FileName = Name;
+        Path = Name;
     return Chosen;
 }

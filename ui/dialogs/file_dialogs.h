@@ -52,8 +52,8 @@ public:
 
     // Runs a new dialog of these settings with an empty file name and filter entry FilterIndex
     // (1-based, of the settings' name filters), in the folder of the last run. Returns whether
-    // the user chose a file, and then its full path in FileName.
-    bool Execute(int FilterIndex, QString& FileName);
+    // the user chose a file, and then its full path in Path.
+    bool Execute(int FilterIndex, QString& Path);
     // The filter entry (1-based) the last run ended with, 0 before the first.
     int ChosenFilter() const { return FChosenFilter; }
 

@@ -1,6 +1,8 @@
 #include "ui/dialogs/message_box.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -18,6 +20,19 @@ QMessageBox::StandardButton RunBox(QWidget* Parent, QMessageBox::Icon Icon, cons
         Box.setEscapeButton(QMessageBox::No);
     else if (Buttons & QMessageBox::Ok)
         Box.setEscapeButton(QMessageBox::Ok);
+    // Qt centres a box over its parent's window, also over one that is not shown yet and has
+    // no place on the screen: such a box goes to the middle of the screen instead.
+    const QWidget* Owner = Parent ? Parent->window() : nullptr;
+    if (!Owner || !Owner->isVisible()) {
+        QScreen* Screen =
+            Owner && Owner->screen() ? Owner->screen() : QGuiApplication::primaryScreen();
+        if (Screen) {
+            Box.setScreen(Screen);
+            Box.adjustSize();
+            const QRect Area = Screen->availableGeometry();
+            Box.move(Area.center() - QPoint(Box.width() / 2, Box.height() / 2));
+        }
+    }
     Box.exec();
     // A box closed through its title bar reports no button of its own: that answers Cancel.
     QAbstractButton* Clicked = Box.clickedButton();

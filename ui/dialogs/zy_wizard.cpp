@@ -6,6 +6,7 @@
 #include "model/int_conversion.h"
 #include "model/title_encoding.h"
 #include "model/zy_error.h"
+#include "solver/game/zy_game.h"
 #include "ui/dialogs/anchor_layout.h"
 #include "ui/dialogs/clue_table.h"
 #include "ui/dialogs/dialog_font.h"
@@ -687,14 +688,31 @@ void TfrmZyWizard::updClick() {
     UpdatePage();
 }
 
-bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
-                     TPersistent& Result) {
+namespace {
+
+// Runs the wizard; Take gets its definition after Finish.
+template <class TTake>
+bool RunWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start, TTake&& Take) {
     TfrmZyWizard Wizard(Parent);
     Wizard.SetTask(Task);
     if (Start)
         Wizard.Definition().Assign(Start);
     if (Wizard.exec() != QDialog::Accepted)
         return false;
-    Result.Assign(&Wizard.Definition());
+    Take(Wizard.Definition());
     return true;
+}
+
+} // namespace
+
+bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
+                     TZyDefinition& Result) {
+    return RunWizard(Parent, Task, Start,
+                     [&Result](const TZyDefinition& Design) { Result.Assign(&Design); });
+}
+
+bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
+                     TZyGame& Result) {
+    return RunWizard(Parent, Task, Start,
+                     [&Result](const TZyDefinition& Design) { Result.Assign(&Design); });
 }

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
+class TZyGame;
 class TZyUpDown;
 class TZyClueTable;
 
@@ -136,11 +137,13 @@ private:
 // The core of File|New|Design with wizard and File|Redesign: runs a wizard with the task line
 // Task, starting from a copy of *Start, or from an empty definition when Start is null (a
 // non-null Start, a definition or a game, must have rows and columns, as every game has). When
-// the user ends it with Finish, Result.Assign(&wizard's definition) is called and true is returned;
-// after Cancel, Escape or the close box Result is untouched and false is returned. Result may be
-// the game itself (TZyGame::Assign takes a definition: all cells gray) and Start may be the same
-// game. The wizard lets the user finish only with clues that fit their lines, so the Assign does
-// not fail on them. The caller does the rest: the check for unsaved changes before, and
-// UpdateLayout, the document name and the modified flag after.
+// the user ends it with Finish, Result takes the wizard's definition and true is returned; after
+// Cancel, Escape or the close box Result is untouched and false is returned. Result may be a game,
+// the very game Start is (a game takes the design with all cells gray). The wizard lets the user
+// finish only with clues that fit their lines, so taking them does not fail. The caller does the
+// rest: the check for unsaved changes before, and the layout, the document name and the modified
+// flag after.
 bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
-                     TPersistent& Result);
+                     TZyDefinition& Result);
+bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
+                     TZyGame& Result);

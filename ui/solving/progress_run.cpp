@@ -1,11 +1,12 @@
 #include "ui/solving/progress_run.h"
 
+#include "ui/solving/worker_threads.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
 
 #include <exception>
-#include <thread>
 
 namespace {
 
@@ -19,7 +20,8 @@ void RunWithProgress(QWidget* Parent, const QString& Caption,
     TProgressShare Share;
     std::atomic<bool> Done{false};
     std::exception_ptr Error;
-    std::thread Worker([&] {
+    TWorkerThreads Worker;
+    Worker.Launch([&] {
         try {
             Work(Share);
         } catch (...) {
@@ -58,7 +60,7 @@ void RunWithProgress(QWidget* Parent, const QString& Caption,
             Loop.exec();
         Box.hide();
     }
-    Worker.join();
+    Worker.JoinAll();
     if (Error)
         std::rethrow_exception(Error);
 }

@@ -64,10 +64,18 @@ TAutoCompleteResult TAutoCompleteCommand::AutoCompleteBoard() {
                                     View.Repaint();
                                     LetEventsIn();
                                 });
+        // The clock is read once per line that wrote, not after every cell: on a huge board
+        // the readings cost more than the writes.
+        long long Written = 0;
+        long long Ticked = 0;
         Result = FParts.Host->ChangeBoard([&](TZyGame& Game) {
             return AutoComplete(
-                Game, [&Throttle] { Throttle.Tick(); },
+                Game, [&Written] { ++Written; },
                 [&] {
+                    if (Written != Ticked) {
+                        Ticked = Written;
+                        Throttle.Tick();
+                    }
                     if (SinceEvents.elapsed() >= 100)
                         LetEventsIn();
                     return Interrupt.StopRequested();

@@ -113,9 +113,14 @@ void TDocumentCommands::UpdateModified() {
 }
 
 void TDocumentCommands::UpdateCaption() {
+    // The caption names what is on the board: a new or imported picture is an unnamed, new
+    // document from its start, though the puzzle from before keeps its name to come back to.
+    const bool NewPicture =
+        FParts.Drawing && FParts.Drawing->Active() && FParts.Drawing->NewDocument();
     FParts.Window->setWindowTitle(
         tr("Du Rovaza %1 %2")
-            .arg(FModified ? QStringLiteral("+") : QStringLiteral("-"), ShownName(FFileName)));
+            .arg(FModified || NewPicture ? QStringLiteral("+") : QStringLiteral("-"),
+                 ShownName(NewPicture ? NoName : FFileName)));
 }
 
 bool TDocumentCommands::CheckSaved() {
@@ -125,7 +130,12 @@ bool TDocumentCommands::CheckSaved() {
         if (ZyConfirm(FParts.Window, TDrawingMode::tr(TDrawingMode::LeaveDrawingQuestion),
                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
+        // A new or imported picture hid a puzzle that was asked about as the picture began:
+        // the picture was all there was to lose.
+        const bool NewPicture = FParts.Drawing->NewDocument();
         FParts.Drawing->CancelDrawing();
+        if (NewPicture)
+            return true;
     }
     if (!FModified)
         return true;

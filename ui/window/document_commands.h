@@ -64,13 +64,14 @@ public:
     void Redesign();
     // File | Exit: the application ends once the changes are saved or given up.
     void Exit();
+    // The caption: the mark and the name of what is on the board.
+    void UpdateCaption();
     // Closing the window asks first (an event filter on the window's close events).
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The steps after another puzzle came into the game.
     void PuzzleArrived();
-    void UpdateCaption();
 
     TWindowParts& FParts;
     QString FFileName;

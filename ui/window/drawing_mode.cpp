@@ -127,6 +127,9 @@ void TDrawingMode::StartDrawing(int Rows, int Cols, const std::vector<std::uint8
         FParts.Host->ChangePuzzle([](TZyGame& Game) { Game.SetCredits({}); });
     ShowPicture(Rows, Cols, Picture, Title);
     FDrawing = std::move(State);
+    // The grid keeps its place and its cells from stroke to stroke.
+    FParts.View->SetReserveClueRoom(true);
+    FParts.Document->UpdateCaption();
     FParts.Runs->UpdateEditItems();
     FParts.Solving->UpdateSolveItems();
     FParts.Status->SetProgressShown(false);
@@ -273,6 +276,7 @@ void TDrawingMode::UsePicture() {
     FHistory->Clear();
     FMakeUnique->Drop();
     const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
     FParts.Solving->UpdateSolveItems();
     // The picture is the solution, not the state of play.
     FParts.Host->Clear();
@@ -314,6 +318,7 @@ void TDrawingMode::CancelDrawing() {
     FHistory->Clear();
     FMakeUnique->Drop();
     std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
     FParts.Solving->UpdateSolveItems();
     FParts.Host->Assign(&State->Backup);
     FParts.Runs->UpdateEditItems();

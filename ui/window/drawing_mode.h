@@ -29,6 +29,8 @@ public:
     ~TDrawingMode() override;
 
     bool Active() const { return FDrawing != nullptr; }
+    // The drawing is of a new or imported picture, a document of its own.
+    bool NewDocument() const { return FDrawing && FDrawing->NewDocument; }
     // StartDrawing shows a picture of Rows x Cols cells (entries row by row, nonzero black) as
     // the board, its clues in the clue areas; NewDocument makes the puzzle it becomes unnamed.
     // While drawing, presses paint black (left; again for white) and white (right), the clues

@@ -114,6 +114,7 @@ public:
     void mnuViewZoominClick();
     void mnuViewZoomoutClick();
     void mnuViewZoomresetClick();
+    void mnuViewZoomfitClick();
     void mnuViewPauseClick();
     void mnuViewDotsClick();
 

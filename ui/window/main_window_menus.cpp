@@ -18,6 +18,7 @@
 #include "ui/window/recent_files.h"
 #include "ui/window/solve_commands.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -76,21 +77,22 @@ const TEntry MenuTable[] = {
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Choose a puzzle of the collection or of your own folders to play"),
      0, &W::mnuFilePuzzlesClick},
-    {TType::Separator, "mnuFileSep3", "mnuFile"},
-    {TType::Item, "mnuFileExit", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "E&xit"),
-     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Exit DU rovaza"), 0, &W::mnuFileExitClick},
     {TType::Separator, "mnuFileSep4", "mnuFile"},
     {TType::Item, "mnuFileImport", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Import…"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Read a puzzle from a .non or webpbn .xml file, or make one from a picture"),
      0, &W::mnuFileImportClick},
-    {TType::Item, "mnuFileExport", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Ex&port…"),
+    {TType::Item, "mnuFileExport", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Expor&t…"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF"),
      0, &W::mnuFileExportClick},
     {TType::Item, "mnuFilePrint", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Pri&nt…"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Print the empty puzzle: title, clues and grid"), 0,
      &W::mnuFilePrintClick},
+    // Exit stays last: new items go above this separator.
+    {TType::Separator, "mnuFileSep3", "mnuFile"},
+    {TType::Item, "mnuFileExit", "mnuFile", QT_TRANSLATE_NOOP("TfrmDuRovaza", "E&xit"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza", "Exit DU rovaza"), 0, &W::mnuFileExitClick},
 
     {TType::Menu, "mnuGame", "mnuMain", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Game"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Tools for solving the puzzle"), 0, &W::mnuGameClick},
@@ -210,7 +212,7 @@ const TEntry MenuTable[] = {
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Solves the puzzle completely, taking the painted cells as given"),
      0, &W::mnuGameSolveClick},
-    {TType::Item, "mnuGameCheck", "mnuGame", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Check &puzzle"),
+    {TType::Item, "mnuGameCheck", "mnuGame", QT_TRANSLATE_NOOP("TfrmDuRovaza", "Chec&k puzzle"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
                        "Tells whether the puzzle has exactly one solution and how hard it is"),
      0, &W::mnuGameCheckClick},
@@ -274,7 +276,12 @@ const TEntry MenuTable[] = {
      nullptr, "Ctrl+-"},
     {TType::Item, "mnuViewZoomreset", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Default zoom"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza", "Cells and board font of the normal size"), 0,
-     &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
+     &W::mnuViewZoomresetClick},
+    {TType::Item, "mnuViewZoomfit", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Zoom to fit"),
+     QT_TRANSLATE_NOOP("TfrmDuRovaza",
+                       "The largest cells and board font with which the whole " QT_TRANSLATE_NOOP(
+                           "TfrmDuRovaza", "board fits the screen")),
+     0, &W::mnuViewZoomfitClick, nullptr, "Ctrl+0"},
     {TType::Separator, "mnuViewSep3", "mnuView"},
     {TType::CheckItem, "mnuViewPause", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Pause"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
@@ -375,6 +382,12 @@ void CreateMenus(TfrmDuRovaza& Window) {
         if (Entry.Type != TType::Separator)
             Item->setStatusTip(Translated(Entry.Hint));
     }
+    // The two reveal modes exclude each other: radio items.
+    auto* Reveal = new QActionGroup(&Window);
+    Reveal->setObjectName(QStringLiteral("grpGameReveal"));
+    Reveal->setExclusive(true);
+    Reveal->addAction(MenuItem(Window, "mnuGameRevealPercell"));
+    Reveal->addAction(MenuItem(Window, "mnuGameRevealPerstripe"));
 }
 
 // File menu.
@@ -549,6 +562,9 @@ void TfrmDuRovaza::mnuViewZoomoutClick() {
 }
 void TfrmDuRovaza::mnuViewZoomresetClick() {
     FParts.Layout->ZoomReset();
+}
+void TfrmDuRovaza::mnuViewZoomfitClick() {
+    FParts.Layout->ZoomToFit();
 }
 
 void TfrmDuRovaza::mnuViewPauseClick() {

@@ -42,6 +42,14 @@ TPlayRuns::~TPlayRuns() {
     FUndo->clear();
 }
 
+namespace {
+
+QString PositionText(int Row, int Col) {
+    return QStringLiteral("Row %1, column %2").arg(Row + 1).arg(Col + 1);
+}
+
+} // namespace
+
 void TPlayRuns::CellPressed(int Row, int Col, Qt::MouseButton Button) {
     const TCellState State = FParts.Host->Game().Cells(Row, Col);
     if (FParts.Drawing->Active()) {
@@ -74,7 +82,11 @@ void TPlayRuns::CellDragged(int Row, int Col) {
 void TPlayRuns::DragFinished() {
     if (!FRun || !FRun->Mouse)
         return;
+    const int EndRow = FRun->Axis == skColumn ? FRun->Row + FRun->Extent : FRun->Row;
+    const int EndCol = FRun->Axis == skRow ? FRun->Col + FRun->Extent : FRun->Col;
     EndRun();
+    // The run's length goes with the drag; the position stays.
+    FParts.Status->SetPosition(PositionText(EndRow, EndCol));
     // The lights follow once the drag is over.
     FParts.View->Invalidate();
 }
@@ -143,7 +155,7 @@ void TPlayRuns::CursorMoved(int FromRow, int FromCol, int Row, int Col, bool Ext
 }
 
 void TPlayRuns::ShowPosition(int Row, int Col) {
-    QString Text = tr("Row %1, column %2").arg(Row + 1).arg(Col + 1);
+    QString Text = PositionText(Row, Col);
     if (FRun && FRun->Mouse && FRun->Extent != 0)
         Text += tr(": %1 cells").arg(std::abs(FRun->Extent) + 1);
     FParts.Status->SetPosition(Text);
