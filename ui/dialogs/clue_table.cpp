@@ -15,7 +15,8 @@ QString ClueRefusedText(TStripeKind Kind, int Index, const std::string& Text,
     std::string Plain = PlainClueFault(Kind, Index, Text, INT_MAX);
     if (Plain.empty())
         Plain = LineName(Kind, Index) + ":";
-    return QStringLiteral("Error in %1 data: ").arg(QString::fromLatin1(StripeKindNames[Kind])) +
+    return (Kind == skRow ? TZyClueTable::tr("Error in row data: ")
+                          : TZyClueTable::tr("Error in column data: ")) +
            QLatin1Char('\n') + QString::fromStdString(Plain) + QLatin1Char('\n') +
            QString::fromStdString(Message);
 }

@@ -68,20 +68,20 @@ public:
         // A name in a folder that does not exist is refused, so that neither a load nor a save
         // is tried there.
         if (!QFileInfo(Chosen.absolutePath()).isDir()) {
-            ZyWarning(Over, Path + QStringLiteral("\nPath does not exist.\nCheck the path and "
-                                                  "try again."));
+            ZyWarning(Over, Path + TZyFileDialog::tr("\nPath does not exist.\nCheck the path and "
+                                                     "try again."));
             return false;
         }
         if (acceptMode() != AcceptSave)
             return true;
         if (Chosen.exists() && !MayWrite(Path)) {
-            ZyWarning(Over, Path + QStringLiteral("\nThis file is set to read-only.\nTry again "
-                                                  "with a different file name."));
+            ZyWarning(Over, Path + TZyFileDialog::tr("\nThis file is set to read-only.\nTry again "
+                                                     "with a different file name."));
             return false;
         }
         if (!Chosen.exists() && !MayWrite(Chosen.absolutePath())) {
-            ZyWarning(Over, Path + QStringLiteral("\nYou don't have permission to save in this "
-                                                  "location.\nChoose another folder."));
+            ZyWarning(Over, Path + TZyFileDialog::tr("\nYou don't have permission to save in this "
+                                                     "location.\nChoose another folder."));
             return false;
         }
         return true;
@@ -128,11 +128,9 @@ private:
 
 } // namespace
 
-const QStringList& ZyFileFilters() {
-    static const QStringList Filters = {QStringLiteral("ZY document (*.zyd)"),
-                                        QStringLiteral("ZY template (*.zyt)"),
-                                        QStringLiteral("All (*)")};
-    return Filters;
+QStringList ZyFileFilters() {
+    return {TZyFileDialog::tr("ZY document (*.zyd)"), TZyFileDialog::tr("ZY template (*.zyt)"),
+            TZyFileDialog::tr("All (*)")};
 }
 
 bool ZyQtFileDialogs() {

@@ -16,7 +16,7 @@ inline constexpr int ZyAllFilesFilter = 3;
 
 // "ZY document (*.zyd)", "ZY template (*.zyt)", "All (*)". The last one matches every name:
 // "*.*" would hide the names without a dot.
-const QStringList& ZyFileFilters();
+QStringList ZyFileFilters();
 
 // Whether the file dialogs are Qt's own instead of the desktop's: when the environment
 // variable DUROVAZA_QT_FILE_DIALOG is set to anything but "0" or nothing. The tests drive Qt's.

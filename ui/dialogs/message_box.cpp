@@ -1,5 +1,6 @@
 #include "ui/dialogs/message_box.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -44,12 +45,14 @@ QMessageBox::StandardButton RunBox(QWidget* Parent, QMessageBox::Icon Icon, cons
 
 QMessageBox::StandardButton ZyConfirm(QWidget* Parent, const QString& Text,
                                       QMessageBox::StandardButtons Buttons) {
-    return RunBox(Parent, QMessageBox::Question, QStringLiteral("Confirm"), Text, Buttons);
+    return RunBox(Parent, QMessageBox::Question,
+                  QCoreApplication::translate("ZyMessageBox", "Confirm"), Text, Buttons);
 }
 
 QMessageBox::StandardButton ZyWarning(QWidget* Parent, const QString& Text,
                                       QMessageBox::StandardButtons Buttons) {
-    return RunBox(Parent, QMessageBox::Warning, QStringLiteral("Warning"), Text, Buttons);
+    return RunBox(Parent, QMessageBox::Warning,
+                  QCoreApplication::translate("ZyMessageBox", "Warning"), Text, Buttons);
 }
 
 void ZyShowMessage(QWidget* Parent, const QString& Text) {
@@ -57,5 +60,6 @@ void ZyShowMessage(QWidget* Parent, const QString& Text) {
 }
 
 void ZyShowError(QWidget* Parent, const QString& Text) {
-    RunBox(Parent, QMessageBox::Critical, QStringLiteral("Error"), Text, QMessageBox::Ok);
+    RunBox(Parent, QMessageBox::Critical, QCoreApplication::translate("ZyMessageBox", "Error"),
+           Text, QMessageBox::Ok);
 }

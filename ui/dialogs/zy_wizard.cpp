@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -148,7 +149,7 @@ QString FromStd(const std::string& Text) {
 
 TfrmZyWizard::TfrmZyWizard(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("frmZyWizard"));
-    setWindowTitle(QStringLiteral("ZY Wizard"));
+    setWindowTitle(tr("ZY Wizard"));
     setWindowIcon(ZyProgramIcon());
     setFont(ZyDialogFont());
 
@@ -187,34 +188,33 @@ TfrmZyWizard::~TfrmZyWizard() {
 QWidget* TfrmZyWizard::BuildIntroPage() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tabIntro"));
-    Page->setWindowTitle(QStringLiteral("Intro"));
+    Page->setWindowTitle(tr("Intro"));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
     Layout->Place(NewPicture(Page, "imgLogo", TZyLogoKind::Plain), QRect(8, 8, 45, 48));
-    Layout->Place(NewLabel(Page, "lblWelcome", QStringLiteral("Welcome to the ZY Wizard.")),
+    Layout->Place(NewLabel(Page, "lblWelcome", tr("Welcome to the ZY Wizard.")),
                   QRect(62, 25, 222, 0), akLeft | akTop | akRight);
-    Layout->Place(
-        NewLabel(Page, "lblGoal", QStringLiteral("It helps in setting up a \"Japanse puzzel\".")),
-        QRect(62, 44, 222, 0), akLeft | akTop | akRight);
+    Layout->Place(NewLabel(Page, "lblGoal", tr("It helps in setting up a \"Japanse puzzel\".")),
+                  QRect(62, 44, 222, 0), akLeft | akTop | akRight);
     lblTask = new TZyBoldLabel(QStringLiteral("lblTask"), Page);
     lblTask->setObjectName(QStringLiteral("lblTask"));
     lblTask->setWordWrap(true);
     lblTask->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Layout->Place(lblTask, QRect(8, 80, 276, 40), akLeft | akTop | akRight);
-    Layout->Place(NewLabel(Page, "lblStart", QStringLiteral("Press \"Next>\" to start.")),
-                  QRect(8, 140, 0, 0), akLeft | akBottom);
+    Layout->Place(NewLabel(Page, "lblStart", tr("Press \"Next>\" to start.")), QRect(8, 140, 0, 0),
+                  akLeft | akBottom);
     return Page;
 }
 
 QWidget* TfrmZyWizard::BuildSizePage() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tabSize"));
-    Page->setWindowTitle(QStringLiteral("Size"));
+    Page->setWindowTitle(tr("Size"));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
-    QLabel* lblTitle = NewLabel(Page, "lblTitle", QStringLiteral("&Title"));
+    QLabel* lblTitle = NewLabel(Page, "lblTitle", tr("&Title"));
     edtTitle = NewEdit(Page, "edtTitle");
-    QLabel* lblRowCount = NewLabel(Page, "lblRowCount", QStringLiteral("Number of &rows"));
+    QLabel* lblRowCount = NewLabel(Page, "lblRowCount", tr("Number of &rows"));
     edtRowCount = NewEdit(Page, "edtRowCount");
-    QLabel* lblColCount = NewLabel(Page, "lblColCount", QStringLiteral("Number of &columns"));
+    QLabel* lblColCount = NewLabel(Page, "lblColCount", tr("Number of &columns"));
     edtColCount = NewEdit(Page, "edtColCount");
     lblTitle->setBuddy(edtTitle);
     lblRowCount->setBuddy(edtRowCount);
@@ -235,14 +235,14 @@ QWidget* TfrmZyWizard::BuildDataPage(TStripeKind Kind) {
     const QString Stem = QString::fromLatin1(Rows ? "Row" : "Col");
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tab") + Stem + QStringLiteral("Data"));
-    Page->setWindowTitle(QString::fromLatin1(Rows ? "Row data" : "Column data"));
+    Page->setWindowTitle((Rows ? tr("Row data") : tr("Column data")));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
     // The line numbers stand right-aligned before the edits, wide enough for "1000&0".
     constexpr int EditLeft = 35;
     constexpr int LabelRight = 31;
     QLabel* Heading = new QLabel(Page);
     Heading->setObjectName(QStringLiteral("lbl") + Stem + QStringLiteral("Data"));
-    Heading->setText(QString::fromLatin1(Rows ? "Row data" : "Column data"));
+    Heading->setText((Rows ? tr("Row data") : tr("Column data")));
     Layout->Place(Heading, QRect(EditLeft + 1, 8, 0, 0));
     for (int t = 0; t < LinesPerPage; ++t) {
         auto* Label = new QLabel(LineCaption(t + 1), Page);
@@ -308,13 +308,11 @@ QWidget* TfrmZyWizard::BuildDataPage(TStripeKind Kind) {
 QWidget* TfrmZyWizard::BuildEndPage() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tabEnd"));
-    Page->setWindowTitle(QStringLiteral("End"));
+    Page->setWindowTitle(tr("End"));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
-    QLabel* lblBlackRow =
-        NewLabel(Page, "lblBlackRow", QStringLiteral("Number of black cells in rows"));
+    QLabel* lblBlackRow = NewLabel(Page, "lblBlackRow", tr("Number of black cells in rows"));
     edtBlackRow = NewEdit(Page, "edtBlackRow");
-    QLabel* lblBlackCol =
-        NewLabel(Page, "lblBlackCol", QStringLiteral("Number of black cells in columns"));
+    QLabel* lblBlackCol = NewLabel(Page, "lblBlackCol", tr("Number of black cells in columns"));
     edtBlackCol = NewEdit(Page, "edtBlackCol");
     for (QLineEdit* Edit : {edtBlackRow, edtBlackCol}) {
         Edit->setReadOnly(true);
@@ -330,7 +328,7 @@ QWidget* TfrmZyWizard::BuildEndPage() {
     Layout->Place(NewPicture(Page, "imgCheck", TZyLogoKind::Question), QRect(224, 23, 45, 48),
                   akTop | akRight);
     // The verdict keeps its right edge and grows upwards when it needs more lines.
-    lblResult = NewLabel(Page, "lblResult", QStringLiteral("Press Finish"));
+    lblResult = NewLabel(Page, "lblResult", tr("Press Finish"));
     lblResult->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblResult->setWordWrap(true);
     Layout->Place(lblResult, QRect(8, 96, 273, 36), akLeft | akRight | akBottom);
@@ -356,9 +354,9 @@ QWidget* TfrmZyWizard::BuildNavigatePanel() {
     Panel->setFixedHeight(ZyScaled(NavigateHeight, ZyDialogScale(*Panel)));
     auto* Layout = new TZyAnchorLayout(Panel, QSize(DesignClientSize.width(), NavigateHeight));
     // Created in the panel's tab order, which is the order they stand in: Back, Next, Cancel.
-    butBack = NewButton(Panel, "butBack", QStringLiteral("< &Back"));
-    butNext = NewButton(Panel, "butNext", QStringLiteral("&Next >"));
-    butCancel = NewButton(Panel, "butCancel", QStringLiteral("&Cancel"));
+    butBack = NewButton(Panel, "butBack", tr("< &Back"));
+    butNext = NewButton(Panel, "butNext", tr("&Next >"));
+    butCancel = NewButton(Panel, "butCancel", tr("&Cancel"));
     butNext->setDefault(true);
     Layout->Place(butBack, QRect(85, 8, 60, 25), akRight | akBottom);
     Layout->Place(butNext, QRect(145, 8, 60, 25), akRight | akBottom);
@@ -451,10 +449,10 @@ void TfrmZyWizard::UpdatePage() {
         }
     }
     if (Page == pgsMain->count() - 1) {
-        butNext->setText(QStringLiteral("&Finish"));
+        butNext->setText(tr("&Finish"));
         butNext->setEnabled(FColBlacks == FRowBlacks && FMisfit.isEmpty());
     } else {
-        butNext->setText(QStringLiteral("&Next >"));
+        butNext->setText(tr("&Next >"));
         butNext->setEnabled(true);
     }
     butBack->setEnabled(Page > 0);
@@ -477,14 +475,15 @@ void TfrmZyWizard::FocusFirstControl() {
 int TfrmZyWizard::CheckCount(QLineEdit* Edit, const char* What) {
     const std::optional<std::int32_t> Value =
         ParseZyIntSkipLeadingSpaces(Edit->text().toStdString());
-    const QString Name = QStringLiteral("\"Number of %1\"").arg(QString::fromLatin1(What));
+    const QString Name =
+        std::string_view(What) == "rows" ? tr("\"Number of rows\"") : tr("\"Number of columns\"");
     QString Message;
     if (!Value)
-        Message = Name + QStringLiteral(" must be a valid (integral) number.");
+        Message = tr("%1 must be a valid (integral) number.").arg(Name);
     else if (*Value < 2)
-        Message = Name + QStringLiteral(" must be at least 2.");
+        Message = tr("%1 must be at least 2.").arg(Name);
     else if (*Value > MaxStripeCount)
-        Message = Name + QStringLiteral(" must be at most %1.").arg(MaxStripeCount);
+        Message = tr("%1 must be at most %2.").arg(Name).arg(MaxStripeCount);
     if (Message.isEmpty())
         return *Value;
     ZyShowMessage(this, Message);
@@ -537,19 +536,17 @@ void TfrmZyWizard::butNextClick() {
         edtBlackCol->setText(QString::number(FColBlacks));
         FMisfit = FindMisfit();
         if (FColBlacks != FRowBlacks)
-            lblResult->setText(
-                QStringLiteral("Error: row and column data differs. Click \"Back\" now."));
+            lblResult->setText(tr("Error: row and column data differs. Click \"Back\" now."));
         else if (!FMisfit.isEmpty())
             lblResult->setText(FMisfit);
         else
-            lblResult->setText(
-                QStringLiteral("Row and column data matches. Click \"Finish\" now."));
+            lblResult->setText(tr("Row and column data matches. Click \"Finish\" now."));
         // A design that can be finished gets its verdict on the solutions, afresh each time
         // the page is reached: the clues may have changed.
         FSolutions->Cancel();
         lblSolutions->clear();
         if (FColBlacks == FRowBlacks && FMisfit.isEmpty()) {
-            lblSolutions->setText(QStringLiteral("Counting the solutions..."));
+            lblSolutions->setText(tr("Counting the solutions..."));
             FSolutions->Start(FDefinition);
         }
         GoToPage(pgEnd);
@@ -589,25 +586,25 @@ void TfrmZyWizard::SolutionsFound(const TFullSolveResult& Result) {
     QString Text;
     switch (Result.Verdict) {
     case TSolveVerdict::Unique:
-        Text = QStringLiteral("The puzzle has one solution; ");
+        Text = tr("The puzzle has one solution; ");
         switch (Result.Difficulty) {
         case TSolveDifficulty::Line:
-            Text += QStringLiteral("line logic alone solves it.");
+            Text += tr("line logic alone solves it.");
             break;
         case TSolveDifficulty::Probing:
-            Text += QStringLiteral("it needs probing (trying cells both ways).");
+            Text += tr("it needs probing (trying cells both ways).");
             break;
         case TSolveDifficulty::Search:
-            Text += QStringLiteral("it needs search (guessing).");
+            Text += tr("it needs search (guessing).");
             break;
         }
         break;
     case TSolveVerdict::Multiple:
-        Text = QStringLiteral("The puzzle has several solutions. You may finish it anyway and "
-                              "work on it later.");
+        Text = tr("The puzzle has several solutions. You may finish it anyway and "
+                  "work on it later.");
         break;
     case TSolveVerdict::None:
-        Text = QStringLiteral("The puzzle has no solution.");
+        Text = tr("The puzzle has no solution.");
         break;
     case TSolveVerdict::Stopped:
         break;
@@ -622,8 +619,8 @@ QString TfrmZyWizard::FindMisfit() const {
         for (int i = 0; i < FDefinition.StripeCount(Kind); ++i) {
             const TZyStripe& Clues = FDefinition.Stripes(i, Kind);
             if (!ClustersFit(Clues, CellCount))
-                return QStringLiteral("Error: the clues of %1 %2 do not fit: %3")
-                    .arg(QString::fromLatin1(StripeKindNames[Kind]))
+                return (Kind == skRow ? tr("Error: the clues of row %1 do not fit: %2")
+                                      : tr("Error: the clues of column %1 do not fit: %2"))
                     .arg(i + 1)
                     .arg(FromStd(MisfitMessage(Clues, CellCount)));
         }

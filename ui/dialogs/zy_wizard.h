@@ -24,8 +24,10 @@ class TZyUpDown;
 class TZyClueTable;
 
 // The task lines of the two File commands that run the wizard.
-inline constexpr const char* ZyNewDesignTask = "Let the wizard help you set up a new puzzle.";
-inline constexpr const char* ZyRedesignTask = "Let the wizard help you change your puzzle.";
+inline constexpr const char* ZyNewDesignTask =
+    QT_TRANSLATE_NOOP("TfrmZyWizard", "Let the wizard help you set up a new puzzle.");
+inline constexpr const char* ZyRedesignTask =
+    QT_TRANSLATE_NOOP("TfrmZyWizard", "Let the wizard help you change your puzzle.");
 
 class TfrmZyWizard : public QDialog {
     Q_OBJECT

@@ -74,7 +74,7 @@ void TSolveJob::Start(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Bo
             Outcome.ErrorText = QString::fromUtf8(Error.what());
         } catch (...) {
             Outcome.Error = std::current_exception();
-            Outcome.ErrorText = QStringLiteral("Unknown error");
+            Outcome.ErrorText = TSolveJob::tr("Unknown error");
         }
         const bool Cancelled = Run->Cancel;
         if (!Cancelled) {

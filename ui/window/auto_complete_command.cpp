@@ -83,7 +83,7 @@ TAutoCompleteResult TAutoCompleteCommand::AutoCompleteBoard() {
         });
         if (Result.Writes > 0) {
             // One step, also for a run that was stopped.
-            auto Step = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Auto complete"));
+            auto Step = std::make_unique<TCellStep>(*FParts.Host, tr("Auto complete"));
             Step->AddDifferences(Before);
             View.SetMarks({});
             FParts.Runs->PushStep(std::move(Step));

@@ -34,6 +34,16 @@ const QString TDocumentCommands::NoName = QStringLiteral("<no name>");
 
 namespace {
 
+// The name the window shows for a file; a document without a file has none.
+QString ShownName(const QString& FileName) {
+    return FileName == TDocumentCommands::NoName ? TDocumentCommands::tr("<no name>")
+                                                 : TDocumentCommands::ExtractFileName(FileName);
+}
+
+} // namespace
+
+namespace {
+
 std::string NativePath(const QString& FileName) {
     return QFile::encodeName(FileName).toStdString();
 }
@@ -45,7 +55,7 @@ TDocumentCommands::TDocumentCommands(TWindowParts& Parts) : FParts(Parts) {
     dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
     dlgSave = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
     dlgSave->setObjectName(QStringLiteral("dlgSave"));
-    dlgSave->setWindowTitle(QStringLiteral("Save ZY document"));
+    dlgSave->setWindowTitle(tr("Save ZY document"));
     connect(Parts.Runs->UndoStack(), &QUndoStack::cleanChanged, this,
             &TDocumentCommands::UpdateModified);
     Parts.Window->installEventFilter(this);
@@ -108,16 +118,16 @@ void TDocumentCommands::UpdateCaption() {
     const bool NewPicture =
         FParts.Drawing && FParts.Drawing->Active() && FParts.Drawing->NewDocument();
     FParts.Window->setWindowTitle(
-        QStringLiteral("Du Rovaza %1 %2")
+        tr("Du Rovaza %1 %2")
             .arg(FModified || NewPicture ? QStringLiteral("+") : QStringLiteral("-"),
-                 NewPicture ? NoName : ExtractFileName(FFileName)));
+                 ShownName(NewPicture ? NoName : FFileName)));
 }
 
 bool TDocumentCommands::CheckSaved() {
     // A picture being drawn is not saved anywhere: leaving it takes a yes, and then the
     // puzzle from before the drawing is the one to ask about.
     if (FParts.Drawing->Active()) {
-        if (ZyConfirm(FParts.Window, QString::fromUtf8(TDrawingMode::LeaveDrawingQuestion),
+        if (ZyConfirm(FParts.Window, TDrawingMode::tr(TDrawingMode::LeaveDrawingQuestion),
                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
         // A new or imported picture hid a puzzle that was asked about as the picture began:
@@ -129,10 +139,9 @@ bool TDocumentCommands::CheckSaved() {
     }
     if (!FModified)
         return true;
-    const auto Answer = ZyConfirm(FParts.Window,
-                                  QStringLiteral("Save changes to puzzle ") +
-                                      ExtractFileName(FFileName) + QStringLiteral(" first?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto Answer =
+        ZyConfirm(FParts.Window, tr("Save changes to puzzle %1 first?").arg(ShownName(FFileName)),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (Answer == QMessageBox::Yes)
         return SaveDocument(true);
     return Answer == QMessageBox::No;
@@ -142,7 +151,7 @@ bool TDocumentCommands::SaveDocument(bool AskTemplate) {
     if (FFileName == NoName)
         return SaveDocumentAs();
     if (AskTemplate && IsTemplateName(FFileName) &&
-        ZyConfirm(FParts.Window, QStringLiteral("Still save as template?"),
+        ZyConfirm(FParts.Window, tr("Still save as template?"),
                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return SaveDocumentAs();
     try {
@@ -150,7 +159,7 @@ bool TDocumentCommands::SaveDocument(bool AskTemplate) {
     } catch (...) {
         // The file keeps what it held (the save replaces it only once the new text is written),
         // and so do the document's name and mark.
-        ZyWarning(FParts.Window, QStringLiteral("Error saving file ") + ExtractFileName(FFileName));
+        ZyWarning(FParts.Window, tr("Error saving file %1").arg(ShownName(FFileName)));
         return false;
     }
     SetModified(false);
@@ -211,7 +220,7 @@ void TDocumentCommands::LoadDocument(const QString& FileName) {
         if (IsTemplateName(FFileName))
             SetFileName(NoName);
     } catch (...) {
-        ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + ExtractFileName(FileName) +
+        ZyWarning(FParts.Window, tr("Error opening file %1").arg(ExtractFileName(FileName)) +
                                      QLatin1Char('\n') +
                                      ZyExceptionMessage(std::current_exception()));
     }
@@ -247,7 +256,7 @@ void TDocumentCommands::DesignNew() {
     if (!CheckSaved())
         return;
     TZyDefinition Design;
-    if (RunDesignWizard(FParts.Window, QString::fromUtf8(ZyNewDesignTask), nullptr, Design))
+    if (RunDesignWizard(FParts.Window, TfrmZyWizard::tr(ZyNewDesignTask), nullptr, Design))
         TakeNewPuzzle(Design);
 }
 
@@ -255,7 +264,7 @@ void TDocumentCommands::Redesign() {
     if (!CheckSaved())
         return;
     TZyDefinition Design;
-    if (RunDesignWizard(FParts.Window, QString::fromUtf8(ZyRedesignTask), &FParts.Host->Game(),
+    if (RunDesignWizard(FParts.Window, TfrmZyWizard::tr(ZyRedesignTask), &FParts.Host->Game(),
                         Design))
         TakeNewPuzzle(Design);
 }

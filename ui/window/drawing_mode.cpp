@@ -82,7 +82,7 @@ void TDrawingMode::ApplyProposal() {
     FParts.Runs->EndRun();
     const TDrawnPicture Before = PictureOf(FParts.Host->Game());
     ShowPictureIn(*FParts.Host, FMakeUnique->Proposed());
-    FHistory->PushPicture(Before, QStringLiteral("Make unique"));
+    FHistory->PushPicture(Before, tr("Make unique"));
     PictureChanged();
 }
 
@@ -173,7 +173,7 @@ void TDrawingMode::PictureChanged() {
     FParts.View->SetMarks({});
     FParts.View->Invalidate();
     FParts.Runs->UpdateEditItems();
-    lblVerdict->setText(QStringLiteral("Checking\u2026"));
+    lblVerdict->setText(tr("Checking\u2026"));
     FVerdict->Request(Game);
 }
 
@@ -240,8 +240,8 @@ bool TDrawingMode::ResizePicture(int Top, int Bottom, int Left, int Right) {
         }
     const TDrawnPicture Before = PictureOf(FParts.Host->Game());
     ShowPicture(NewRows, NewCols, P, FParts.Host->Game().Title());
-    FHistory->PushPicture(Before, Top + Bottom + Left + Right > 0 ? QStringLiteral("Add line")
-                                                                  : QStringLiteral("Remove line"));
+    FHistory->PushPicture(Before, Top + Bottom + Left + Right > 0 ? tr("Add line")
+                                                                  : tr("Remove line"));
     FParts.Layout->UpdateLayout(true);
     PictureChanged();
     return true;
@@ -264,7 +264,7 @@ void TDrawingMode::SetPicture(const std::vector<std::uint8_t>& P) {
             for (int c = 0; c < Cols; ++c)
                 Game.SetCells(r, c, P[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
     });
-    FHistory->PushPicture(Before, QStringLiteral("Change picture"));
+    FHistory->PushPicture(Before, tr("Change picture"));
     PictureChanged();
 }
 
@@ -292,7 +292,7 @@ void TDrawingMode::UsePicture() {
         // One step on top of those made before on the open puzzle: Undo brings that puzzle
         // back as it was when the drawing began, and the steps before it apply to it again.
         FParts.Runs->UndoStack()->push(
-            new TPuzzleStep(*FParts.Host, State->Backup, QStringLiteral("Use as puzzle"),
+            new TPuzzleStep(*FParts.Host, State->Backup, tr("Use as puzzle"),
                             [this](bool Resized) { PuzzleReplaced(Resized); }));
     }
     FParts.Runs->UpdateEditItems();

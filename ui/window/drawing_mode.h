@@ -58,8 +58,9 @@ public:
     void CancelDrawing();
     // What the document asks before a command leaves the drawing for another puzzle. Save,
     // Save as, Redesign, Clear, Auto complete, Solve and Check puzzle are off while drawing.
-    static constexpr const char* LeaveDrawingQuestion =
-        "Leave the drawing? The picture is lost unless you use it as the puzzle first.";
+    static constexpr const char* LeaveDrawingQuestion = QT_TRANSLATE_NOOP(
+        "TDrawingMode",
+        "Leave the drawing? The picture is lost unless you use it as the puzzle first.");
     // The board's black cells as a picture.
     std::vector<std::uint8_t> Picture() const;
     // The clue lists follow the picture after a stroke, and the verdict is asked for anew.

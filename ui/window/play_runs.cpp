@@ -157,7 +157,7 @@ void TPlayRuns::CursorMoved(int FromRow, int FromCol, int Row, int Col, bool Ext
 void TPlayRuns::ShowPosition(int Row, int Col) {
     QString Text = PositionText(Row, Col);
     if (FRun && FRun->Mouse && FRun->Extent != 0)
-        Text += QStringLiteral(": %1 cells").arg(std::abs(FRun->Extent) + 1);
+        Text += tr(": %1 cells").arg(std::abs(FRun->Extent) + 1);
     FParts.Status->SetPosition(Text);
     FParts.View->SetHighlight(Row, Col);
 }
@@ -198,8 +198,7 @@ void TPlayRuns::StartRun(int Row, int Col, TCellState Value, bool Mouse) {
             FParts.Drawing->PictureChanged();
         return;
     }
-    auto Step = std::make_unique<TCellStep>(*FParts.Host, Mouse ? QStringLiteral("Paint")
-                                                                : QStringLiteral("Paint by key"));
+    auto Step = std::make_unique<TCellStep>(*FParts.Host, Mouse ? tr("Paint") : tr("Paint by key"));
     Step->Paint(Row, Col, Value);
     Run->Step = Step.get();
     if (Step->Empty()) {
@@ -246,7 +245,7 @@ void TPlayRuns::SetRunEnd(int Row, int Col) {
         const int C = Axis == skRow ? Run.Col + Sign * k : Run.Col;
         if (!Step) {
             // A key run without a step yet (its first key changed nothing).
-            auto New = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Paint by key"));
+            auto New = std::make_unique<TCellStep>(*FParts.Host, tr("Paint by key"));
             if (!New->Paint(R, C, Run.Value))
                 continue;
             Run.Step = New.get();
@@ -286,7 +285,7 @@ void TPlayRuns::RevealLine(int Index, TStripeKind Kind) {
     if (FParts.Host->ChangeBoard(
             [&](TZyGame& Game) { return ApplyFixes(Game, Index, Kind, Limit); }) == 0)
         return;
-    auto Step = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Reveal"));
+    auto Step = std::make_unique<TCellStep>(*FParts.Host, tr("Reveal"));
     Step->AddDifferences(Before);
     PushStep(std::move(Step));
 }
@@ -297,12 +296,11 @@ void TPlayRuns::RevealMenuShowing() {
 }
 
 void TPlayRuns::ClearBoard() {
-    if (ZyConfirm(FParts.Window,
-                  QStringLiteral("Are you sure you want to clear all cells in the game?"),
+    if (ZyConfirm(FParts.Window, tr("Are you sure you want to clear all cells in the game?"),
                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     // A step, yet no change of the document: the mark stays as it was.
-    auto Step = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Clear"), false);
+    auto Step = std::make_unique<TCellStep>(*FParts.Host, tr("Clear"), false);
     const std::vector<TCellState> Before = FParts.Host->Game().Board();
     FParts.Host->Clear();
     Step->AddDifferences(Before);

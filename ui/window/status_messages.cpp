@@ -114,11 +114,11 @@ QString SolvedTime(long long Milliseconds) {
 } // namespace
 
 QString TStatusMessages::SolvedText(long long Milliseconds) {
-    return QStringLiteral("Solved! %1 since the puzzle was opened").arg(SolvedTime(Milliseconds));
+    return tr("Solved! %1 since the puzzle was opened").arg(SolvedTime(Milliseconds));
 }
 
 QString TStatusMessages::ShortSolvedText(long long Milliseconds) {
-    return QStringLiteral("Solved! %1").arg(SolvedTime(Milliseconds));
+    return tr("Solved! %1").arg(SolvedTime(Milliseconds));
 }
 
 long long TStatusMessages::PlayClockNow() const {
