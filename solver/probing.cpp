@@ -18,11 +18,12 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
         for (std::size_t At = Mark; At < FBoard.TrailSize(); ++At) {
             const int Index = FBoard.TrailCell(At);
             const auto i = static_cast<std::size_t>(Index);
-            std::uint16_t& Mark = FImplied[i];
+            std::uint16_t& Implied = FImplied[i];
             const auto Tag = static_cast<std::uint16_t>(FEpoch << 2);
-            if ((Mark & ~3u) != Tag)
-                Mark = Tag;
-            Mark = static_cast<std::uint16_t>(Mark | (FBoard.Cell(Index) == BlackCell ? 2u : 1u));
+            if ((Implied & ~3u) != Tag)
+                Implied = Tag;
+            Implied =
+                static_cast<std::uint16_t>(Implied | (FBoard.Cell(Index) == BlackCell ? 2u : 1u));
             if (Value == BlackCell) {
                 FSeen[i] = static_cast<std::uint16_t>(FStamp << 2 | FBoard.Cell(Index));
             } else if (FSeen[i] == (FStamp << 2 | FBoard.Cell(Index))) {
