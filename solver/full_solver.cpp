@@ -7,10 +7,14 @@
 #include "solver/probing.h"
 #include "solver/sat_proof.h"
 #include "solver/search.h"
+#include "solver/swap_second.h"
 
 #include <string>
 
 namespace {
+
+// Boards up to this many cells probe at every search node by default.
+constexpr int FullProbeCells = 1600;
 
 std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
     std::vector<TCellState> Cells(Bytes.size());
@@ -23,7 +27,7 @@ std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
 // from First: what the SAT solver answers is checked with the line solver before it is used.
 bool Satisfies(const TZyPuzzle& Puzzle, const TLineBoard& Root,
                const std::vector<std::uint8_t>& First, const std::vector<std::uint8_t>& Second) {
-    if (Second.size() != First.size() || Second == First)
+    if (static_cast<int>(Second.size()) != Root.CellCount() || Second == First)
         return false;
     TLineBoard Check(Puzzle);
     for (int i = 0; i < Check.CellCount(); ++i) {
@@ -167,12 +171,47 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
         Lines.LineClues(Line, Clues, Count);
         States += LineStateCount(Length, Clues, Count);
     }
-    TSearch Search(Lines, Prober, Control, Options.ProbeDepth, Options.RestartNodes,
-                   States <= Options.SatStateLimit ? Options.SecondNodes : -1);
+    TSearchTuning Tuning;
+    Tuning.Seed = Options.Seed;
+    // Probing at every node pays on small boards; on large ones a whole round costs more than
+    // the nodes it saves.
+    const int ProbeDepth = Options.ProbeDepth >= 0               ? Options.ProbeDepth
+                           : Lines.CellCount() <= FullProbeCells ? Lines.CellCount()
+                                                                 : 0;
+    const long long RestartNodes = Options.RestartNodes;
+    const long long FirstBudget = States <= Options.SatStateLimit ? Options.FirstNodes : 0;
+    TSearch Search(Lines, Prober, Control, ProbeDepth, RestartNodes,
+                   States <= Options.SatStateLimit ? Options.SecondNodes : -1, Tuning);
+    const TSwapSecond Swap(Lines);
+    if (Options.SwapSecond)
+        Search.SetSwapSecond(&Swap);
+    Search.SetFirstBudget(FirstBudget);
     std::vector<std::vector<std::uint8_t>> Found;
     bool Exhausted = Search.Run(2, Found, true);
     Result.Restarts = Search.Restarts();
-    if (Found.size() == 1 && Search.SecondCut()) {
+    bool SecondCut = Search.SecondCut();
+    Result.SwapFound = Search.SwapFound();
+    if (Search.FirstCut() && !Control.Stopped()) {
+        // The search found nothing in its budget: the SAT solver looks for the first solution
+        // on the probed board, then the swap and the SAT proof for a second.
+        std::vector<std::uint8_t> First;
+        ++Result.SatCalls;
+        const TSatAnswer Answer = SatSolve(Lines, nullptr, Control, First);
+        if (Answer == TSatAnswer::None)
+            Exhausted = true;
+        if (Answer == TSatAnswer::Found) {
+            std::vector<std::uint8_t> Second;
+            Found.push_back(First);
+            if (Options.SwapSecond && Swap.Find(First, Second)) {
+                Found.push_back(std::move(Second));
+                Result.SwapFound = true;
+                Exhausted = true;
+            } else {
+                SecondCut = true;
+            }
+        }
+    }
+    if (Found.size() == 1 && SecondCut) {
         // The search spent its budget on the second solution: the SAT solver decides, on the
         // board as probing left it (the search has taken its guesses back).
         std::vector<std::uint8_t> Second;
@@ -193,6 +232,14 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
             Result.Known = ToCells(Lines.Cells()); // with the cells proven on the way
         Exhausted = Answer != TSatAnswer::Stopped;
     }
+    // Every board handed out keeps every clue: a fault in any stage shows here, not as a
+    // wrong verdict.
+    for (std::size_t i = 0; i < Found.size(); ++i)
+        if (!Satisfies(Puzzle, Lines, i == 0 ? std::vector<std::uint8_t>() : Found[0], Found[i])) {
+            Finish(TSolveVerdict::Stopped);
+            Result.StopReason = "a solution failed the check";
+            return Result;
+        }
     for (const auto& Solution : Found)
         Result.Solutions.push_back(ToCells(Solution));
     if (Found.size() == 2)

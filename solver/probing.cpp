@@ -8,7 +8,9 @@
 TProber::TProber(TLineBoard& Board, TSolveControl& Control)
     : FBoard(Board), FControl(Control), FSeen(static_cast<std::size_t>(Board.CellCount()), 0),
       FSeenValue(static_cast<std::size_t>(Board.CellCount()), 0),
-      FImplied(2 * static_cast<std::size_t>(Board.CellCount()), 0) {}
+      FImplied(2 * static_cast<std::size_t>(Board.CellCount()), 0),
+      FGains(static_cast<std::size_t>(Board.CellCount())),
+      FMeasured(static_cast<std::size_t>(Board.CellCount()), 0) {}
 
 bool TProber::Try(int Cell, std::uint8_t Value) {
     ++FControl.Probes;
@@ -28,6 +30,10 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
             }
         }
     }
+    const auto c = static_cast<std::size_t>(Cell);
+    const int Painted = Holds ? static_cast<int>(FBoard.TrailSize() - Mark) : FBoard.CellCount();
+    (Value == BlackCell ? FGains[c].Black : FGains[c].White) = Painted;
+    FMeasured[c] = ++FTries;
     FBoard.Undo(Mark);
     return Holds;
 }

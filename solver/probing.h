@@ -27,6 +27,18 @@ public:
     // The same over the cells of Scope only (the cells outside it are left to other runs).
     TProbeOutcome Run(const std::vector<int>& Scope);
 
+    // What the tries learned, for the choice of a branch: the cells the last black and white
+    // tries of Cell painted (its own included); a try that failed counts as painting every
+    // cell. Gains(Cell) is from try number Measured(Cell) (0: never tried); Tries() counts
+    // the tries so far.
+    struct TGains {
+        int Black = 0;
+        int White = 0;
+    };
+    TGains Gains(int Cell) const { return FGains[static_cast<std::size_t>(Cell)]; }
+    std::uint64_t Measured(int Cell) const { return FMeasured[static_cast<std::size_t>(Cell)]; }
+    std::uint64_t Tries() const { return FTries; }
+
 private:
     // Paints Cell Value and propagates, records what was painted (with Stamp), then takes it
     // back. Returns whether the try held.
@@ -47,4 +59,7 @@ private:
     std::vector<std::uint32_t> FImplied;
     std::uint32_t FEpoch = 0;
     std::vector<int> FAll; // every cell, the scope of Run()
+    std::vector<TGains> FGains;
+    std::vector<std::uint64_t> FMeasured;
+    std::uint64_t FTries = 0;
 };
