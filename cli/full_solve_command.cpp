@@ -44,11 +44,30 @@ bool ReadTimeLimit(const TZyArgs& Args, double& Seconds, int& Exit) {
     return true;
 }
 
+bool ReadJobs(const TZyArgs& Args, unsigned& Threads, int& Exit) {
+    if (!Args.Has("jobs"))
+        return true;
+    const std::string Text = Args.Value("jobs");
+    char* End = nullptr;
+    const long Value = std::strtol(Text.c_str(), &End, 10);
+    if (Text.empty() || *End != '\0' || Value < 1 || Value > 1024) {
+        std::cerr << "zy: -j needs a number of threads from 1 to 1024, not '" << Text << "'\n";
+        Exit = 2;
+        return false;
+    }
+    Threads = static_cast<unsigned>(Value);
+    return true;
+}
+
 int RunFullSolve(const TZyArgs& Args) {
     TFullSolveOptions Options;
     int Exit = 0;
     if (!ReadTimeLimit(Args, Options.TimeLimit, Exit))
         return Exit;
+    unsigned Threads = 1;
+    if (!ReadJobs(Args, Threads, Exit))
+        return Exit;
+    Options.Threads = static_cast<int>(Threads);
     TZyGame Game;
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;

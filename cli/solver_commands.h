@@ -18,3 +18,6 @@ int RunGrade(const TZyArgs& Args);
 // The value of --time-limit in seconds (0 when absent); false, after a usage message, when it
 // is not a positive number.
 bool ReadTimeLimit(const TZyArgs& Args, double& Seconds, int& Exit);
+// The value of -j, a number of threads from 1 to 1024 (Threads unchanged when absent); false,
+// after a usage message, when it is anything else.
+bool ReadJobs(const TZyArgs& Args, unsigned& Threads, int& Exit);

@@ -9,7 +9,9 @@
 #include "solver/search.h"
 #include "solver/swap_second.h"
 
+#include <exception>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -109,10 +111,13 @@ const char* DifficultyName(TSolveDifficulty Difficulty) {
     return "search";
 }
 
-TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
-                           const TFullSolveOptions& Options) {
+namespace {
+
+TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
+                          const TFullSolveOptions& Options, const std::atomic<bool>* Others) {
     TSolveControl Control(Options.Cancel, Options.TimeLimit, Options.NodeLimit, Options.Progress,
                           Options.ProgressInterval);
+    Control.StopAlsoOn(Others);
     TLineBoard Lines(Puzzle);
     if (Board && Board->size() != static_cast<std::size_t>(Lines.CellCount()))
         throw EZyError("Board size (" + std::to_string(Board->size()) +
@@ -249,4 +254,51 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
         return Finish(TSolveVerdict::Stopped);
     }
     return Finish(Found.empty() ? TSolveVerdict::None : TSolveVerdict::Unique);
+}
+
+} // namespace
+
+TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
+                           const TFullSolveOptions& Options) {
+    if (Options.Threads <= 1)
+        return SolveOne(Puzzle, Board, Options, nullptr);
+    if (Board && Board->size() != static_cast<std::size_t>(Puzzle.StripeCount(skRow)) *
+                                      static_cast<std::size_t>(Puzzle.StripeCount(skColumn)))
+        return SolveOne(Puzzle, Board, Options, nullptr); // raises the size error
+    // A portfolio: every thread runs the whole solver with its own seed (its own boards and SAT
+    // solver; nothing mutable is shared but the flag). The first verdict ends the others.
+    const int Count = Options.Threads;
+    std::atomic<bool> Decided{false};
+    std::atomic<int> Winner{-1};
+    std::vector<TFullSolveResult> Results(static_cast<std::size_t>(Count));
+    std::vector<std::exception_ptr> Errors(static_cast<std::size_t>(Count));
+    std::vector<std::thread> Threads;
+    for (int t = 0; t < Count; ++t)
+        Threads.emplace_back([&, t] {
+            TFullSolveOptions Own = Options;
+            Own.Threads = 1;
+            Own.Seed = Options.Seed + static_cast<std::uint32_t>(t);
+            if (t > 0)
+                Own.Progress = nullptr; // the progress is the first search's
+            try {
+                TFullSolveResult Result = SolveOne(Puzzle, Board, Own, &Decided);
+                if (Result.Verdict != TSolveVerdict::Stopped) {
+                    int None = -1;
+                    if (Winner.compare_exchange_strong(None, t))
+                        Decided = true;
+                }
+                Results[static_cast<std::size_t>(t)] = std::move(Result);
+            } catch (...) {
+                Errors[static_cast<std::size_t>(t)] = std::current_exception();
+                Decided = true;
+            }
+        });
+    for (std::thread& Thread : Threads)
+        Thread.join();
+    if (Winner >= 0)
+        return std::move(Results[static_cast<std::size_t>(Winner.load())]);
+    for (const std::exception_ptr& Error : Errors)
+        if (Error)
+            std::rethrow_exception(Error);
+    return std::move(Results[0]); // stopped: by the caller's cancel or a limit
 }

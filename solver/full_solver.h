@@ -48,6 +48,11 @@ struct TFullSolveOptions {
     long long FirstNodes = 2000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;
+    // Over 1: that many searches with different seeds run at once on threads of their own (a
+    // portfolio), each with the whole memory of one run; the first verdict is the answer and
+    // stops the others. The progress callback is then called from the first search's thread;
+    // the limits hold for each search.
+    int Threads = 1;
     // Seeds the noise of the restarts; 0 starts with a run in reading order.
     std::uint32_t Seed = 0;
     // After the first solution, the search for a second goes on for this many nodes; then a

@@ -408,6 +408,44 @@ TEST(FullSolver, SwapKeepsEveryClue) {
     }
 }
 
+// A portfolio of searches on threads: the same verdicts as the brute force, and a cancel from
+// another thread ends every search promptly.
+TEST(FullSolver, PortfolioAgreesAndStops) {
+    std::mt19937 Random(777);
+    for (int Round = 0; Round < 60; ++Round) {
+        const int Size = 3 + static_cast<int>(Random() % 4);
+        const auto Cells = RandomPicture(Size, Size, 30 + static_cast<int>(Random() % 40),
+                                         static_cast<std::uint32_t>(Random()));
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Size, Size, Cells);
+        SCOPED_TRACE("round " + std::to_string(Round));
+        TFullSolveOptions Options;
+        Options.Threads = 3;
+        const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
+        const int Count = CountSolutions(Definition, 2);
+        ASSERT_EQ(Run.Solutions.size(), static_cast<std::size_t>(Count));
+        for (const auto& Solution : Run.Solutions)
+            EXPECT_EQ(Mismatch(Definition, Solution), "");
+    }
+    // Random 60 x 60 at half density keeps every search busy for long.
+    TZyDefinition Hard;
+    SetPictureClues(Hard, 60, 60, RandomPicture(60, 60, 50, 2));
+    std::atomic<bool> Cancel{false};
+    TFullSolveOptions Options;
+    Options.Threads = 4;
+    Options.Cancel = &Cancel;
+    auto Run = std::async(std::launch::async, [&] { return FullSolve(Hard, nullptr, Options); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto Raised = std::chrono::steady_clock::now();
+    Cancel = true;
+    const TFullSolveResult Result = Run.get();
+    const double Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Raised).count();
+    EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Result.StopReason, "cancelled");
+    EXPECT_LT(Seconds, 0.2);
+}
+
 // Larger random pictures, where no brute force reaches: whatever comes back must satisfy the
 // clues, "unique" must be the picture, and "none" is impossible since the picture fits.
 TEST(FullSolver, NeverClaimsUniqueForAnotherPicture) {
