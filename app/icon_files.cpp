@@ -3,7 +3,7 @@
 //   durovaza_icons OUTDIR NAME SIZE...
 // writes OUTDIR/hicolor/SIZExSIZE/apps/NAME.png for every SIZE and
 // OUTDIR/hicolor/scalable/apps/NAME.svg.
-#include "ui/zy_logo.h"
+#include "ui/dialogs/zy_logo.h"
 
 #include <QDir>
 #include <QFile>

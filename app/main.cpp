@@ -1,8 +1,11 @@
 // DU Rovaza: the program entry.
-#include "ui/exchange_files.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
-#include "ui/zy_logo.h"
+#include "ui/dialogs/translations.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/dialogs/zy_logo.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/main_window.h"
+#include "ui/window/settings.h"
+#include "ui/window/window_settings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -28,9 +31,14 @@ struct TCommandLine {
     QString FileName;
 };
 
+// The texts of the command line, translated in the context "durovaza".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(durovaza)
+};
+
 int ArgumentError(const QString& Message) {
-    std::fprintf(stderr, "durovaza: %s\nTry 'durovaza --help' for more information.\n",
-                 qPrintable(Message));
+    std::fprintf(stderr, "durovaza: %s\n%s\n", qPrintable(Message),
+                 qPrintable(Texts::tr("Try 'durovaza --help' for more information.")));
     return 2;
 }
 
@@ -39,19 +47,19 @@ int ArgumentError(const QString& Message) {
 TCommandLine ReadCommandLine(const QStringList& Arguments) {
     QCommandLineParser Parser;
     Parser.setApplicationDescription(
-        QStringLiteral("DU Rovaza, an editor and solver for nonograms (\"Japanse puzzels\").\n"
-                       "Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the "
-                       "built-in Demo puzzle."));
+        Texts::tr("DU Rovaza, an editor and solver for nonograms (\"Japanse puzzels\").\n"
+                  "Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the "
+                  "built-in Demo puzzle."));
     const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Texts::tr("Show this help and exit."));
     const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     Texts::tr("Show the version and exit."));
     Parser.addOption(Help);
     Parser.addOption(Version);
     Parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("The puzzle to open; a template opens as a new puzzle without a name."),
-        QStringLiteral("[FILE]"));
+        Texts::tr("FILE"),
+        Texts::tr("The puzzle to open; a template opens as a new puzzle without a name."),
+        Texts::tr("[FILE]"));
 
     TCommandLine Result;
     if (!Parser.parse(Arguments)) {
@@ -68,8 +76,7 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
     }
     const QStringList Files = Parser.positionalArguments();
     if (Files.size() > 1) {
-        Result.ExitCode =
-            ArgumentError(QStringLiteral("one FILE at most, %1 given").arg(Files.size()));
+        Result.ExitCode = ArgumentError(Texts::tr("one FILE at most, %1 given").arg(Files.size()));
         return Result;
     }
     Result.Start = true;
@@ -84,33 +91,36 @@ int main(int argc, char** argv) {
     // Without a display Qt would abort with a long message; say it in one line instead. Help,
     // version and wrong arguments need no display.
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
-        const QCoreApplication Core(argc, argv);
+        QCoreApplication Core(argc, argv);
+        ZyInstallTranslations(Core);
         const TCommandLine Line = ReadCommandLine(QCoreApplication::arguments());
         if (!Line.Start)
             return Line.ExitCode;
-        std::fputs("durovaza: no display found; set DISPLAY or run under Xvfb\n", stderr);
+        std::fprintf(stderr, "durovaza: %s\n",
+                     qPrintable(Texts::tr("no display found; set DISPLAY or run under Xvfb")));
         return 1;
     }
     TZyApplication Application(argc, argv);
+    ZyInstallTranslations(Application);
     const TCommandLine Line = ReadCommandLine(QCoreApplication::arguments());
     if (!Line.Start)
         return Line.ExitCode;
-    Application.setApplicationName(QStringLiteral("DU Rovaza"));
+    ZySetApplicationNames(Application);
     Application.setApplicationVersion(QStringLiteral(ZY_VERSION));
     // The launcher's name without ".desktop": Wayland matches the window to it by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZY_APP_ID));
     Application.setWindowIcon(ZyProgramIcon());
+    TZySettings Settings;
     TfrmDuRovaza frmDuRovaza;
+    TWindowSettings KeptSettings(frmDuRovaza, Settings);
     frmDuRovaza.show();
     // A file named on the command line opens as File|Open opens it, or, when it is a puzzle of
-    // another program (.non, webpbn .xml), as File|Import reads it; when it cannot be read, the
-    // error box says why and the Demo stays.
-    if (!Line.FileName.isEmpty()) {
-        const QString Path = QFileInfo(Line.FileName).absoluteFilePath();
-        if (IsPuzzleExchangeName(Path))
-            frmDuRovaza.ImportFile(Path);
-        else
-            frmDuRovaza.LoadDocument(Path);
-    }
-    return Application.exec();
+    // another program (.non, webpbn .xml) or a picture, as File|Import reads it; when it cannot
+    // be read, the error box says why and the Demo stays.
+    if (!Line.FileName.isEmpty())
+        frmDuRovaza.Parts().Document->OpenPuzzleFile(QFileInfo(Line.FileName).absoluteFilePath());
+    const int ExitCode = Application.exec();
+    // File | Exit ends the loop without closing the window.
+    KeptSettings.SaveGeometry();
+    return ExitCode;
 }

@@ -2,8 +2,8 @@
 // come from a random picture (fixed seed), then the verdict. The counters show how far the
 // run got: passes, cells written, cells left undecided, and whether it solved the puzzle.
 #include "model/zy_definition.h"
-#include "solver/auto_complete.h"
-#include "solver/zy_game.h"
+#include "solver/game/auto_complete.h"
+#include "solver/game/zy_game.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,5 +72,34 @@ void BM_SolveRandomPuzzle(benchmark::State& State) {
 // the run is one pass over all 400 lines. Three quarters black: line reasoning solves the
 // whole puzzle, in several passes.
 BENCHMARK(BM_SolveRandomPuzzle)->ArgsProduct({{200}, {50, 75, 85}})->Unit(benchmark::kMillisecond);
+
+// Large boards, 90 % black, which line reasoning solves: the time per cell and pass
+// (ns_per_cell_pass, in nanoseconds, shown with an "s") should not grow with the board.
+void BM_SolveLargePuzzle(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    TZyGame Game;
+    MakePuzzle(Game, Size, 90);
+    TAutoCompleteResult Run;
+    long long Gray = 0;
+    TBoardVerdict Verdict = TBoardVerdict::Stuck;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Game.Clear();
+        State.ResumeTiming();
+        Run = AutoComplete(Game);
+        Verdict = JudgeBoard(Game, Gray);
+    }
+    State.counters["passes"] = Run.Passes;
+    State.counters["solved"] = Verdict == TBoardVerdict::Solved;
+    State.counters["ns_per_cell_pass"] = benchmark::Counter(
+        static_cast<double>(Size) * Size * Run.Passes * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SolveLargePuzzle)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

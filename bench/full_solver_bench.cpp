@@ -7,7 +7,7 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/full_solver.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,19 @@
 // every placement (where that finishes at all). Lines hold many short clusters and are
 // partly painted from their own solution. Compare BM_EnumerateFixes/30 with BM_FastFixes/30
 // for the speed-up on a line of 30 cells with at least 10 clusters.
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
 #include "model/zy_stripe.h"
-#include "solver/stripe_iter.h"
+#include "solver/bit_line_solver.h"
+#include "solver/cell_bytes.h"
+#include "solver/game/stripe_iter.h"
+#include "solver/line_board.h"
+#include "solver/line_solver.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,5 +110,94 @@ void BM_EnumerateFixes(benchmark::State& State) {
     SetCounters(State, Line, Length);
 }
 BENCHMARK(BM_EnumerateFixes)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// One line solve on the same lines without the game around it: the byte tables, the bitsets,
+// and what SolveLineSpan picks. BM_ReadTwice reads every cell twice, the least any line solver
+// does: the limit to compare the others with.
+using TSpanSolver = bool (*)(const std::int32_t*, std::size_t, const std::uint8_t*, std::size_t,
+                             std::uint8_t*);
+
+void SolveSpan(benchmark::State& State, TSpanSolver Solver) {
+    const int Length = static_cast<int>(State.range(0));
+    const TBenchLine Line = MakeLine(Length);
+    const std::vector<std::int32_t>& Clusters = Line.Stripe.ClusterList();
+    std::vector<std::uint8_t> Cells;
+    for (TCellState Cell : Line.Cells)
+        Cells.push_back(static_cast<std::uint8_t>(Cell));
+    std::vector<std::uint8_t> Result(Cells.size());
+    bool Holds = false;
+    for (auto _ : State) {
+        Holds = Solver(Clusters.data(), Clusters.size(), Cells.data(), Cells.size(), Result.data());
+        benchmark::DoNotOptimize(Result.data());
+    }
+    if (!Holds)
+        State.SkipWithError("the line has no agreeing placement");
+    SetCounters(State, Line, Length);
+}
+void BM_LineBytes(benchmark::State& State) {
+    SolveSpan(State, SolveLineBytes);
+}
+void BM_LineBits(benchmark::State& State) {
+    SolveSpan(State, SolveLineBits);
+}
+void BM_LineSpan(benchmark::State& State) {
+    SolveSpan(State, SolveLineSpan);
+}
+BENCHMARK(BM_LineBytes)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_LineBits)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_LineSpan)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000);
+
+void BM_ReadTwice(benchmark::State& State) {
+    const int Length = static_cast<int>(State.range(0));
+    const TBenchLine Line = MakeLine(Length);
+    std::vector<std::uint8_t> Cells;
+    for (TCellState Cell : Line.Cells)
+        Cells.push_back(static_cast<std::uint8_t>(Cell));
+    std::vector<std::uint8_t> Result(Cells.size());
+    for (auto _ : State) {
+        // Forward, then backward: each pass depends on the cells it reads.
+        std::uint8_t Seen = 0;
+        for (std::size_t i = 0; i < Cells.size(); ++i)
+            Seen = static_cast<std::uint8_t>(Seen + (Cells[i] == GrayCell));
+        for (std::size_t i = Cells.size(); i-- > 0;) {
+            Seen = static_cast<std::uint8_t>(Seen * 3 + Cells[i]);
+            Result[i] = Seen;
+        }
+        benchmark::DoNotOptimize(Result.data());
+    }
+}
+BENCHMARK(BM_ReadTwice)->Arg(1000)->Arg(3000);
+
+// Line propagation over a whole board, as the full solver starts: a random picture of Size x
+// Size cells, 90 % black, which line logic alone mostly solves; every line queued once, then the
+// lines whose cells changed. The counter ns_per_cell_solve is the time per line solve and cell, in
+// nanoseconds (shown with an "s").
+void BM_Propagate(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    TZyDefinition Definition;
+    SetPictureClues(Definition, Size, Size, RandomPicture(Size, Size, 90, 20240601));
+    long long Solves = 0;
+    long long Undecided = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Board = std::make_unique<TLineBoard>(Definition);
+        State.ResumeTiming();
+        if (!Board->Propagate()) {
+            State.SkipWithError("line logic finds a contradiction");
+            break;
+        }
+        Solves = Board->LineSolves();
+        Undecided = Board->GrayCount();
+        State.PauseTiming();
+        Board.reset();
+        State.ResumeTiming();
+    }
+    State.counters["lines"] = static_cast<double>(Solves);
+    State.counters["undecided"] = static_cast<double>(Undecided);
+    State.counters["ns_per_cell_solve"] = benchmark::Counter(
+        static_cast<double>(Solves) * Size * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Propagate)->Arg(300)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,7 +6,7 @@
 // The counters give the share of unique verdicts and the slowest stroke in milliseconds.
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
-#include "ui/live_verdict.h"
+#include "ui/solving/live_verdict.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -2,11 +2,15 @@
 // headless.
 //   build/bench/bench_ui [--benchmark_filter=...]
 #include "model/zy_definition.h"
-#include "solver/zy_game.h"
-#include "ui/board_grid.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
+#include "solver/game/zy_game.h"
+#include "ui/board/board_grid.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/window/auto_complete_command.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/main_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,11 +62,11 @@ void GeneratePuzzle(TZyDefinition& Definition, int Size, int BlackPercent, unsig
 std::unique_ptr<TfrmDuRovaza> WindowWith(int Size, bool Shown,
                                          QSize Available = QSize(20000, 20000)) {
     auto Window = std::make_unique<TfrmDuRovaza>();
-    Window->SetAvailableSize(Available);
+    Window->Parts().Layout->SetAvailableSize(Available);
     TZyDefinition Puzzle;
     GeneratePuzzle(Puzzle, Size, 70, 20261215u + static_cast<unsigned>(Size));
-    Window->Game().Assign(&Puzzle);
-    Window->UpdateLayout(true);
+    Window->Parts().Host->Assign(&Puzzle);
+    Window->Parts().Layout->UpdateLayout(true);
     Window->mnuGameFlagerrorsClick();
     Window->mnuGameFlagfixesClick();
     if (Shown) {
@@ -85,8 +89,8 @@ void BM_RepaintAfterOneWrite(benchmark::State& State) {
     for (auto _ : State) {
         const int r = static_cast<int>(Random() % static_cast<unsigned>(Size));
         const int c = static_cast<int>(Random() % static_cast<unsigned>(Size));
-        TZyGame& Game = Window->Game();
-        Game.SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
+        const TZyGame& Game = Window->Game();
+        Window->Parts().Host->SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
         ++Writes;
         Grid.Repaint();
     }
@@ -124,8 +128,8 @@ void BM_RepaintHugeBoard(benchmark::State& State) {
         // A cell in view: the first rows and columns.
         const int r = static_cast<int>(Random() % 40u);
         const int c = static_cast<int>(Random() % 40u);
-        TZyGame& Game = Window->Game();
-        Game.SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
+        const TZyGame& Game = Window->Game();
+        Window->Parts().Host->SetCells(r, c, Game.Cells(r, c) == csGray ? csBlack : csGray);
         Grid.Repaint();
     }
     State.counters["window_w"] = Window->width();
@@ -149,7 +153,7 @@ void BM_OpenHugeBoard(benchmark::State& State) {
         QStringLiteral("bench_open_%1_%2.zyd").arg(Size).arg(QCoreApplication::applicationPid()));
     Writer.SaveToFile(FileName.toStdString());
     auto Window = std::make_unique<TfrmDuRovaza>();
-    Window->SetAvailableSize(QSize(1600, 1200));
+    Window->Parts().Layout->SetAvailableSize(QSize(1600, 1200));
     Window->show();
     if (!QTest::qWaitForWindowExposed(Window.get()))
         throw std::runtime_error("the window was not exposed");
@@ -163,7 +167,7 @@ void BM_OpenHugeBoard(benchmark::State& State) {
         Reader.LoadFromFile(FileName.toStdString());
         ReadMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
         Clock.start();
-        Window->LoadDocument(FileName);
+        Window->Parts().Document->LoadDocument(FileName);
         OpenMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
         Clock.start();
         Window->Grid()->Repaint();
@@ -194,11 +198,11 @@ void BM_AutoComplete(benchmark::State& State) {
     TAutoCompleteResult Result;
     for (auto _ : State) {
         State.PauseTiming();
-        Window->Game().Clear();
+        Window->Parts().Host->Clear();
         const long long PaintsBefore = Grid.PaintCount();
         const long long NanosecondsBefore = Grid.PaintNanoseconds();
         State.ResumeTiming();
-        Result = Window->AutoCompleteBoard();
+        Result = Window->Parts().AutoComplete->AutoCompleteBoard();
         State.PauseTiming();
         Paints += Grid.PaintCount() - PaintsBefore;
         PaintSeconds += static_cast<double>(Grid.PaintNanoseconds() - NanosecondsBefore) / 1e9;
@@ -242,7 +246,7 @@ void BM_DragPaintRow(benchmark::State& State) {
     for (auto _ : State) {
         if (Row == Size) {
             State.PauseTiming();
-            Window->Game().Clear();
+            Window->Parts().Host->Clear();
             Grid.Repaint();
             Row = 0;
             State.ResumeTiming();

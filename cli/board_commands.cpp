@@ -5,8 +5,8 @@
 #include "cli/zy_io.h"
 #include "model/visible_text.h"
 #include "model/zy_document.h"
-#include "solver/auto_complete.h"
-#include "solver/zy_game.h"
+#include "solver/game/auto_complete.h"
+#include "solver/game/zy_game.h"
 
 #include <exception>
 #include <iostream>

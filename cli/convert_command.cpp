@@ -2,8 +2,9 @@
 
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "model/visible_text.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 
 #include <exception>
 #include <iostream>
@@ -13,12 +14,12 @@ int RunConvert(const TZyArgs& Args) {
     const std::string& In = Args.Operands.at(0);
     const std::string& Out = Args.Operands.at(1);
     const TPuzzleFormat OutFormat = PuzzleFormatOf(Out);
-    if (OutFormat != TPuzzleFormat::Document && OutFormat != TPuzzleFormat::Non) {
-        std::cerr << "zy: cannot write " << Out << ": use .zyd, .zyt or .non\n";
+    if (OutFormat == TPuzzleFormat::Unknown) {
+        std::cerr << "zy: cannot write " << VisibleText(Out) << ": use .zyd, .zyt, .non or .xml\n";
         return 2;
     }
     if (In != "-" && PuzzleFormatOf(In) == TPuzzleFormat::Unknown) {
-        std::cerr << "zy: cannot read " << In << ": use .zyd, .zyt, .non or .xml\n";
+        std::cerr << "zy: cannot read " << VisibleText(In) << ": use .zyd, .zyt, .non or .xml\n";
         return 2;
     }
     TZyGame Game;
@@ -27,7 +28,7 @@ int RunConvert(const TZyArgs& Args) {
     try {
         SavePuzzleFile(Out, Game);
     } catch (const std::exception& E) {
-        std::cerr << "Error saving file " << Out << ": " << E.what() << '\n';
+        std::cerr << "Error saving file " << VisibleText(Out) << ": " << E.what() << '\n';
         return 1;
     }
     return 0;

@@ -3,7 +3,7 @@
 #include "cli/zy_io.h"
 #include "model/zy_document.h"
 #include "solver/full_solver.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,12 +1,14 @@
+#include "cli/json_text.h"
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
 #include "model/byte_source.h"
 #include "model/tournament_set.h"
+#include "model/visible_text.h"
 #include "model/zy_error.h"
 #include "solver/full_solver.h"
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 
 #include <algorithm>
 #include <atomic>
@@ -33,36 +35,13 @@ struct TGrade {
     bool Done = false;
 };
 
-std::string JsonString(const std::string& Text) {
-    std::string Out = "\"";
-    for (unsigned char c : Text) {
-        switch (c) {
-        case '"':
-            Out += "\\\"";
-            break;
-        case '\\':
-            Out += "\\\\";
-            break;
-        case '\n':
-            Out += "\\n";
-            break;
-        case '\r':
-            Out += "\\r";
-            break;
-        case '\t':
-            Out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char Escape[8];
-                std::snprintf(Escape, sizeof Escape, "\\u%04x", c);
-                Out += Escape;
-            } else {
-                Out += static_cast<char>(c);
-            }
-        }
-    }
-    return Out + "\"";
+// The line of a file that could not be graded.
+TGrade ErrorGrade(const std::string& File, bool Json, const std::string& Message) {
+    TGrade Result;
+    Result.Failed = true;
+    Result.Line = Json ? "{\"file\":" + JsonString(File) + ",\"error\":" + JsonString(Message) + "}"
+                       : VisibleText(File) + ": error: " + Message;
+    return Result;
 }
 
 // One puzzle to grade: a file, or one puzzle of a tournament set read beforehand.
@@ -85,11 +64,7 @@ TGrade Grade(const TGradeJob& Job, bool Json, const TFullSolveOptions& Given) {
         else
             LoadNamedPuzzle(File, Game);
     } catch (const std::exception& E) {
-        Result.Failed = true;
-        Result.Line =
-            Json ? "{\"file\":" + JsonString(File) + ",\"error\":" + JsonString(E.what()) + "}"
-                 : File + ": error: " + E.what();
-        return Result;
+        return ErrorGrade(File, Json, E.what());
     }
     const TFullSolveOptions& Options = Given;
     const TFullSolveResult Run = FullSolve(Game, &Game.Board(), Options);
@@ -110,7 +85,7 @@ TGrade Grade(const TGradeJob& Job, bool Json, const TFullSolveOptions& Given) {
     } else {
         std::snprintf(Text, sizeof Text, ": %d x %d %s %s %.3f s", Rows, Cols,
                       VerdictName(Run.Verdict), DifficultyName(Run.Difficulty), Run.Seconds);
-        Result.Line = File + Text;
+        Result.Line = VisibleText(File) + Text;
         if (Run.Verdict == TSolveVerdict::Stopped)
             Result.Line += " (" + Run.StopReason + ")";
     }
@@ -150,7 +125,8 @@ bool CollectFiles(const std::vector<std::string>& Operands, std::vector<TGradeJo
                 Found.push_back(Path.string());
         }
         if (Error) {
-            std::cerr << "zy: cannot read folder " << Operand << ": " << Error.message() << '\n';
+            std::cerr << "zy: cannot read folder " << VisibleText(Operand) << ": "
+                      << Error.message() << '\n';
             return false;
         }
         std::sort(Found.begin(), Found.end());
@@ -205,8 +181,9 @@ int RunGrade(const TZyArgs& Args) {
                 try {
                     One = Grade(Files[i], Json, Options);
                 } catch (const std::exception& E) {
-                    One.Failed = true;
-                    One.Line = Files[i].Name + ": error: " + E.what();
+                    One = ErrorGrade(Files[i].Name, Json, E.what());
+                } catch (...) {
+                    One = ErrorGrade(Files[i].Name, Json, "unknown error");
                 }
                 std::lock_guard<std::mutex> Guard(Lock);
                 Grades[i] = std::move(One);

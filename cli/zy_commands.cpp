@@ -1,6 +1,7 @@
 // The table of zy's commands. A new command lives in a file of its own and is added here.
 #include "cli/board_commands.h"
 #include "cli/convert_command.h"
+#include "cli/picture_commands.h"
 #include "cli/solver_commands.h"
 #include "cli/zy_command.h"
 
@@ -47,12 +48,40 @@ const std::vector<TZyCommand>& ZyCommands() {
         {"convert",
          "IN OUT",
          "reads the puzzle IN and writes it as OUT, each in the format its extension\n"
-         "names: .zyd or .zyt (document), .non, or .xml (webpbn, read only); every cell\n"
-         "of a .non or .xml puzzle is undecided, and a complete board is the .non goal\n",
+         "names: .zyd or .zyt (document), .non, or .xml (webpbn); every cell of a .non\n"
+         "or .xml puzzle is undecided, and a complete board is the .non or .xml goal\n",
          2,
          2,
          {},
          RunConvert},
+        {"generate",
+         "[--size CxR] [--difficulty line|probing|search] [--seed N] [-o OUT]",
+         "makes a random puzzle of C columns and R rows (15x15) whose clues have one\n"
+         "solution, at the difficulty asked (probing): line logic alone, needs probing,\n"
+         "or needs search; the same seed, size and difficulty make the same puzzle (without\n"
+         "--seed one is taken from the clock and printed on standard error); prints the\n"
+         "puzzle as .non with its goal, or -o writes it by extension as convert does\n",
+         0,
+         0,
+         {{"size", 0, "CxR", "a size such as 20x15"},
+          {"difficulty", 0, "D", "line, probing or search"},
+          {"seed", 0, "N", "a whole number"},
+          {"output", 'o', "OUT", "a file name"}},
+         RunGenerate},
+        {"make-unique",
+         "FILE [-o OUT] [--givens] [--time-limit S]",
+         "FILE holds a picture (a .non with a goal, or a document whose board is\n"
+         "complete) whose clues may have several solutions: prints the fewest cell changes\n"
+         "it finds after which they have one (row R, column C: black -> white), or with\n"
+         "--givens the fewest cells to print on the empty grid, then the verdict and the\n"
+         "difficulty; -o writes the changed picture, or the puzzle with its givens as its\n"
+         "board (.zyd or .zyt); exit 0 unique, 3 none found, 5 stopped\n",
+         1,
+         1,
+         {{"output", 'o', "OUT", "a file name"},
+          {"givens", 0, nullptr, nullptr},
+          {"time-limit", 0, "S", "a number of seconds"}},
+         RunMakeUnique},
     };
     return Commands;
 }

@@ -2,11 +2,12 @@
 
 #include "model/atomic_file.h"
 #include "model/byte_source.h"
+#include "model/clue_fault.h"
 #include "model/tournament_set.h"
 #include "model/visible_text.h"
 #include "model/zy_error.h"
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 
 #include <cctype>
 #include <cerrno>
@@ -14,6 +15,9 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool IsTournamentSet(const std::string& File) {
@@ -56,6 +60,9 @@ bool LoadOperand(const std::string& File, TZyGame& Game) {
         return true;
     } catch (const std::exception& E) {
         std::cerr << E.what() << '\n';
+        // A refused clue text is said plainly on a line of its own.
+        if (const std::string Plain = PlainWords(E); !Plain.empty())
+            std::cerr << Plain << '\n';
         return false;
     }
 }
@@ -96,6 +103,31 @@ bool DocumentToStandardOutput(const std::string& OutFile) {
     return OutFile == "-" || StreamTargetDescriptor(OutFile) == STDOUT_FILENO;
 }
 
+namespace {
+
+// A character device such as /dev/null or a terminal: no file to replace but a stream to
+// write into, as it is (/dev/full then fails as a full disk does).
+bool IsCharacterDevice(const std::string& FileName) {
+    struct stat Info {};
+    return ::stat(FileName.c_str(), &Info) == 0 && S_ISCHR(Info.st_mode);
+}
+
+void WriteIntoDevice(const std::string& FileName, const std::string& Bytes) {
+    const int Handle = ::open(FileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (Handle < 0)
+        throw EInOutError(EInOutError::CodeFromErrno(errno));
+    try {
+        WriteToDescriptor(Handle, Bytes);
+    } catch (...) {
+        ::close(Handle);
+        throw;
+    }
+    if (::close(Handle) != 0)
+        throw EInOutError(EInOutError::CodeFromErrno(errno));
+}
+
+} // namespace
+
 bool WriteDocument(const TZyGame& Game, const std::string& OutFile) {
     // Whatever shares the document's way out receives the report first.
     if (!FlushStandardOutput())
@@ -103,7 +135,10 @@ bool WriteDocument(const TZyGame& Game, const std::string& OutFile) {
     if (OutFile == "-")
         return WriteStandardOutput(Game.FileText());
     try {
-        Game.SaveToFile(OutFile);
+        if (StreamTargetDescriptor(OutFile) < 0 && IsCharacterDevice(OutFile))
+            WriteIntoDevice(OutFile, Game.FileText());
+        else
+            Game.SaveToFile(OutFile);
         return true;
     } catch (const std::exception& E) {
         std::cerr << "Error saving file " << VisibleText(OutFile) << ": " << E.what() << '\n';

@@ -8,6 +8,7 @@
 // FILE may come in any order, "--" ends the options, and a FILE of "-" is standard input.
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
+#include "model/clue_fault.h"
 
 #include <algorithm>
 #include <cstring>
@@ -185,6 +186,8 @@ int RunZy(int argc, char** argv) {
         return Command->Run(Args);
     } catch (const std::exception& E) {
         std::cerr << "zy: " << E.what() << '\n';
+        if (const std::string Plain = PlainWords(E); !Plain.empty())
+            std::cerr << "zy: " << Plain << '\n';
         return 1;
     }
 }

@@ -1,9 +1,14 @@
 # The Debian package: `cpack -G DEB` in a configured build folder (scripts/package does it all).
-# Its dependencies come from the libraries the programs link (dpkg-shlibdeps, from dpkg-dev)
-# plus the font the board is drawn in.
+# Its dependencies come from the libraries the programs link (dpkg-shlibdeps, from dpkg-dev);
+# the font the board is drawn in is recommended, the board falls back to the default sans.
 set(CPACK_PACKAGE_NAME durovaza)
 set(CPACK_PACKAGE_VENDOR "The DU Rovaza developers")
-set(CPACK_PACKAGE_CONTACT "DU Rovaza developers <durovaza@users.noreply.github.com>")
+# The maintainer: a package that is handed out names an address that receives mail, for the
+# bug reports it invites. scripts/package takes it from DEBFULLNAME and DEBEMAIL, as Debian's
+# tools do; the default is the project's placeholder, which receives none.
+set(ZY_PACKAGE_MAINTAINER "DU Rovaza developers <durovaza@users.noreply.github.com>"
+    CACHE STRING "The Debian package's maintainer: Name <address>")
+set(CPACK_PACKAGE_CONTACT "${ZY_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor and solver for nonograms")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/durovaza/durovaza")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -11,14 +16,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Not "games": that section asks for the programs in /usr/games, and they go to bin/ like any
-# other desktop program's (the launcher puts durovaza in the menu's Games).
-set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+# As Debian's own puzzle games: durovaza in /usr/games, zy, a tool, in /usr/bin.
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
-# Qt's own window system plugin for Wayland sessions; without it Qt goes through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The board's font (Tahoma, free from Wine), and Qt's own window system plugin for Wayland
+# sessions (without it Qt goes through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
 # The long description; CPack puts the summary above it and a space before every line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "DU Rovaza is a desktop editor and solver for nonograms (Japanese picture

@@ -5,9 +5,10 @@
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/full_solver.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -36,12 +37,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TZyApplication Application(argc, argv);
     TfrmDuRovaza Window;
-    Window.SetAvailableSize(QSize(1600, 1200));
+    Window.Parts().Layout->SetAvailableSize(QSize(1600, 1200));
     Window.show();
     if (!QTest::qWaitForWindowExposed(&Window))
         return 1;
     const int Zoom = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
-    Window.ZoomBy(Zoom);
+    Window.Parts().Layout->ZoomBy(Zoom);
     Window.mnuGameFlagerrorsClick();
     Window.mnuGameFlagfixesClick();
 

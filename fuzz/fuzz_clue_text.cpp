@@ -10,7 +10,7 @@
 #include "model/visible_text.h"
 #include "model/zy_error.h"
 #include "model/zy_stripe.h"
-#include "solver/stripe_iter.h"
+#include "solver/game/stripe_iter.h"
 
 #include <climits>
 #include <cstddef>

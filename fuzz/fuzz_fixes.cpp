@@ -10,8 +10,8 @@
 #include "fuzz/fuzz_check.h"
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/stripe_iter.h"
-#include "solver/zy_game.h"
+#include "solver/game/stripe_iter.h"
+#include "solver/game/zy_game.h"
 
 #include <array>
 #include <cstddef>

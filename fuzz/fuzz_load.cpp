@@ -8,8 +8,8 @@
 #include "fuzz/fuzz_check.h"
 #include "model/byte_source.h"
 #include "model/zy_error.h"
-#include "solver/stripe_iter.h"
-#include "solver/zy_game.h"
+#include "solver/game/stripe_iter.h"
+#include "solver/game/zy_game.h"
 
 #include <cstddef>
 #include <cstdint>

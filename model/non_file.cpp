@@ -2,13 +2,16 @@
 
 #include "model/byte_source.h"
 #include "model/clue_checks.h"
+#include "model/clue_fault.h"
 #include "model/clusters_fit.h"
 #include "model/int_conversion.h"
 #include "model/zy_error.h"
 
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -55,14 +58,31 @@ std::string Unquote(std::string_view Value) {
     throw EZyError(ZyFormat("Line %d: %s", Line, Message.c_str()));
 }
 
-// Runs Step; a model error it raises is raised again with the line number in front.
+// Runs Step; a model error it raises is raised again with the line number in front, and one
+// about clues with their fault in plain words.
 template <typename TStep> void AtLine(int Line, TStep Step) {
     try {
         Step();
+    } catch (const EClueFault& E) {
+        throw EClueFault(ZyFormat("Line %d: %s", Line, E.what()), E.Plain());
     } catch (const EZyError& E) {
         Fail(Line, E.what());
     } catch (const EConvertError& E) {
         Fail(Line, E.what());
+    }
+}
+
+// Runs Step on the clues Text of a line; a fault it raises is one of those clues.
+template <typename TStep>
+void ForClues(TStripeKind Kind, int Index, std::string_view Text, int CellCount, TStep Step) {
+    try {
+        Step();
+    } catch (const EZyError& E) {
+        std::string Spaced(Text);
+        for (char& C : Spaced)
+            if (C == ',')
+                C = ' ';
+        throw EClueFault(E.what(), PlainClueFault(Kind, Index, Spaced, CellCount));
     }
 }
 
@@ -98,6 +118,32 @@ void SetClueLine(TZyStripe& Stripe, std::string_view Text) {
     Stripe.SetText(Spaced);
 }
 
+// The keys this reader takes; others are skipped.
+bool IsKnownKey(const std::string& Key) {
+    return Key == "title" || Key == "goal" || Key == "by" || Key == "copyright" ||
+           Key == "catalogue" || Key == SizeKey(skRow) || Key == SizeKey(skColumn) ||
+           Key == SectionKey(skRow) || Key == SectionKey(skColumn);
+}
+
+// The credit a key names, or null for another key.
+std::string* CreditOf(TZyCredits& Credits, const std::string& Key) {
+    if (Key == "by")
+        return &Credits.Author;
+    if (Key == "copyright")
+        return &Credits.Copyright;
+    if (Key == "catalogue")
+        return &Credits.Catalogue;
+    return nullptr;
+}
+
+// A quoted value on one line: line ends in it are written as spaces.
+std::string QuotedLine(const std::string& Key, std::string Value) {
+    for (char& C : Value)
+        if (C == '\n' || C == '\r')
+            C = ' ';
+    return Key + " \"" + Value + "\"\n";
+}
+
 std::string ReadAll(TByteSource& Source) {
     std::string Text;
     char Buffer[1 << 14];
@@ -108,24 +154,49 @@ std::string ReadAll(TByteSource& Source) {
 
 } // namespace
 
-void ReadNon(TByteSource& Source, TZyDefinition& Puzzle) {
-    ReadNonText(ReadAll(Source), Puzzle);
+void ReadNon(TByteSource& Source, TZyDefinition& Puzzle, std::vector<TCellState>* GoalCells) {
+    ReadNonText(ReadAll(Source), Puzzle, GoalCells);
 }
 
-void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
+void ReadNonText(const std::string& Text, TZyDefinition& Puzzle,
+                 std::vector<TCellState>* GoalCells) {
+    if (GoalCells)
+        GoalCells->clear();
     std::vector<std::string_view> Lines;
     {
         std::string_view Rest(Text);
+        // A byte order mark that an editor put in front is no part of the first key.
+        if (Rest.substr(0, 3) == "\xEF\xBB\xBF")
+            Rest.remove_prefix(3);
+        // Lines end at LF, CR LF or a lone CR.
         while (!Rest.empty()) {
-            const std::size_t End = Rest.find('\n');
-            Lines.push_back(Rest.substr(0, End)); // Trim drops the CR of a CR LF
+            const std::size_t End = Rest.find_first_of("\r\n");
+            Lines.push_back(Rest.substr(0, End));
             if (End == std::string_view::npos)
                 break;
-            Rest.remove_prefix(End + 1);
+            const bool CrLf = Rest[End] == '\r' && End + 1 < Rest.size() && Rest[End + 1] == '\n';
+            Rest.remove_prefix(End + (CrLf ? 2 : 1));
         }
     }
     const int LineCount = static_cast<int>(Lines.size());
     const int EndNumber = LineCount + 1;
+
+    // Each key the reader knows may come once: a second one is refused with both places.
+    {
+        std::map<std::string, int> Seen;
+        for (int i = 0; i < LineCount; ++i) {
+            const std::string_view Line = Trim(Lines[static_cast<std::size_t>(i)]);
+            if (!IsKeyLine(Line))
+                continue;
+            const TKeyLine Key = SplitKey(Line);
+            if (!IsKnownKey(Key.Key))
+                continue;
+            const auto [First, New] = Seen.emplace(Key.Key, i + 1);
+            if (!New)
+                Fail(i + 1, ZyFormat("\"%s\" appears twice, on lines %d and %d", Key.Key.c_str(),
+                                     First->second, i + 1));
+        }
+    }
 
     // The sizes first: they may come after the sections they govern.
     TPerKind<std::optional<int>> Size;
@@ -146,6 +217,7 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
     }
 
     TPerKind<TSection> Sections;
+    TZyCredits Credits;
     std::optional<int> GoalNumber;
     std::string Goal;
     for (int i = 0; i < LineCount;) {
@@ -160,6 +232,9 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         const TKeyLine Key = SplitKey(Line);
         if (Key.Key == "title") {
             Puzzle.SetTitle(Unquote(Key.Value));
+        } else if (std::string* Credit = CreditOf(Credits, Key.Key)) {
+            *Credit = Unquote(Key.Value);
+            Puzzle.SetCredits(Credits);
         } else if (Key.Key == "goal") {
             GoalNumber = Number;
             Goal = Unquote(Key.Value);
@@ -168,8 +243,6 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
                 if (Key.Key != SectionKey(Kind))
                     continue;
                 TSection& Section = Sections[Kind];
-                if (Section.KeyNumber != 0)
-                    Fail(Number, ZyFormat("\"%s\" appears twice", SectionKey(Kind)));
                 Section.KeyNumber = Number;
                 for (; i < LineCount && !IsKeyLine(Trim(Lines[static_cast<std::size_t>(i)])); ++i)
                     Section.Lines.push_back({i + 1, Trim(Lines[static_cast<std::size_t>(i)])});
@@ -204,7 +277,10 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
                    [&] { Puzzle.SetStripeCount(Kind, static_cast<int>(Section.Lines.size())); });
         for (std::size_t j = 0; j < Section.Lines.size(); ++j)
             AtLine(Section.Lines[j].Number, [&] {
-                SetClueLine(Puzzle.Stripes(static_cast<int>(j), Kind), Section.Lines[j].Text);
+                // Only the numbers are judged here: the lines' length may come later.
+                ForClues(Kind, static_cast<int>(j), Section.Lines[j].Text, MaxStripeCount, [&] {
+                    SetClueLine(Puzzle.Stripes(static_cast<int>(j), Kind), Section.Lines[j].Text);
+                });
             });
     }
     for (TStripeKind Kind : {skRow, skColumn}) {
@@ -212,8 +288,11 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         const TSection& Section = Sections[Kind];
         for (std::size_t j = 0; j < Section.Lines.size(); ++j)
             AtLine(Section.Lines[j].Number, [&] {
-                CheckClustersFit(Puzzle.Stripes(static_cast<int>(j), Kind),
-                                 Puzzle.StripeCount(Across));
+                ForClues(Kind, static_cast<int>(j), Section.Lines[j].Text,
+                         Puzzle.StripeCount(Across), [&] {
+                             CheckClustersFit(Puzzle.Stripes(static_cast<int>(j), Kind),
+                                              Puzzle.StripeCount(Across));
+                         });
             });
     }
     AtLine(Sections[skColumn].KeyNumber, [&] { CheckEqualTotals(Puzzle); });
@@ -225,7 +304,8 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         Picture.reserve(Cells);
         for (char C : Goal) {
             if (C != '0' && C != '1')
-                Fail(*GoalNumber, ZyFormat("\"goal\" may hold only 0 and 1, not '%c'", C));
+                Fail(*GoalNumber, ZyFormat("\"goal\" may hold only 0 and 1, not '%s'",
+                                           QuoteInput(std::string_view(&C, 1)).c_str()));
             Picture.push_back(C == '1');
         }
         if (Picture.size() != Cells)
@@ -234,6 +314,9 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle) {
         const std::string Line = FirstMismatch(Puzzle, Picture);
         if (!Line.empty())
             Fail(*GoalNumber, "\"goal\" does not show the clues of " + Line);
+        if (GoalCells)
+            for (std::uint8_t Black : Picture)
+                GoalCells->push_back(Black ? csBlack : csWhite);
     }
 }
 
@@ -241,13 +324,15 @@ std::string NonText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cell
     const int Rows = Puzzle.StripeCount(skRow);
     const int Cols = Puzzle.StripeCount(skColumn);
     std::string Text;
-    if (!Puzzle.Title().empty()) {
-        std::string Title = Puzzle.Title();
-        for (char& C : Title)
-            if (C == '\n' || C == '\r')
-                C = ' ';
-        Text += "title \"" + Title + "\"\n";
-    }
+    if (!Puzzle.Title().empty())
+        Text += QuotedLine("title", Puzzle.Title());
+    const TZyCredits& Credits = Puzzle.Credits();
+    for (const auto& [Key, Value] :
+         {std::pair<const char*, const std::string&>{"by", Credits.Author},
+          {"copyright", Credits.Copyright},
+          {"catalogue", Credits.Catalogue}})
+        if (!Value.empty())
+            Text += QuotedLine(Key, Value);
     Text += "width " + std::to_string(Cols) + "\nheight " + std::to_string(Rows) + "\n";
     for (TStripeKind Kind : {skRow, skColumn}) {
         Text += std::string("\n") + SectionKey(Kind) + "\n";

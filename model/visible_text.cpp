@@ -10,36 +10,6 @@ void AppendHexByte(std::string& Out, unsigned char Byte) {
     Out += HexDigits[Byte & 15];
 }
 
-// Length of the valid UTF-8 sequence at Pos (strict: no overlong forms, no surrogates, at most
-// U+10FFFF), or 0 when the byte there starts none.
-std::size_t Utf8Length(std::string_view Text, std::size_t Pos) {
-    const auto B0 = static_cast<unsigned char>(Text[Pos]);
-    std::size_t Length;
-    char32_t C;
-    char32_t Min;
-    if (B0 < 0x80)
-        return 1;
-    if ((B0 & 0xE0) == 0xC0)
-        Length = 2, C = B0 & 0x1F, Min = 0x80;
-    else if ((B0 & 0xF0) == 0xE0)
-        Length = 3, C = B0 & 0x0F, Min = 0x800;
-    else if ((B0 & 0xF8) == 0xF0)
-        Length = 4, C = B0 & 0x07, Min = 0x10000;
-    else
-        return 0;
-    if (Pos + Length > Text.size())
-        return 0;
-    for (std::size_t i = 1; i < Length; ++i) {
-        const auto B = static_cast<unsigned char>(Text[Pos + i]);
-        if ((B & 0xC0) != 0x80)
-            return 0;
-        C = (C << 6) | (B & 0x3F);
-    }
-    if (C < Min || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF))
-        return 0;
-    return Length;
-}
-
 } // namespace
 
 std::string VisibleText(std::string_view Text) {
@@ -73,7 +43,7 @@ std::string VisibleText(std::string_view Text) {
         default:
             break;
         }
-        const std::size_t Length = B < 0x80 ? 0 : Utf8Length(Text, Pos);
+        const std::size_t Length = B < 0x80 ? 0 : Utf8SequenceLength(Text, Pos);
         if (Length == 0) { // a control character or a byte that starts no UTF-8 sequence
             AppendHexByte(Out, B);
             ++Pos;
@@ -89,4 +59,32 @@ std::string VisibleText(std::string_view Text) {
         }
     }
     return Out;
+}
+
+std::size_t Utf8SequenceLength(std::string_view Text, std::size_t Pos) {
+    const auto B0 = static_cast<unsigned char>(Text[Pos]);
+    std::size_t Length;
+    char32_t C;
+    char32_t Min;
+    if (B0 < 0x80)
+        return 1;
+    if ((B0 & 0xE0) == 0xC0)
+        Length = 2, C = B0 & 0x1F, Min = 0x80;
+    else if ((B0 & 0xF0) == 0xE0)
+        Length = 3, C = B0 & 0x0F, Min = 0x800;
+    else if ((B0 & 0xF8) == 0xF0)
+        Length = 4, C = B0 & 0x07, Min = 0x10000;
+    else
+        return 0;
+    if (Pos + Length > Text.size())
+        return 0;
+    for (std::size_t i = 1; i < Length; ++i) {
+        const auto B = static_cast<unsigned char>(Text[Pos + i]);
+        if ((B & 0xC0) != 0x80)
+            return 0;
+        C = (C << 6) | (B & 0x3F);
+    }
+    if (C < Min || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF))
+        return 0;
+    return Length;
 }

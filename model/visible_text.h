@@ -2,6 +2,7 @@
 // escapes that a terminal or a message box shows as they are.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,3 +12,7 @@
 // to U+009F, which some terminals obey) as "\u" and four hex digits. Everything else, backslashes
 // included, stays as it is.
 std::string VisibleText(std::string_view Text);
+
+// Length of the valid UTF-8 sequence at Pos of Text (strict: no overlong forms, no surrogates,
+// at most U+10FFFF), or 0 when the byte there starts none.
+std::size_t Utf8SequenceLength(std::string_view Text, std::size_t Pos);

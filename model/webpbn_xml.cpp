@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -45,12 +47,26 @@ private:
     const std::string& FText;
 };
 
+// One character of the file as a message shows it: control bytes as escapes.
+std::string Visible(char C) {
+    return QuoteInput(std::string_view(&C, 1));
+}
+
 std::string_view Trim(std::string_view S) {
     while (!S.empty() && static_cast<unsigned char>(S.front()) <= 32)
         S.remove_prefix(1);
     while (!S.empty() && static_cast<unsigned char>(S.back()) <= 32)
         S.remove_suffix(1);
     return S;
+}
+
+// A text as XML 1.0 may hold it: control characters but tab and line feed become spaces.
+std::string XmlSafe(const std::string& Text) {
+    std::string Safe = Text;
+    for (char& C : Safe)
+        if (static_cast<unsigned char>(C) < 32 && C != '\t' && C != '\n')
+            C = ' ';
+    return Safe;
 }
 
 } // namespace
@@ -79,7 +95,7 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         Reader.Fail(Set, "\"puzzle\" is missing");
     const std::string Type = Node.attribute("type").as_string("grid");
     if (Type != "grid")
-        Reader.Fail(Node, "Only grid puzzles can be read, not \"" + Type + "\"");
+        Reader.Fail(Node, "Only grid puzzles can be read, not \"" + QuoteInput(Type) + "\"");
 
     // The colours: the background (white) and black, nothing else.
     const std::string Background = Node.attribute("defaultcolor").as_string("white");
@@ -88,12 +104,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
     const std::string Refusal =
         "Only black-and-white puzzles can be read; this one uses the colour ";
     if (Background != "white" && Background != "black")
-        Reader.Fail(Node, Refusal + "\"" + Background + "\"");
+        Reader.Fail(Node, Refusal + "\"" + QuoteInput(Background) + "\"");
     for (const pugi::xml_node Color : Node.children("color")) {
         const std::string Name = Color.attribute("name").as_string();
         const std::string Char = Color.attribute("char").as_string();
         if (Name != "white" && Name != "black")
-            Reader.Fail(Color, Refusal + "\"" + Name + "\"");
+            Reader.Fail(Color, Refusal + "\"" + QuoteInput(Name) + "\"");
         if (Char.size() == 1)
             (Name == "white" ? WhiteChar : BlackChar) = Char[0];
     }
@@ -106,6 +122,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         const pugi::xml_node Clue = Node.find_child_by_attribute("clue", "type", Name);
         if (!Clue)
             Reader.Fail(Node, ZyFormat("<clue type=\"%s\"> is missing", Name));
+        for (pugi::xml_node Other = Clue.next_sibling("clue"); Other;
+             Other = Other.next_sibling("clue"))
+            if (std::strcmp(Other.attribute("type").as_string(), Name) == 0)
+                Reader.Fail(Other, ZyFormat("<clue type=\"%s\"> appears twice, on lines %d and %d",
+                                            Name, LineAt(Text, Clue.offset_debug()),
+                                            LineAt(Text, Other.offset_debug())));
         std::vector<pugi::xml_node> Lines;
         for (const pugi::xml_node Line : Clue.children("line"))
             Lines.push_back(Line);
@@ -117,7 +139,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
             for (const pugi::xml_node Count : Lines[i].children("count")) {
                 const std::string Color = Count.attribute("color").as_string("black");
                 if (Color != "black")
-                    Reader.Fail(Count, Refusal + "\"" + Color + "\"");
+                    Reader.Fail(Count, Refusal + "\"" + QuoteInput(Color) + "\"");
+                // A number and nothing else: no element, no second piece of text.
+                const pugi::xml_node Text = Count.first_child();
+                if (Text.next_sibling() ||
+                    (Text && Text.type() != pugi::node_pcdata && Text.type() != pugi::node_cdata))
+                    Reader.Fail(Count, "<count> may hold only a number");
                 const auto Value = ParseZyInt(Trim(Count.text().get()));
                 if (!Value || *Value < 1)
                     Reader.Fail(Count, ZyFormat("'%s' is not a positive count",
@@ -132,6 +159,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
     }
     if (const pugi::xml_node Title = Node.child("title"))
         Puzzle.SetTitle(std::string(Trim(Title.text().get())));
+    TZyCredits Credits = Puzzle.Credits();
+    if (const pugi::xml_node Author = Node.child("author"))
+        Credits.Author = std::string(Trim(Author.text().get()));
+    if (const pugi::xml_node Copyright = Node.child("copyright"))
+        Credits.Copyright = std::string(Trim(Copyright.text().get()));
+    Puzzle.SetCredits(Credits);
 
     for (TStripeKind Kind : {skRow, skColumn}) {
         const TStripeKind Across = Kind == skRow ? skColumn : skRow;
@@ -175,9 +208,10 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
                                             ImageRows + 1, static_cast<int>(Row.size()), Cols));
             for (char C : Row) {
                 if (C != WhiteChar && C != BlackChar)
-                    Reader.Fail(Image, ZyFormat("The solution image holds '%c', which is neither "
-                                                "black ('%c') nor white ('%c')",
-                                                C, BlackChar, WhiteChar));
+                    Reader.Fail(Image, ZyFormat("The solution image holds '%s', which is neither "
+                                                "black ('%s') nor white ('%s')",
+                                                Visible(C).c_str(), Visible(BlackChar).c_str(),
+                                                Visible(WhiteChar).c_str()));
                 Picture.push_back(C == BlackChar);
             }
             ++ImageRows;
@@ -189,4 +223,59 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         if (!Line.empty())
             Reader.Fail(Image, "The solution image does not show the clues of " + Line);
     }
+}
+
+std::string WebpbnXmlText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cells) {
+    pugi::xml_document Doc;
+    pugi::xml_node Node = Doc.append_child("puzzleset").append_child("puzzle");
+    Node.append_attribute("type") = "grid";
+    Node.append_attribute("defaultcolor") = "white";
+    const TZyCredits& Credits = Puzzle.Credits();
+    for (const auto& [Name, Value] :
+         {std::pair<const char*, const std::string&>{"title", Puzzle.Title()},
+          {"author", Credits.Author},
+          {"copyright", Credits.Copyright}})
+        if (!Value.empty())
+            Node.append_child(Name).text() = XmlSafe(Value).c_str();
+    for (const auto& [Name, Char, Rgb] : {std::tuple{"white", ".", "fff"}, {"black", "X", "000"}}) {
+        pugi::xml_node Color = Node.append_child("color");
+        Color.append_attribute("name") = Name;
+        Color.append_attribute("char") = Char;
+        Color.text() = Rgb;
+    }
+    for (TStripeKind Kind : {skColumn, skRow}) {
+        pugi::xml_node Clue = Node.append_child("clue");
+        Clue.append_attribute("type") = Kind == skRow ? "rows" : "columns";
+        for (int i = 0; i < Puzzle.StripeCount(Kind); ++i) {
+            pugi::xml_node Line = Clue.append_child("line");
+            for (std::int32_t Count : Puzzle.Stripes(i, Kind).ClusterList())
+                Line.append_child("count").text() = Count;
+        }
+    }
+    const int Rows = Puzzle.StripeCount(skRow);
+    const int Cols = Puzzle.StripeCount(skColumn);
+    if (Cells.size() == static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols)) {
+        std::vector<std::uint8_t> Picture;
+        Picture.reserve(Cells.size());
+        bool Complete = true;
+        for (TCellState State : Cells) {
+            Complete = Complete && State != csGray;
+            Picture.push_back(State == csBlack);
+        }
+        if (Complete && FirstMismatch(Puzzle, Picture).empty()) {
+            std::string Image = "\n";
+            for (int r = 0; r < Rows; ++r) {
+                Image += '|';
+                for (int c = 0; c < Cols; ++c)
+                    Image += Picture[static_cast<std::size_t>(r) * Cols + c] ? 'X' : '.';
+                Image += "|\n";
+            }
+            pugi::xml_node Solution = Node.append_child("solution");
+            Solution.append_attribute("type") = "goal";
+            Solution.append_child("image").text() = Image.c_str();
+        }
+    }
+    std::ostringstream Text;
+    Doc.save(Text, "  ", pugi::format_default, pugi::encoding_utf8);
+    return Text.str();
 }

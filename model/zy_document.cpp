@@ -1,6 +1,7 @@
 #include "model/zy_document.h"
 
 #include "model/byte_source.h"
+#include "model/clue_fault.h"
 #include "model/clusters_fit.h"
 #include "model/int_conversion.h"
 #include "model/line_reader.h"
@@ -100,20 +101,28 @@ void ReadDocument(TByteSource& Source, TZyDefinition& Puzzle, std::vector<TCellS
     const int Cols = Puzzle.StripeCount(skColumn);
     // Every clue line is parsed, and a bad one reported, before the first clue list that does
     // not fit its line is. Such a list is not kept: its tally gives the message.
+    // A refused clue text is told of in plain words too, naming its line.
     std::string Misfit;
+    std::string MisfitPlain;
     auto ReadClues = [&](TStripeKind Kind, int Index, const char* Key, int CellCount) {
-        const TClueTally Tally =
-            Puzzle.Stripes(Index, Kind)
-                .SetTextForLine(Reader.Value(Key + std::to_string(Index)), CellCount);
-        if (Misfit.empty() && !ClustersFit(Tally, CellCount))
+        const std::string_view Text = Reader.Value(Key + std::to_string(Index));
+        TClueTally Tally;
+        try {
+            Tally = Puzzle.Stripes(Index, Kind).SetTextForLine(Text, CellCount);
+        } catch (const EZyError& Error) {
+            throw EClueFault(Error.what(), PlainClueFault(Kind, Index, Text, CellCount));
+        }
+        if (Misfit.empty() && !ClustersFit(Tally, CellCount)) {
             Misfit = MisfitMessage(Tally, CellCount);
+            MisfitPlain = PlainClueFault(Kind, Index, Text, CellCount);
+        }
     };
     for (int i = 0; i < Rows; ++i)
         ReadClues(skRow, i, "Row", Cols);
     for (int j = 0; j < Cols; ++j)
         ReadClues(skColumn, j, "Col", Rows);
     if (!Misfit.empty())
-        throw EZyError(Misfit);
+        throw EClueFault(Misfit, MisfitPlain);
     Cells.assign(static_cast<std::size_t>(Rows) * Cols, csWhite);
     for (int r = 0; r < Rows; ++r) {
         const std::string_view Value = Reader.Value("Cells" + std::to_string(r));

@@ -2,6 +2,8 @@
 
 #include "model/zy_error.h"
 
+#include <utility>
+
 namespace {
 
 void CheckStripeCount(TStripeKind Kind, int N) {
@@ -42,6 +44,7 @@ void TZyPuzzle::CopyPuzzle(const TZyPuzzle& Source) {
     if (&Source == this)
         return;
     FTitle = Source.FTitle;
+    FCredits = Source.FCredits;
     for (TStripeKind Kind : {skRow, skColumn}) {
         SetStripeCount(Kind, Source.StripeCount(Kind));
         for (int i = 0; i < StripeCount(Kind); ++i)
@@ -51,5 +54,6 @@ void TZyPuzzle::CopyPuzzle(const TZyPuzzle& Source) {
 
 void TZyPuzzle::SwapPuzzle(TZyPuzzle& Other) noexcept {
     FTitle.swap(Other.FTitle);
+    std::swap(FCredits, Other.FCredits);
     FStripes.swap(Other.FStripes);
 }

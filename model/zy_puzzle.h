@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/persistent.h"
+#include "model/zy_credits.h"
 #include "model/zy_stripe.h"
 #include "model/zy_types.h"
 
@@ -11,7 +12,7 @@
 
 // The title and the clue lists, readable by anyone. The clue lists change only through the
 // derived classes: a definition (model/zy_definition.h) hands them out to be edited, a game
-// (solver/zy_game.h) changes them only together with its board and its line iterators.
+// (solver/game/zy_game.h) changes them only together with its board and its line iterators.
 class TZyPuzzle : public TPersistent {
 public:
     ~TZyPuzzle() override = default;
@@ -21,6 +22,9 @@ public:
     // Free text, may be empty.
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
+    // Author, copyright and catalogue entry; copied and exchanged with the title.
+    const TZyCredits& Credits() const { return FCredits; }
+    void SetCredits(const TZyCredits& Value) { FCredits = Value; }
 
     // The number of rows (skRow) or columns (skColumn); 0 only before the first is set.
     int StripeCount(TStripeKind Kind) const { return static_cast<int>(FStripes[Kind].size()); }
@@ -38,13 +42,15 @@ protected:
     void SetStripeCount(TStripeKind Kind, int N);
     // The clue list of row or column Index, to be changed in place.
     TZyStripe& EditStripes(int Index, TStripeKind Kind);
-    // Copies title, counts and clue lists from Source, rows first; the two share nothing
+    // Copies title, credits, counts and clue lists from Source, rows first; the two share nothing
     // afterwards. A Source with a count of 0 fails at that count, the title already copied.
     void CopyPuzzle(const TZyPuzzle& Source);
-    // Exchanges title and clue lists with Other; the clue list objects keep their addresses.
+    // Exchanges title, credits and clue lists with Other; the clue list objects keep their
+    // addresses.
     void SwapPuzzle(TZyPuzzle& Other) noexcept;
 
 private:
     std::string FTitle;
+    TZyCredits FCredits;
     TPerKind<std::vector<std::unique_ptr<TZyStripe>>> FStripes;
 };

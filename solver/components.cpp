@@ -90,6 +90,10 @@ void TComponentFinder::FindSplits(int Line) {
 void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vector<int>>& Groups) {
     Groups.clear();
     std::vector<int> Gray;
+    std::size_t GrayCount = 0;
+    for (int Cell : Scope)
+        GrayCount += FBoard.Cell(Cell) == GrayCell;
+    Gray.reserve(GrayCount); // a large board has no room for the list twice over
     for (int Cell : Scope)
         if (FBoard.Cell(Cell) == GrayCell) {
             Gray.push_back(Cell);
@@ -105,6 +109,13 @@ void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vect
             if (Seen[static_cast<std::size_t>(Line)])
                 continue;
             Seen[static_cast<std::size_t>(Line)] = 1;
+            if (FBoard.StopRequested(FPrefix.size() + FSuffix.size())) {
+                // Stopped: one group, which splits nothing wrongly; the search sees the stop.
+                for (int Gone : Gray)
+                    FInScope[static_cast<std::size_t>(Gone)] = 0;
+                Groups.push_back(std::move(Gray)); // Groups is empty
+                return;
+            }
             FindSplits(Line);
             std::size_t Start = 0, Stride = 0, L = 0;
             FBoard.LineCells(Line, Start, Stride, L);
@@ -121,6 +132,15 @@ void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vect
                 }
             }
         }
+    }
+    std::size_t Roots = 0;
+    for (int Cell : Gray)
+        Roots += Root(Cell) == Cell;
+    if (Roots == 1) { // one group: the gray cells as they are, in increasing order
+        for (int Cell : Gray)
+            FInScope[static_cast<std::size_t>(Cell)] = 0;
+        Groups.push_back(std::move(Gray)); // Groups is empty
+        return;
     }
     std::vector<int> GroupOf(Gray.size());
     std::vector<int> RootGroup; // group number by the position of its root in Gray

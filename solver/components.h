@@ -18,6 +18,8 @@ public:
 
     // Splits the gray cells among Scope into groups, each in increasing cell order, the
     // smallest group first. The board must agree with its clues as far as line logic sees.
+    // Where the board's control (TLineBoard::SetControl) stops the run on the way, the gray
+    // cells come back as one group.
     void Find(const std::vector<int>& Scope, std::vector<std::vector<int>>& Groups);
 
 private:

@@ -18,6 +18,11 @@ namespace {
 // Boards up to this many cells probe at every search node by default.
 constexpr int FullProbeCells = 1600;
 
+// The share of the progress display that line logic before probing fills as it decides cells:
+// most of the work on a board that line logic solves, and little enough to leave the bar room
+// on one that needs search.
+constexpr double LineLogicShare = 0.9;
+
 std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
     std::vector<TCellState> Cells(Bytes.size());
     for (std::size_t i = 0; i < Bytes.size(); ++i)
@@ -68,8 +73,9 @@ TSatAnswer SecondBySat(TLineBoard& Lines, TProber& Prober, TSolveControl& Contro
             return Answer;
         const std::size_t Mark = Lines.TrailSize();
         Lines.Paint(Cell, Value);
-        const TProbeOutcome Probed =
-            Lines.Propagate() ? Prober.Run() : TProbeOutcome::Contradiction;
+        const TProbeOutcome Probed = Lines.Propagate()   ? Prober.Run()
+                                     : Control.Stopped() ? TProbeOutcome::Stopped
+                                                         : TProbeOutcome::Contradiction;
         if (Probed == TProbeOutcome::Stopped)
             return TSatAnswer::Stopped;
         if (Probed == TProbeOutcome::Contradiction) {
@@ -141,8 +147,15 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
         return Result;
     };
 
-    // Line logic alone.
+    // Line logic alone. On a large board it takes a while, and the progress display shows the
+    // share of the cells it has decided.
+    Lines.SetControl(&Control, LineLogicShare);
     const bool Holds = Lines.Propagate();
+    Lines.SetControl(&Control);
+    if (!Holds && Control.Stopped()) {
+        Result.Known = ToCells(Lines.Cells()); // what line logic decided before the stop
+        return Finish(TSolveVerdict::Stopped);
+    }
     if (!Holds)
         return Finish(TSolveVerdict::None);
     Result.Known = ToCells(Lines.Cells());

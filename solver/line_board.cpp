@@ -19,18 +19,30 @@ void PackCells(const std::uint8_t* Cells, std::size_t Length, std::uint64_t* Wor
     }
 }
 
+// The work between two questions to the control, in the units of FLineCost: each costs a
+// nanosecond or a few, so the clock is read about once a millisecond.
+constexpr std::size_t WorkPerCheck = std::size_t{1} << 20;
+
 } // namespace
 
 TLineBoard::TLineBoard(const TZyPuzzle& Puzzle)
     : FRows(Puzzle.StripeCount(skRow)), FCols(Puzzle.StripeCount(skColumn)) {
     FCells.assign(static_cast<std::size_t>(FRows) * static_cast<std::size_t>(FCols), GrayCell);
     FGray = CellCount();
-    FClueStart.push_back(0);
+    FClueFirst.reserve(static_cast<std::size_t>(LineCount()));
+    FClueCount.reserve(static_cast<std::size_t>(LineCount()));
     for (TStripeKind Kind : {skRow, skColumn}) {
         for (int Index = 0; Index < Puzzle.StripeCount(Kind); ++Index) {
             const std::vector<std::int32_t>& List = Puzzle.Stripes(Index, Kind).ClusterList();
-            FClues.insert(FClues.end(), List.begin(), List.end());
-            FClueStart.push_back(FClues.size());
+            FClueFirst.push_back(List.data());
+            FClueCount.push_back(List.size());
+            const auto Length = static_cast<std::uint64_t>(Kind == skRow ? FCols : FRows);
+            std::uint64_t Tight = List.empty() ? 0 : List.size() - 1;
+            for (std::int32_t Cluster : List)
+                Tight += static_cast<std::uint64_t>(std::max(Cluster, 0));
+            const std::uint64_t Slack = Tight < Length ? Length - Tight : 0;
+            FLineCost.push_back(static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(Length + List.size() * (Slack + 1), WorkPerCheck)));
         }
     }
     FQueue.assign(static_cast<std::size_t>(LineCount()), 0);
@@ -89,18 +101,38 @@ void TLineBoard::QueueAll() {
         Queue(Line);
 }
 
+bool TLineBoard::StopRequested(std::size_t Work) const {
+    FWork += Work;
+    if (FWork < WorkPerCheck || !FControl)
+        return false;
+    FWork = 0;
+    if (FCellShare > 0 && CellCount() > 0)
+        FControl->Fraction =
+            std::max(FControl->Fraction, FCellShare * (1 - static_cast<double>(FGray) /
+                                                               static_cast<double>(CellCount())));
+    return FControl->Stop();
+}
+
+void TLineBoard::ClearQueue() {
+    while (FQueuedCount > 0) {
+        FQueued[static_cast<std::size_t>(FQueue[FHead])] = 0;
+        FHead = (FHead + 1) % FQueue.size();
+        --FQueuedCount;
+    }
+}
+
 bool TLineBoard::Propagate() {
+    if (FControl && FControl->Stopped()) {
+        ClearQueue();
+        return false;
+    }
     while (FQueuedCount > 0) {
         const int Line = FQueue[FHead];
         FHead = (FHead + 1) % FQueue.size();
         --FQueuedCount;
         FQueued[static_cast<std::size_t>(Line)] = 0;
-        if (!SolveQueuedLine(Line)) {
-            while (FQueuedCount > 0) {
-                FQueued[static_cast<std::size_t>(FQueue[FHead])] = 0;
-                FHead = (FHead + 1) % FQueue.size();
-                --FQueuedCount;
-            }
+        if (StopRequested(FLineCost[static_cast<std::size_t>(Line)]) || !SolveQueuedLine(Line)) {
+            ClearQueue();
             return false;
         }
     }
@@ -154,9 +186,8 @@ bool TLineBoard::SolveQueuedLine(int Line) {
         }
     } else {
         ++FCacheMisses;
-        const std::size_t First = FClueStart[static_cast<std::size_t>(Line)];
-        const std::size_t Count = FClueStart[static_cast<std::size_t>(Line) + 1] - First;
-        const bool Holds = SolveLineSpan(FClues.data() + First, Count, Cells, Length, Result);
+        const auto i = static_cast<std::size_t>(Line);
+        const bool Holds = SolveLineSpan(FClueFirst[i], FClueCount[i], Cells, Length, Result);
         FCacheLine[Entry] = Line;
         std::copy(Key, Key + FWords, Known);
         FCacheHolds[Entry] = Holds;

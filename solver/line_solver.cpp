@@ -1,5 +1,7 @@
 #include "solver/line_solver.h"
 
+#include "solver/bit_line_solver.h"
+
 #include <utility>
 
 namespace {
@@ -17,15 +19,18 @@ struct TScratch {
 };
 thread_local TScratch Scratch;
 
+// The band width (slack + 1) from which a line goes to the bitsets.
+constexpr std::size_t BitsFromBand = 24;
+
 // The cell states as the bytes of a line.
 constexpr std::uint8_t WhiteCell = static_cast<std::uint8_t>(csWhite);
 constexpr std::uint8_t GrayCell = static_cast<std::uint8_t>(csGray);
 constexpr std::uint8_t BlackCell = static_cast<std::uint8_t>(csBlack);
 
-// The dynamic program over the whole of Line[0..L) and Clusters[0..K); Result receives one
-// entry per cell as SolveLine describes. False when no placement agrees.
-bool SolveWhole(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
-                std::size_t L, std::uint8_t* Result) {
+} // namespace
+
+bool SolveLineBytes(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
+                    std::size_t L, std::uint8_t* Result) {
     auto Length = [&](std::size_t j) { return static_cast<std::uint32_t>(Clusters[j]); };
 
     // Cluster j starts no further left than Lo(j), the sum of (length + 1) over the clusters
@@ -145,8 +150,6 @@ bool SolveWhole(const std::int32_t* Clusters, std::size_t K, const std::uint8_t*
     return true;
 }
 
-} // namespace
-
 bool SolveLineSpan(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
                    std::size_t L, std::uint8_t* Result) {
     // From the left: white cells, then a run of black cells exactly as long as the next
@@ -198,7 +201,16 @@ bool SolveLineSpan(const std::int32_t* Clusters, std::size_t K, const std::uint8
         Result[p] = 1;
     if (Lo == Hi)
         return First == Last;
-    return SolveWhole(Clusters + First, Last - First, Line + Lo, Hi - Lo, Result + Lo);
+    // The byte tables cost a step per cluster and position of its band, the bitsets some tens
+    // of nanoseconds per cluster and a word per 64 positions: from bands of 24 positions on,
+    // the bitsets are faster (bench/line_solver_bench.cpp).
+    std::size_t Packed = 0;
+    for (std::size_t j = First; j < Last; ++j)
+        Packed += static_cast<std::size_t>(Clusters[j]) + 1;
+    const std::size_t Span = Hi - Lo;
+    if (Packed <= Span + 1 && Span + 2 - Packed >= BitsFromBand)
+        return SolveLineBits(Clusters + First, Last - First, Line + Lo, Span, Result + Lo);
+    return SolveLineBytes(Clusters + First, Last - First, Line + Lo, Span, Result + Lo);
 }
 
 std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,

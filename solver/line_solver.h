@@ -26,6 +26,9 @@
 // a list that does not fit gets the empty answer. The work space is kept from call to call, one
 // per thread.
 //
+// Lines with a slack of 23 or more go to the same tables kept as bitsets instead
+// (solver/bit_line_solver.h), which do 64 positions a step.
+//
 // Only the span between the line's decided ends goes through the tables: white cells at either
 // end, and runs of black cells there that can only be the first (last) clusters, are answered
 // 1 without any table work, so a line that fills up costs less and less.
@@ -37,3 +40,8 @@ std::vector<std::uint8_t> SolveLine(const std::vector<std::int32_t>& Clusters,
 // agrees with the painted cells.
 bool SolveLineSpan(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
                    std::size_t L, std::uint8_t* Result);
+
+// The byte tables above over the whole of Line[0..L), without looking at its ends first; the
+// answer as SolveLineSpan's.
+bool SolveLineBytes(const std::int32_t* Clusters, std::size_t K, const std::uint8_t* Line,
+                    std::size_t L, std::uint8_t* Result);

@@ -7,10 +7,7 @@
 
 TProber::TProber(TLineBoard& Board, TSolveControl& Control)
     : FBoard(Board), FControl(Control), FSeen(static_cast<std::size_t>(Board.CellCount()), 0),
-      FSeenValue(static_cast<std::size_t>(Board.CellCount()), 0),
-      FImplied(2 * static_cast<std::size_t>(Board.CellCount()), 0),
-      FGains(static_cast<std::size_t>(Board.CellCount())),
-      FMeasured(static_cast<std::size_t>(Board.CellCount()), 0) {}
+      FImplied(2 * static_cast<std::size_t>(Board.CellCount()), 0) {}
 
 bool TProber::Try(int Cell, std::uint8_t Value) {
     ++FControl.Probes;
@@ -21,19 +18,27 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
         for (std::size_t At = Mark; At < FBoard.TrailSize(); ++At) {
             const int Index = FBoard.TrailCell(At);
             const auto i = static_cast<std::size_t>(Index);
-            FImplied[2 * i + (FBoard.Cell(Index) == BlackCell)] = FEpoch;
+            FImplied[2 * i + (FBoard.Cell(Index) == BlackCell)] =
+                static_cast<std::uint16_t>(FEpoch);
             if (Value == BlackCell) {
-                FSeen[i] = FStamp;
-                FSeenValue[i] = FBoard.Cell(Index);
-            } else if (FSeen[i] == FStamp && FSeenValue[i] == FBoard.Cell(Index)) {
+                FSeen[i] = static_cast<std::uint16_t>(FStamp << 2 | FBoard.Cell(Index));
+            } else if (FSeen[i] == (FStamp << 2 | FBoard.Cell(Index))) {
                 FAgreed.push_back(Index);
             }
         }
     }
-    const auto c = static_cast<std::size_t>(Cell);
-    const int Painted = Holds ? static_cast<int>(FBoard.TrailSize() - Mark) : FBoard.CellCount();
-    (Value == BlackCell ? FGains[c].Black : FGains[c].White) = Painted;
-    FMeasured[c] = ++FTries;
+    if (!FGains.empty()) {
+        const auto c = static_cast<std::size_t>(Cell);
+        const int Painted =
+            Holds ? static_cast<int>(FBoard.TrailSize() - Mark) : FBoard.CellCount();
+        (Value == BlackCell ? FGains[c].Black : FGains[c].White) =
+            static_cast<std::uint16_t>(std::min(Painted, 65535));
+        if (++FTries == 0) { // wrapped: every old measurement is as old as the first
+            std::fill(FMeasured.begin(), FMeasured.end(), 0);
+            FTries = 1;
+        }
+        FMeasured[c] = FTries;
+    }
     FBoard.Undo(Mark);
     return Holds;
 }
@@ -45,34 +50,33 @@ bool TProber::Fix(int Cell, std::uint8_t Value) {
 }
 
 void TProber::NextEpoch() {
-    if (++FEpoch == 0) { // wrapped: forget every old mark
+    if (++FEpoch > MaxEpoch) { // wrapped: forget every old mark
         std::fill(FImplied.begin(), FImplied.end(), 0);
         FEpoch = 1;
     }
 }
 
 TProbeOutcome TProber::Run() {
-    if (FAll.size() != static_cast<std::size_t>(FBoard.CellCount())) {
-        FAll.resize(static_cast<std::size_t>(FBoard.CellCount()));
-        for (std::size_t i = 0; i < FAll.size(); ++i)
-            FAll[i] = static_cast<int>(i);
-    }
-    return Run(FAll);
+    return RunOver(FBoard.CellCount(), [](int At) { return At; });
 }
 
 TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
-    const int Count = static_cast<int>(Scope.size());
+    return RunOver(static_cast<int>(Scope.size()),
+                   [&Scope](int At) { return Scope[static_cast<std::size_t>(At)]; });
+}
+
+template <typename TCellAt> TProbeOutcome TProber::RunOver(int Count, TCellAt CellAt) {
     NextEpoch();
     int Quiet = 0; // cells visited in a row without fixing anything
     for (int At = 0; Quiet < Count && !FBoard.Complete(); At = At + 1 == Count ? 0 : At + 1) {
-        const int Cell = Scope[static_cast<std::size_t>(At)];
+        const int Cell = CellAt(At);
         if (FBoard.Cell(Cell) != GrayCell) {
             ++Quiet;
             continue;
         }
         if (FControl.Stop())
             return TProbeOutcome::Stopped;
-        if (++FStamp == 0) { // wrapped: forget every old mark
+        if (++FStamp > MaxStamp) { // wrapped: forget every old mark
             std::fill(FSeen.begin(), FSeen.end(), 0);
             FStamp = 1;
         }
@@ -84,8 +88,13 @@ TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
             ++Quiet;
             continue;
         }
+        // A try cut short by a stop tells nothing.
         const bool Black = KnownBlack || Try(Cell, BlackCell);
+        if (FControl.Stopped())
+            return TProbeOutcome::Stopped;
         const bool White = KnownWhite || Try(Cell, WhiteCell);
+        if (FControl.Stopped())
+            return TProbeOutcome::Stopped;
         if (KnownBlack || KnownWhite)
             FAgreed.clear(); // what the skipped try paints is not known
         bool Changed = false;
@@ -97,14 +106,14 @@ TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
             Changed = true;
         } else if (!FAgreed.empty()) {
             for (int Index : FAgreed)
-                if (!Fix(Index, FSeenValue[static_cast<std::size_t>(Index)]))
+                if (!Fix(Index, FSeen[static_cast<std::size_t>(Index)] & 3))
                     return TProbeOutcome::Contradiction;
             Changed = true;
         }
         if (Changed) {
             NextEpoch();
             if (!FBoard.Propagate())
-                return TProbeOutcome::Contradiction;
+                return FControl.Stopped() ? TProbeOutcome::Stopped : TProbeOutcome::Contradiction;
             Quiet = 0;
             continue;
         }

@@ -27,17 +27,23 @@ public:
     // The same over the cells of Scope only (the cells outside it are left to other runs).
     TProbeOutcome Run(const std::vector<int>& Scope);
 
-    // What the tries learned, for the choice of a branch: the cells the last black and white
-    // tries of Cell painted (its own included); a try that failed counts as painting every
-    // cell. Gains(Cell) is from try number Measured(Cell) (0: never tried); Tries() counts
-    // the tries so far.
+    // What the tries learned, for the choice of a branch, kept once RecordGains was called
+    // (it costs 8 bytes a cell): the cells the last black and white tries of Cell painted (its
+    // own included, at most 65535); a try that failed counts as painting every cell.
+    // Gains(Cell) is from try number Measured(Cell) (0: never tried); Tries() counts the tries.
     struct TGains {
-        int Black = 0;
-        int White = 0;
+        std::uint16_t Black = 0;
+        std::uint16_t White = 0;
     };
+    void RecordGains() {
+        FGains.resize(static_cast<std::size_t>(FBoard.CellCount()));
+        FMeasured.resize(static_cast<std::size_t>(FBoard.CellCount()), 0);
+    }
     TGains Gains(int Cell) const { return FGains[static_cast<std::size_t>(Cell)]; }
-    std::uint64_t Measured(int Cell) const { return FMeasured[static_cast<std::size_t>(Cell)]; }
-    std::uint64_t Tries() const { return FTries; }
+    std::uint32_t Measured(int Cell) const {
+        return FMeasured.empty() ? 0 : FMeasured[static_cast<std::size_t>(Cell)];
+    }
+    std::uint32_t Tries() const { return FTries; }
 
 private:
     // Paints Cell Value and propagates, records what was painted (with Stamp), then takes it
@@ -46,20 +52,26 @@ private:
     bool Fix(int Cell, std::uint8_t Value);
     void NextEpoch();
 
+    // Probes the cells CellAt(0..Count-1).
+    template <typename TCellAt> TProbeOutcome RunOver(int Count, TCellAt CellAt);
+
+    // Marks take 16 bits a cell, so that the largest boards need 6 bytes per cell for them;
+    // they are cleared when their counters wrap.
+    static constexpr std::uint32_t MaxStamp = 0x3FFF;
+    static constexpr std::uint32_t MaxEpoch = 0xFFFF;
+
     TLineBoard& FBoard;
     TSolveControl& FControl;
-    // What the black try of the current cell painted: FSeen[i] == FStamp for cells it painted,
-    // with the value in FSeenValue. FAgreed collects the cells the white try painted alike.
-    std::vector<std::uint32_t> FSeen;
-    std::vector<std::uint8_t> FSeenValue;
+    // What the black try of the current cell painted: FSeen[i] == FStamp << 2 | value for the
+    // cells it painted. FAgreed collects the cells the white try painted alike.
+    std::vector<std::uint16_t> FSeen;
     std::uint32_t FStamp = 0;
     std::vector<int> FAgreed;
     // FImplied[2 * Cell + Black] == FEpoch: some try that held since the last fix painted Cell
     // that way. The epoch moves on with every fix and every run.
-    std::vector<std::uint32_t> FImplied;
+    std::vector<std::uint16_t> FImplied;
     std::uint32_t FEpoch = 0;
-    std::vector<int> FAll; // every cell, the scope of Run()
     std::vector<TGains> FGains;
-    std::vector<std::uint64_t> FMeasured;
-    std::uint64_t FTries = 0;
+    std::vector<std::uint32_t> FMeasured;
+    std::uint32_t FTries = 0;
 };

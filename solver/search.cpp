@@ -34,10 +34,13 @@ TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int
                  long long RestartNodes, long long SecondNodes, const TSearchTuning& Tuning)
     : FBoard(Board), FProber(Prober), FControl(Control), FFinder(Board), FProbeDepth(ProbeDepth),
       FChoiceFirst(BlackCell), FTuning(Tuning), FRestartNodes(RestartNodes),
-      FSecondNodes(SecondNodes) {}
+      FSecondNodes(SecondNodes) {
+    if (FTuning.ByGains)
+        FProber.RecordGains();
+}
 
 void TSearch::Choose(const std::vector<int>& Scope, const std::vector<int>& Candidates,
-                     std::uint64_t Since) {
+                     std::uint32_t Since) {
     FChoice = -1;
     FChoiceFirst = BlackCell;
     if (FTuning.ByGains && FByGains) {
@@ -129,7 +132,7 @@ TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark, 
                 FNear.push_back(Cell);
         Probed = &FNear;
     }
-    const std::uint64_t Since = Probe ? FProber.Tries() + 1 : 0;
+    const std::uint32_t Since = Probe ? FProber.Tries() + 1 : 0;
     if (Probe && FProber.Run(*Probed) != TProbeOutcome::Settled)
         return TNode::Dead; // a contradiction, or stopped (which the caller sees)
     Choose(Scope, *Probed, Since);

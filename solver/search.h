@@ -110,7 +110,7 @@ private:
     // The branch: the best scored cell of Candidates tried since the prober's try Since, or
     // the first gray cell of Scope; sets FChoice and FChoiceFirst.
     void Choose(const std::vector<int>& Scope, const std::vector<int>& Candidates,
-                std::uint64_t Since);
+                std::uint32_t Since);
     double Explored(const std::vector<TFrame>& Stack) const;
     bool OverBudget() const { return FLimited && FControl.Nodes - FRunStart >= FBudget; }
 

@@ -1,6 +1,8 @@
 // zy convert, and the other commands reading .non and webpbn .xml files.
-#include "solver/puzzle_files.h"
-#include "solver/zy_game.h"
+#include "model/non_file.h"
+#include "model/webpbn_xml.h"
+#include "solver/game/puzzle_files.h"
+#include "solver/game/zy_game.h"
 #include "tests/cli/zy_run.h"
 #include "tests/core/core_test_support.h"
 
@@ -62,6 +64,53 @@ TEST(ZyConvert, ConvertsBetweenFormatsKeepingTitleAndClues) {
     EXPECT_NE(ReadBytes(Dir.File("solved.non")).find("\ngoal \"101111\"\n"), std::string::npos);
 }
 
+// webpbn XML out: read back by the program's own reader with title, credits, clues and the
+// solved board as the goal; an unsolved board writes no solution.
+TEST(ZyConvert, WritesWebpbnXmlThatReadsBack) {
+    TTempFolder Dir;
+    WriteBytes(Dir.File("in.non"),
+               "title \"<Two> & \\\"rows\\\"\"\nby \"Anna\"\ncopyright \"(c) 2027\"\nwidth 3\n"
+               "height 3\nrows\n1,1\n3\n0\ncolumns\n2\n1\n2\n");
+    TRun Run = Zy({"convert", Dir.File("in.non"), Dir.File("out.xml")});
+    ASSERT_EQ(Run.Exit, 0) << Run.Err;
+    const std::string Xml = ReadBytes(Dir.File("out.xml"));
+    EXPECT_EQ(Xml.find("<solution"), std::string::npos);
+    EXPECT_NE(Xml.find("<clue type=\"rows\">"), std::string::npos);
+    // An empty line is a line without counts.
+    EXPECT_NE(Xml.find("<line />"), std::string::npos) << Xml;
+    Run = Zy({"convert", Dir.File("out.xml"), Dir.File("back.non")});
+    ASSERT_EQ(Run.Exit, 0) << Run.Err;
+    EXPECT_EQ(ReadBytes(Dir.File("back.non")),
+              "title \"<Two> & \\\"rows\\\"\"\nby \"Anna\"\ncopyright \"(c) 2027\"\nwidth 3\n"
+              "height 3\n\nrows\n1,1\n3\n0\n\ncolumns\n2\n1\n2\n");
+
+    Run = Zy({"solve", Dir.File("in.non"), "-o", Dir.File("solved.zyd")});
+    ASSERT_EQ(Run.Exit, 0) << Run.Err;
+    Run = Zy({"convert", Dir.File("solved.zyd"), Dir.File("solved.xml")});
+    ASSERT_EQ(Run.Exit, 0) << Run.Err;
+    const std::string Solved = ReadBytes(Dir.File("solved.xml"));
+    EXPECT_NE(Solved.find("<solution type=\"goal\">"), std::string::npos) << Solved;
+    EXPECT_NE(Solved.find("|X.X|\n|XXX|\n|...|"), std::string::npos) << Solved;
+    // The goal goes on to the .non file through the XML.
+    Run = Zy({"convert", Dir.File("solved.xml"), Dir.File("solved.non")});
+    ASSERT_EQ(Run.Exit, 0) << Run.Err;
+    EXPECT_EQ(ReadBytes(Dir.File("solved.non")).find("goal"), std::string::npos)
+        << "an .xml puzzle is read with every cell undecided";
+}
+
+TEST(WebpbnXmlText, ControlCharactersInTheTitleKeepTheFileWellFormed) {
+    TZyDefinition Puzzle;
+    ReadNonText("width 1\nheight 1\nrows\n1\ncolumns\n1\n", Puzzle);
+    Puzzle.SetTitle(std::string("a\x01"
+                                "b\x1b[1mc\td"));
+    const std::string Xml = WebpbnXmlText(Puzzle, {csBlack});
+    TZyDefinition Back;
+    ReadWebpbnXmlText(Xml, Back);
+    EXPECT_EQ(Back.Title(), "a b [1mc\td");
+    EXPECT_EQ(Back.Stripes(0, skRow).Text(), "1");
+    EXPECT_NE(Xml.find("|X|"), std::string::npos);
+}
+
 TEST(ZyConvert, RefusesUnknownFormatsAndReportsReadErrors) {
     TTempFolder Dir;
     WriteBytes(Dir.File("bad.non"), "width 3\nheight 2\nrows\n1,1\n4\ncolumns\n2\n1\n2\n");
@@ -74,14 +123,14 @@ TEST(ZyConvert, RefusesUnknownFormatsAndReportsReadErrors) {
     const std::vector<TCase> Cases = {
         {{"convert", Examples + "tiny.zyd", Dir.File("out.pdf")},
          2,
-         "zy: cannot write " + Dir.File("out.pdf") + ": use .zyd, .zyt or .non\n"},
-        {{"convert", Examples + "tiny.zyd", Dir.File("out.xml")},
-         2,
-         "zy: cannot write " + Dir.File("out.xml") + ": use .zyd, .zyt or .non\n"},
+         "zy: cannot write " + Dir.File("out.pdf") + ": use .zyd, .zyt, .non or .xml\n"},
         {{"convert", Dir.File("in.txt"), Out},
          2,
          "zy: cannot read " + Dir.File("in.txt") + ": use .zyd, .zyt, .non or .xml\n"},
-        {{"convert", Dir.File("bad.non"), Out}, 1, "Line 5: n (0) must be greater equal k (1).\n"},
+        {{"convert", Dir.File("bad.non"), Out},
+         1,
+         "Line 5: n (0) must be greater equal k (1).\nRow 2: the clue 4 needs 4 cells, the row has "
+         "3.\n"},
         {{"convert", Dir.File("none.non"), Out}, 1, "File not found\n"},
     };
     for (const TCase& Case : Cases) {

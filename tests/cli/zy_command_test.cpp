@@ -1,8 +1,9 @@
 // The zy command as a user runs it: what it prints on which stream, and its exit codes.
 #include "model/picture_puzzle.h"
+#include "model/title_encoding.h"
 #include "model/zy_definition.h"
 #include "model/zy_document.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/cli/zy_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -55,7 +56,8 @@ TEST(ZyCommand, CheckPrintsSizeAndTitle) {
     EXPECT_EQ(Run.Out, "15 x 15 \"Demo\"\n");
 }
 
-// Every command reports a failed load with the model's message alone, on stderr, exit 1.
+// Every command reports a failed load with the model's message, on stderr, exit 1; a refused
+// clue text is said plainly on a second line.
 TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
     TTempFolder Dir;
     WriteLines(Dir.File("count.zyd"), {Header, "Title=T", "RowCount=15 ", "ColCount=1"});
@@ -66,7 +68,8 @@ TEST(ZyCommand, LoadFailuresPrintTheModelsMessage) {
     const std::vector<std::pair<std::string, std::string>> Cases = {
         {Dir.File("missing.zyd"), "File not found"},
         {Dir.File("count.zyd"), "'15 ' is not a valid integer value"},
-        {Dir.File("fit.zyd"), "n (0) must be greater equal k (1)."},
+        {Dir.File("fit.zyd"),
+         "n (0) must be greater equal k (1).\nRow 1: the clue 4 needs 4 cells, the row has 3."},
         {Dir.File("short.zyd"), "\"Col0\" is missing"},
         {Dir.File("lf.zyd"), "\"Fileheader\" is missing or incorrect"},
     };
@@ -331,7 +334,8 @@ TEST(ZyCommand, ControlBytesAreShownVisibly) {
                                        "RowCount=1", "ColCount=1", "Row0=", "Col0=", "Cells0=-"});
     TRun Run = Zy({"check", Dir.File("nul.zyd")});
     EXPECT_EQ(Run.Exit, 1);
-    EXPECT_EQ(Run.Err, "Stripe cluster (at index 0) must be a number (1\\x002).\n");
+    EXPECT_EQ(Run.Err, "Stripe cluster (at index 0) must be a number (1\\x002).\n"
+                       "Row 1: \"1\\x002\" is not a number.\n");
     Run = Zy({"check", Dir.File("count.zyd")});
     EXPECT_EQ(Run.Err, "'\\x002' is not a valid integer value\n");
     Run = Zy({"check", Dir.File("title.zyd")});
@@ -599,6 +603,99 @@ TEST(ZyCommand, GradeReadsATournamentSetAsACollection) {
     EXPECT_EQ(Bad.Exit, 1);
     EXPECT_EQ(Bad.Out, Dir.File("bad.txt") + ": error: Line 5: puzzle $1 has 3 clue lines: it "
                                              "needs as many rows as columns\n");
+}
+
+// Names that are not plain text: in the lines as the error messages show them, in JSON as
+// valid UTF-8 from which the name's bytes can be had again.
+TEST(ZyCommand, GradeShowsEveryNameSafely) {
+    TTempFolder Dir;
+    const struct {
+        std::string Name;
+        std::string Shown; // in the plain lines
+        std::string Json;  // the "file" value, between its quotes
+    } Cases[] = {
+        {"red\x1b[31m.zyd", "red\\x1b[31m.zyd", "red\\u001b[31m.zyd"},
+        {"two\nlines.zyd", "two\\nlines.zyd", "two\\nlines.zyd"},
+        {"caf\xe9.zyd", "caf\\xe9.zyd", "caf\\udce9.zyd"},
+        {"caf\xc3\xa9.zyd", "caf\xc3\xa9.zyd", "caf\xc3\xa9.zyd"},
+        {"\"q\\b\".zyd", "\"q\\b\".zyd", "\\\"q\\\\b\\\".zyd"},
+    };
+    std::vector<std::string> Args = {"grade", "-j", "2"};
+    for (const auto& Case : Cases) {
+        WritePuzzle(Dir.File(Case.Name), {"1", "1"}, {"1", "1"});
+        Args.push_back(Dir.File(Case.Name));
+    }
+    Args.push_back(Dir.File("gone\x1b.zyd"));
+    TRun Run = Zy(Args);
+    std::vector<std::string> Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), std::size(Cases) + 1) << Run.Out;
+    for (std::size_t i = 0; i < std::size(Cases); ++i)
+        EXPECT_EQ(Lines[i].rfind(Dir.File(Cases[i].Shown) + ": 2 x 2 multiple search ", 0), 0u)
+            << Lines[i];
+    EXPECT_EQ(Lines.back().rfind(Dir.File("gone\\x1b.zyd") + ": error: ", 0), 0u) << Lines.back();
+
+    Args.insert(Args.begin() + 1, "--json");
+    Run = Zy(Args);
+    Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), std::size(Cases) + 1) << Run.Out;
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        EXPECT_TRUE(IsValidUtf8(Lines[i])) << Lines[i];
+        const std::string Json = i < std::size(Cases) ? Cases[i].Json : "gone\\u001b.zyd";
+        EXPECT_EQ(Lines[i].rfind("{\"file\":\"" + Dir.File(Json) + "\",", 0), 0u) << Lines[i];
+    }
+}
+
+// A character device is no file to replace: -o /dev/null writes into it, as a stream, and a
+// device that fails says so.
+TEST(ZyCommand, OutputIntoADevice) {
+    const struct {
+        const char* Out;
+        int Exit;
+        std::string Err;
+    } Cases[] = {
+        {"/dev/null", 0, ""},
+        {"/dev/full", 1, "Error saving file /dev/full: Disk full\n"},
+    };
+    for (const auto& Case : Cases) {
+        for (const bool Full : {false, true}) {
+            std::vector<std::string> Args = {"solve", Examples + "tiny.zyd", "-o", Case.Out};
+            if (Full)
+                Args.push_back("--full");
+            const TRun Run = Zy(Args);
+            EXPECT_EQ(Run.Exit, Case.Exit) << Case.Out << " " << Full << ": " << Run.Err;
+            EXPECT_EQ(Run.Err, Case.Err) << Case.Out << " " << Full;
+            EXPECT_NE(Run.Out, "") << "the report still goes to standard output";
+        }
+    }
+}
+
+// With --json every line is a JSON object, also when the solver fails in a worker: here it runs
+// out of memory under a cap that the file's load fits in (a 2000 x 2000 checkerboard).
+TEST(ZyCommand, GradeJsonReportsAFailingSolverAsJson) {
+    TTempFolder Dir;
+    {
+        std::ofstream Out(Dir.File("checks.non"), std::ios::binary);
+        std::string Clue = "1";
+        for (int i = 1; i < 1000; ++i)
+            Clue += ",1";
+        Out << "width 2000\nheight 2000\nrows\n";
+        for (int i = 0; i < 2000; ++i)
+            Out << Clue << '\n';
+        Out << "columns\n";
+        for (int i = 0; i < 2000; ++i)
+            Out << Clue << '\n';
+    }
+    const std::string Cap = "ulimit -v 200000 && ";
+    const std::string File = Quote(Dir.File("checks.non"));
+    if (Shell(Cap + "\"$ZY\" check " + File).Exit != 0)
+        GTEST_SKIP() << "this build cannot load the file under the cap (a sanitizer's reserve)";
+    const TRun Run = Shell(Cap + "\"$ZY\" grade -j 1 --json --time-limit 5 " + File);
+    const std::vector<std::string> Lines = LinesOf(Run.Out);
+    ASSERT_EQ(Lines.size(), 1u) << Run.Out << Run.Err;
+    EXPECT_EQ(Lines[0].rfind("{\"file\":\"" + Dir.File("checks.non") + "\",", 0), 0u) << Lines[0];
+    EXPECT_EQ(Lines[0].back(), '}') << Lines[0];
+    if (Run.Exit == 1)
+        EXPECT_NE(Lines[0].find(",\"error\":\""), std::string::npos) << Lines[0];
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // file, and reports the I/O error.
 #include "model/atomic_file.h"
 #include "model/zy_error.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Auto complete: passes over rows and then columns until a pass paints nothing.
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
-#include "solver/apply_fixes.h"
-#include "solver/auto_complete.h"
+#include "solver/game/apply_fixes.h"
+#include "solver/game/auto_complete.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,26 @@ TEST(AutoComplete, SolvesTheDemoInFourPasses) {
     long long Gray = -1;
     EXPECT_EQ(JudgeBoard(Game, Gray), TBoardVerdict::Solved);
     EXPECT_EQ(Gray, 0);
+}
+
+// Lines are solved again only when their cells changed since they last gave nothing to
+// write; answers computed before the run (the lights ask for every line) are no such thing:
+// their forced cells are painted as in a run from cold, in the same passes, and a line that
+// a crossing line changes is looked at again.
+TEST(AutoComplete, FixesKnownBeforeTheRunAreStillPainted) {
+    TZyGame Cold;
+    MakeDemo(Cold);
+    const TAutoCompleteResult Expected = AutoComplete(Cold, Guard(Cold));
+
+    TZyGame Game;
+    MakeDemo(Game);
+    for (TStripeKind Kind : {skRow, skColumn})
+        for (int Index = 0; Index < Game.StripeCount(Kind); ++Index)
+            Game.GetFixes(Index, Kind);
+    const TAutoCompleteResult Run = AutoComplete(Game, Guard(Game));
+    EXPECT_EQ(Run.Passes, Expected.Passes);
+    EXPECT_EQ(Run.Writes, Expected.Writes);
+    EXPECT_EQ(BoardText(Game), DemoSolution);
 }
 
 TEST(AutoComplete, DecidedBoardTakesOnePassWithoutWrites) {

@@ -3,7 +3,7 @@
 // taken as complete or waited for forever.
 #include "model/byte_source.h"
 #include "model/zy_error.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The combination iterator: K of N positions in co-lexicographic order.
 #include "model/zy_error.h"
-#include "solver/combi_iter.h"
+#include "solver/game/combi_iter.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

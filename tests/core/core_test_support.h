@@ -4,7 +4,7 @@
 
 #include "model/byte_source.h"
 #include "model/zy_document.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The puzzle definition: title, the row and column counts, the clue lists, Assign.
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

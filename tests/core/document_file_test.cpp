@@ -2,8 +2,8 @@
 // tests, messages and the rule that a failed load changes nothing.
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/stripe_iter.h"
-#include "solver/zy_game.h"
+#include "solver/game/stripe_iter.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "model/picture_puzzle.h"
 #include "model/webpbn_xml.h"
 #include "model/zy_error.h"
-#include "solver/puzzle_files.h"
+#include "solver/game/puzzle_files.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +71,14 @@ TEST(NonFile, RealWorldQuirks) {
          "2||1"},
         // A blank line inside a section without a size is an empty line, not its end.
         {"BlankInsideUnsized", "rows\n1\n\n1\ncolumns\n1 1\n", "1||1", "1 1"},
+        // A UTF-8 byte order mark in front, from an editor that writes one.
+        {"ByteOrderMark", "\xEF\xBB\xBFwidth 2\nrows\n1\n1\ncolumns\n2\n0\n", "1|1", "2|"},
+        {"ByteOrderMarkAndCrLf",
+         "\xEF\xBB\xBF"
+         "columns\r\n1\r\nrows\r\n1\r\n",
+         "1", "1"},
+        // CR alone ends lines too (old Mac editors), blank lines included.
+        {"CrOnly", "width 2\rheight 3\rrows\r1\r\r2\rcolumns\r2\r1\r", "1||2", "2|1"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -109,13 +117,27 @@ TEST(NonFile, FaultsNameTheLine) {
         {"NoColumns", "width 1\nheight 1\nrows\n1\n", "Line 5: \"columns\" is missing"},
         {"Stray", "7\nrows\n1\ncolumns\n1\n",
          "Line 1: '7' is neither a key nor in a \"rows\" or \"columns\" list"},
-        {"Twice", "rows\n1\nrows\n1\ncolumns\n1\n", "Line 3: \"rows\" appears twice"},
+        // A key the reader knows comes once; a second is named with both places.
+        {"Twice", "rows\n1\nrows\n1\ncolumns\n1\n",
+         "Line 3: \"rows\" appears twice, on lines 1 and 3"},
+        {"TwiceGoal", "rows\n1\ncolumns\n1\ngoal \"1\"\ngoal \"0\"\n",
+         "Line 6: \"goal\" appears twice, on lines 5 and 6"},
+        {"TwiceWidth", "width 1\nrows\n1\nWIDTH 1\ncolumns\n1\n",
+         "Line 4: \"width\" appears twice, on lines 1 and 4"},
+        {"TwiceHeight", "height 1\nheight 1\nrows\n1\ncolumns\n1\n",
+         "Line 2: \"height\" appears twice, on lines 1 and 2"},
+        {"TwiceTitle", "title \"A\"\nrows\n1\ncolumns\n1\ntitle \"B\"\n",
+         "Line 6: \"title\" appears twice, on lines 1 and 6"},
+        {"TwiceColumnsAfterCr", "rows\r1\rcolumns\r1\rcolumns\r1\r",
+         "Line 5: \"columns\" appears twice, on lines 3 and 5"},
         {"GoalLength", "rows\n1\ncolumns\n1\ngoal \"10\"\n",
          "Line 5: \"goal\" has 2 cells, the puzzle 1"},
         {"GoalMismatch", "width 2\nrows\n1\n1\ncolumns\n2\n0\ngoal \"1001\"\n",
          "Line 8: \"goal\" does not show the clues of column 1"},
         {"GoalChar", "rows\n1\ncolumns\n1\ngoal \"x\"\n",
          "Line 5: \"goal\" may hold only 0 and 1, not 'x'"},
+        {"GoalControl", "rows\n1\ncolumns\n1\ngoal \"\x1b\"\n",
+         "Line 5: \"goal\" may hold only 0 and 1, not '\\x1b'"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -129,7 +151,7 @@ TEST(NonFile, WritesCluesAndGoalOnlyForACompleteAgreeingBoard) {
     ReadNonText(Small, P);
     std::vector<TCellState> Board(12, csGray);
     const std::string Plain = NonText(P, Board);
-    EXPECT_EQ(Plain, "title \"Small\"\nwidth 4\nheight 3\n\nrows\n2,1\n0\n2\n\n"
+    EXPECT_EQ(Plain, "title \"Small\"\nby \"Someone\"\nwidth 4\nheight 3\n\nrows\n2,1\n0\n2\n\n"
                      "columns\n1\n1,1\n1\n1\n");
 
     const std::string Picture = "##-#----.##-";
@@ -213,6 +235,30 @@ TEST(WebpbnXml, Refusals) {
                                       "<count>1</count>") +
              Tail,
          "Line 4: The rows ask for 4 black cells, the columns for 5."},
+        {"TwoRowClues",
+         std::string(XmlHead) + "<clue type=\"rows\">\n<line><count>9</count></line>\n</clue>\n" +
+             Tail,
+         "Line 19: <clue type=\"rows\"> appears twice, on lines 14 and 19"},
+        {"ElementInCount",
+         std::string(XmlHead).replace(std::string(XmlHead).find("<count>2</count></line>\n</"), 16,
+                                      "<count>1<b>5</b></count>") +
+             Tail,
+         "Line 17: <count> may hold only a number"},
+        {"CommentInCount",
+         std::string(XmlHead).replace(std::string(XmlHead).find("<count>2</count></line>\n</"), 16,
+                                      "<count>1<!-- -->1</count>") +
+             Tail,
+         "Line 17: <count> may hold only a number"},
+        // Control characters in what a message quotes show as escapes.
+        {"ControlInImage",
+         std::string(XmlHead) +
+             "<solution><image>\n|XX.X|\n|...\x01|\n|.XX.|\n</image></solution>\n" + Tail,
+         "Line 19: The solution image holds '\\x01', which is neither black ('X') nor white "
+         "('.')"},
+        {"ControlInColourName",
+         std::string(XmlHead) + "<color name=\"re\x1b[31md\" char=\"r\">f00</color>\n" + Tail,
+         "Line 19: Only black-and-white puzzles can be read; this one uses the colour "
+         "\"re\\x1b[31md\""},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -249,9 +295,9 @@ TEST(PuzzleFiles, UnknownExtensionsAreRefusedAndNothingIsWritten) {
     TZyGame Game;
     EXPECT_EQ(MessageOf<EZyError>([&] { LoadPuzzleFile(Dir.File("p.txt"), Game); }),
               "Unknown puzzle file type \".txt\": use .zyd, .zyt, .non or .xml");
-    EXPECT_EQ(MessageOf<EZyError>([&] { SavePuzzleFile(Dir.File("p.xml"), Game); }),
-              "Unknown puzzle file type \".xml\": use .zyd, .zyt or .non");
-    EXPECT_FALSE(std::filesystem::exists(Dir.File("p.xml")));
+    EXPECT_EQ(MessageOf<EZyError>([&] { SavePuzzleFile(Dir.File("p.pdf"), Game); }),
+              "Unknown puzzle file type \".pdf\": use .zyd, .zyt, .non or .xml");
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("p.pdf")));
     // A failed read leaves the game as it was.
     TZyDefinition Def;
     SetPictureClues(Def, 2, 2, {1, 0, 0, 1});

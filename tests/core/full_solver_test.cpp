@@ -4,12 +4,12 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/auto_complete.h"
+#include "solver/game/auto_complete.h"
 #include "solver/components.h"
 #include "solver/full_solver.h"
 #include "solver/line_board.h"
+#include "solver/game/zy_game.h"
 #include "solver/swap_second.h"
-#include "solver/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -674,6 +674,91 @@ TEST(FullSolver, LimitsStopTheRun) {
     EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Run.StopReason, "node limit");
     EXPECT_LE(Run.Nodes, 4);
+}
+
+// A stop reaches line logic too: on a large board that line logic alone solves, a deadline
+// that has passed, or a cancel raised from the progress callback, ends the run after a small
+// part of its line solves (about 4400 for the whole board), and every cell it reports known
+// is the picture's (line logic alone solves the picture, so it is the only solution).
+TEST(FullSolver, StopsDuringLineLogic) {
+    const std::vector<std::uint8_t> Picture = RandomPicture(1000, 1000, 90, 20240601);
+    TZyDefinition Definition;
+    SetPictureClues(Definition, 1000, 1000, Picture);
+    const TFullSolveResult Whole = FullSolve(Definition);
+    ASSERT_EQ(Whole.Verdict, TSolveVerdict::Unique);
+    ASSERT_EQ(Whole.Difficulty, TSolveDifficulty::Line);
+
+    struct TCase {
+        const char* Name;
+        double TimeLimit;
+        const char* Reason;
+    };
+    for (const TCase& Case : {TCase{"deadline", 1e-9, "time limit"},
+                              TCase{"cancel from the progress callback", 0, "cancelled"}}) {
+        SCOPED_TRACE(Case.Name);
+        std::atomic<bool> Cancel{false};
+        std::vector<double> Shown;
+        TFullSolveOptions Options;
+        Options.TimeLimit = Case.TimeLimit;
+        Options.Cancel = &Cancel;
+        Options.ProgressInterval = 0;
+        Options.Progress = [&](const TSolveProgress& Progress) {
+            Shown.push_back(Progress.Fraction);
+            Cancel = true;
+        };
+        const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
+        EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
+        EXPECT_EQ(Run.StopReason, Case.Reason);
+        EXPECT_TRUE(Run.Solutions.empty());
+        EXPECT_LT(Run.LineSolves, Whole.LineSolves / 2);
+        ASSERT_EQ(Run.Known.size(), Picture.size());
+        std::size_t Known = 0;
+        for (std::size_t i = 0; i < Picture.size(); ++i) {
+            if (Run.Known[i] == csGray)
+                continue;
+            ++Known;
+            ASSERT_EQ(Run.Known[i], Picture[i] ? csBlack : csWhite) << "cell " << i;
+        }
+        EXPECT_LT(Known, Picture.size());
+        if (Case.TimeLimit == 0) {
+            // The display moved before the stop: line logic had decided some cells.
+            ASSERT_EQ(Shown.size(), 1u);
+            EXPECT_GT(Shown[0], 0.0);
+            EXPECT_LT(Shown[0], 1.0);
+        }
+    }
+}
+
+// A stop reaches a probe under way: on a checkerboard (two solutions that differ in every
+// cell) line logic decides nothing and each probe paints the whole board, 2500 line solves. A
+// cancel raised once probing has begun ends the run inside the first probe, and the probe cut short
+// fixes no cell (any fixed cell would be wrong in one of the solutions).
+TEST(FullSolver, StopsDuringAProbe) {
+    constexpr int Size = 1000;
+    std::vector<std::uint8_t> Checkers(static_cast<std::size_t>(Size * Size));
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c)
+            Checkers[static_cast<std::size_t>(r * Size + c)] = (r + c) % 2;
+    TZyDefinition Definition;
+    SetPictureClues(Definition, Size, Size, Checkers);
+    std::atomic<bool> Cancel{false};
+    TFullSolveOptions Options;
+    Options.Cancel = &Cancel;
+    Options.ProgressInterval = 0;
+    Options.Progress = [&](const TSolveProgress& Progress) {
+        if (Progress.Probes > 0)
+            Cancel = true;
+    };
+    const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
+    EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Run.StopReason, "cancelled");
+    EXPECT_EQ(Run.Probes, 1);
+    // Line logic solves each of the 2000 lines once; the probe stopped well before its end, and
+    // the other value of the cell was never tried.
+    EXPECT_LT(Run.LineSolves, 3 * Size);
+    ASSERT_EQ(Run.Known.size(), Checkers.size());
+    for (std::size_t i = 0; i < Checkers.size(); ++i)
+        ASSERT_EQ(Run.Known[i], csGray) << "cell " << i;
 }
 
 // The sample puzzles, when their folder is there: each has exactly one solution, and line

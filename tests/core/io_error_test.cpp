@@ -1,7 +1,7 @@
 // I/O errors: the message of every code, the mapping of system errors onto the codes, and the
 // errors that opening a document for reading really produces.
 #include "model/zy_error.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

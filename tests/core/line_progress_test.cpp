@@ -2,9 +2,9 @@
 // enumerated for random short lines, and the game-wide cache that follows a game's changes.
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/line_progress.h"
+#include "solver/game/line_progress.h"
 #include "solver/line_solver.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The fast line solver against the enumeration of every placement.
 #include "model/zy_definition.h"
 #include "model/zy_stripe.h"
-#include "solver/stripe_iter.h"
-#include "solver/zy_game.h"
+#include "solver/game/stripe_iter.h"
+#include "solver/game/zy_game.h"
 
 #include <gtest/gtest.h>
 

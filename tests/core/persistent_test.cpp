@@ -3,7 +3,7 @@
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
 #include "model/zy_stripe.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

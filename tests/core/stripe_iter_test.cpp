@@ -2,8 +2,8 @@
 // per-line cache, and where in the board a line's cells are read.
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/stripe_iter.h"
-#include "solver/zy_game.h"
+#include "solver/game/stripe_iter.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Titles: UTF-8 in memory, Windows-1252 in the file whenever that keeps the text, UTF-8
 // otherwise; every title comes back unchanged.
 #include "model/title_encoding.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>

@@ -27,10 +27,10 @@ if ! diff -u "$work/expected" "$work/found"; then
     fail "installed files differ from $(basename "$expected") (- expected, + installed)"
 fi
 
-for program in durovaza zy; do
-    [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
+for program in games/durovaza bin/zy; do
+    [ -x "$root/usr/$program" ] || fail "usr/$program is not executable"
 done
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/durovaza" --version)
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/durovaza" --version)
 case "$version" in
     "durovaza "[0-9]*) ;;
     *) fail "installed durovaza --version printed '$version'" ;;
@@ -58,12 +58,15 @@ done
 # The launcher starts an installed program and names an installed icon.
 desktop=$root/usr/share/applications/$app_id.desktop
 exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$root/usr/bin/$exec_program" ] || fail "Exec names '$exec_program', which is not in usr/bin"
+[ -x "$root/usr/games/$exec_program" ] || fail "Exec names '$exec_program', which is not in usr/games"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
     fail "Icon names '$icon', which has no scalable icon"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo launches another id"
+# The installed completion is the one in the sources.
+cmp -s "$root/usr/share/bash-completion/completions/zy" "$source/data/bash-completion/zy" ||
+    fail "the installed bash completion differs from data/bash-completion/zy"
 
 [ "$failures" -eq 0 ] && echo "install tree: ok"
 [ "$failures" -eq 0 ]

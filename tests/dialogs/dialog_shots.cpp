@@ -1,11 +1,14 @@
 // Writes pictures of the main window, the wizard's pages, the help window, the about box and the
 // artwork into a folder, to look at them: dialog_shots <folder>. Not a test; run it under
 // QT_QPA_PLATFORM=offscreen or Xvfb.
-#include "ui/main_window.h"
-#include "ui/zy_about.h"
-#include "ui/zy_help.h"
-#include "ui/zy_logo.h"
-#include "ui/zy_wizard.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_about.h"
+#include "ui/dialogs/zy_help.h"
+#include "ui/dialogs/zy_logo.h"
+#include "ui/dialogs/zy_wizard.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/game_host.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,8 +112,8 @@ int main(int argc, char** argv) {
     Main.mnuGameFlagerrorsClick();
     Main.mnuGameFlagfixesClick();
     for (int c = 0; c < 15; ++c)
-        Main.Game().SetCells(6, c, c < 6 ? csBlack : csWhite);
-    Main.Game().SetCells(2, 3, csBlack);
+        Main.Parts().Host->SetCells(6, c, c < 6 ? csBlack : csWhite);
+    Main.Parts().Host->SetCells(2, 3, csBlack);
     Main.show();
     Shot(Main, Out.filePath("main_window"));
 
@@ -123,11 +126,11 @@ int main(int argc, char** argv) {
         Big.Stripes(i, skRow).SetText(std::to_string(i % 7 + 1));
         Big.Stripes(i, skColumn).SetText(std::to_string(i % 5 + 1) + " 1");
     }
-    Main.Game().Assign(&Big);
-    Main.SetAvailableSize(QSize(420, 320));
-    Main.UpdateLayout(true);
+    Main.Parts().Host->Assign(&Big);
+    Main.Parts().Layout->SetAvailableSize(QSize(420, 320));
+    Main.Parts().Layout->UpdateLayout(true);
     for (int c = 0; c < 60; ++c)
-        Main.Game().SetCells(30, c, c % 3 ? csWhite : csBlack);
+        Main.Parts().Host->SetCells(30, c, c % 3 ? csWhite : csBlack);
     Main.Grid()->HorizontalBar()->setValue(Main.Grid()->HorizontalBar()->maximum() / 2);
     Main.Grid()->VerticalBar()->setValue(Main.Grid()->VerticalBar()->maximum() / 2);
     Shot(Main, Out.filePath("main_window_scrolled"));

@@ -1,7 +1,11 @@
 // The help window with the two help texts, and the about box.
 #include "tests/dialogs/dialog_test_support.h"
-#include "ui/zy_about.h"
-#include "ui/zy_help.h"
+#include "ui/dialogs/anchor_layout.h"
+#include "ui/dialogs/zy_about.h"
+#include "ui/dialogs/zy_help.h"
+#include "ui/dialogs/zy_logo.h"
+
+#include <QApplication>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -105,14 +109,19 @@ TEST(HelpWindow, CloseButtonKeepsToTheRightAndTheMemoTakesTheRest) {
     auto* Memo = Part<QPlainTextEdit>(Help, "memHelp");
     auto* Panel = Part<QWidget>(Help, "pnlBottom");
     auto* Close = Part<QPushButton>(Help, "butClose");
-    EXPECT_EQ(Help.size(), QSize(335, 317));
-    EXPECT_EQ(Close->geometry(), QRect(247, 16, 75, 33));
-    for (QSize Size : {QSize(500, 420), QSize(300, 200)}) {
+    // The design's sizes, grown with the desktop's font.
+    const double S = ZyDialogScale(Help);
+    const int Bottom = ZyScaled(61, S);
+    EXPECT_EQ(Help.size(), ZyScaled(QSize(335, 317), S));
+    EXPECT_EQ(Close->geometry(), ZyScaled(QRect(247, 16, 75, 33), S));
+    for (QSize Size : {QSize(700, 520), QSize(400, 260)}) {
         Help.resize(Size);
         QTest::qWait(1);
-        EXPECT_EQ(Panel->geometry(), QRect(0, Size.height() - 61, Size.width(), 61));
-        EXPECT_EQ(Memo->geometry(), QRect(0, 0, Size.width(), Size.height() - 61));
-        EXPECT_EQ(Close->geometry(), QRect(Size.width() - 88, 16, 75, 33));
+        EXPECT_EQ(Panel->geometry(), QRect(0, Size.height() - Bottom, Size.width(), Bottom));
+        EXPECT_EQ(Memo->geometry(), QRect(0, 0, Size.width(), Size.height() - Bottom));
+        // As far from the right edge as designed.
+        const QRect Designed = ZyScaled(QRect(247, 16, 75, 33), S);
+        EXPECT_EQ(Close->geometry(), Designed.translated(Size.width() - ZyScaled(335, S), 0));
     }
     // The memo starts at the top of the text.
     EXPECT_EQ(Memo->textCursor().position(), 0);
@@ -151,7 +160,6 @@ TEST(AboutBox, NameVersionCopyrightAndClose) {
         EXPECT_TRUE(About->rect().contains(Licence->geometry()));
         EXPECT_FALSE(Licence->geometry().intersects(Panel->geometry()));
         EXPECT_FALSE(Licence->geometry().intersects(Part<QWidget>(*About, "butClose")->geometry()));
-        EXPECT_EQ(About->size(), QSize(266, 112));
         EXPECT_EQ(About->minimumSize(), About->maximumSize());
         auto* Close = Part<QPushButton>(*About, "butClose");
         EXPECT_EQ(Close->text(), "&Close");
@@ -168,3 +176,90 @@ TEST(AboutBox, EscapeCloses) {
 }
 
 } // namespace
+
+namespace {
+
+// The font the dialogs are shown in, for as long as it lives.
+class TApplicationFont {
+public:
+    explicit TApplicationFont(int PixelSize) : FKept(QApplication::font()) {
+        QFont Font = FKept;
+        Font.setPixelSize(PixelSize);
+        QApplication::setFont(Font);
+    }
+    ~TApplicationFont() { QApplication::setFont(FKept); }
+    TApplicationFont(const TApplicationFont&) = delete;
+    TApplicationFont& operator=(const TApplicationFont&) = delete;
+
+private:
+    QFont FKept;
+};
+
+// Every label of W shows its whole text, and no two of its children overlap.
+void ExpectEverythingFits(QWidget& W) {
+    const auto Labels = W.findChildren<QLabel*>();
+    for (QLabel* Label : Labels) {
+        SCOPED_TRACE(Label->objectName().toStdString());
+        if (!Label->pixmap().isNull())
+            continue;
+        EXPECT_GE(Label->width(), Label->sizeHint().width());
+        EXPECT_GE(Label->height(), Label->fontMetrics().height());
+    }
+    const auto Buttons = W.findChildren<QPushButton*>();
+    for (QPushButton* Button : Buttons)
+        EXPECT_GE(Button->width(), Button->sizeHint().width())
+            << Button->objectName().toStdString();
+}
+
+} // namespace
+
+// With the desktop's font at twice the design's size, as at 200 % scaling, the dialogs grow
+// with it: texts whole, buttons wide enough, the logo twice as large and drawn sharp.
+TEST(DialogScale, TheDialogsGrowWithTheDesktopsFont) {
+    const TApplicationFont Large(22);
+    {
+        TfrmZyHelp Help;
+        Help.SetLines(ZyPuzzleHelpLines());
+        ShowActive(Help);
+        const double S = ZyDialogScale(Help);
+        EXPECT_GE(S, 1.9);
+        EXPECT_EQ(Help.font().pixelSize(), 22);
+        EXPECT_GE(Help.width(), ZyScaled(335, S));
+        ExpectEverythingFits(Help);
+        const QPixmap Logo = Part<QLabel>(Help, "imgLogo")->pixmap();
+        EXPECT_EQ(Logo.deviceIndependentSize().toSize(), ZyScaled(QSize(45, 48), S));
+    }
+    WhenModal([](QWidget* Modal) {
+        auto* About = qobject_cast<TfrmZyAbout*>(Modal);
+        ASSERT_NE(About, nullptr);
+        ExpectEverythingFits(*About);
+        auto* Panel = Part<QWidget>(*About, "pnlAbout");
+        for (const char* Name : {"lblName", "lblVersion", "lblCopyright", "imgLogo"})
+            EXPECT_TRUE(Panel->rect().contains(Part<QLabel>(*About, Name)->geometry())) << Name;
+        EXPECT_GE(About->width(), 2 * 266 - 20);
+        QTest::mouseClick(Part<QPushButton>(*About, "butClose"), Qt::LeftButton);
+    });
+    ShowZyAbout();
+}
+
+TEST(DialogScale, TheLogoKeepsWholePixelsAtEveryScale) {
+    for (int PixelSize : {11, 20, 30}) {
+        SCOPED_TRACE(PixelSize);
+        QWidget W;
+        QFont Font = W.font();
+        Font.setPixelSize(PixelSize);
+        W.setFont(Font);
+        const double S = ZyDialogScale(W);
+        const QPixmap Pixmap = ZyLogoPixmap(TZyLogoKind::Plain, W);
+        EXPECT_EQ(Pixmap.deviceIndependentSize().toSize(), ZyScaled(QSize(45, 48), S));
+        // Every logo pixel is a block of Factor x Factor device pixels of its colour.
+        const QImage Device = Pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage Logo = ZyLogo(TZyLogoKind::Plain).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(Device.width() % Logo.width(), 0);
+        const int Factor = Device.width() / Logo.width();
+        EXPECT_GE(Factor * W.devicePixelRatioF(), S);
+        for (int y = 0; y < Device.height(); ++y)
+            for (int x = 0; x < Device.width(); ++x)
+                ASSERT_EQ(Device.pixel(x, y), Logo.pixel(x / Factor, y / Factor)) << x << "," << y;
+    }
+}

@@ -1,5 +1,5 @@
 // The artwork: sizes, and red only where each variant puts it.
-#include "ui/zy_logo.h"
+#include "ui/dialogs/zy_logo.h"
 
 #include <QColor>
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
 // The pager control: stepping, limits, signals and focus.
 #include "tests/dialogs/dialog_test_support.h"
-#include "ui/up_down.h"
+#include "ui/dialogs/up_down.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // the function the File commands run it with.
 #include "tests/dialogs/wizard_fixture.h"
 
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 
 #include <QKeyEvent>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "tests/dialogs/dialog_test_support.h"
-#include "ui/up_down.h"
-#include "ui/zy_wizard.h"
+#include "ui/dialogs/up_down.h"
+#include "ui/dialogs/zy_wizard.h"
 
 #include <QLabel>
 #include <QLineEdit>

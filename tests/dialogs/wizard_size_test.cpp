@@ -212,4 +212,32 @@ TEST_F(WizardTest, LoweringTheRowCountDropsLinesAndClampsThePager) {
     EXPECT_TRUE(Boxes.Texts().isEmpty());
 }
 
+// Tab runs through a page from top to bottom, then the buttons as they stand: Back, Next,
+// Cancel (a disabled Back is passed over), and round to the page again.
+TEST_F(WizardTest, TabFollowsThePageThenTheButtons) {
+    StartFrom({"1", "1"}, {"1", "1"});
+    const auto Chain = [this](QWidget* First) {
+        First->setFocus(Qt::TabFocusReason);
+        QStringList Names;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* Focus = QApplication::focusWidget();
+            if (!Focus || (i > 0 && Focus == First))
+                break;
+            Names << Focus->objectName();
+            QTest::keyClick(Focus, Qt::Key_Tab);
+        }
+        return Names.join(' ').toStdString();
+    };
+    const auto Names = [](const QStringList& List) { return List.join(' ').toStdString(); };
+    EXPECT_EQ(Chain(Button("butNext")), Names({"butNext", "butCancel"}));
+    Next();
+    ASSERT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgSize);
+    EXPECT_EQ(Chain(Edit("edtTitle")),
+              Names({"edtTitle", "edtRowCount", "edtColCount", "butBack", "butNext", "butCancel"}));
+    Next();
+    ASSERT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgRowData);
+    EXPECT_EQ(Chain(LineEdit(skRow, 1)),
+              Names({"edtRow1", "edtRow2", "updRow", "butBack", "butNext", "butCancel"}));
+}
+
 } // namespace

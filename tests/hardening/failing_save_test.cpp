@@ -4,7 +4,7 @@
 #include "model/atomic_file.h"
 #include "model/demo_puzzle.h"
 #include "model/zy_definition.h"
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 #include "tests/hardening/file_outcome.h"
 #include "tests/support/temp_folder.h"
 

@@ -2,7 +2,7 @@
 // disks.
 #pragma once
 
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 
 #include <chrono>
 #include <ostream>

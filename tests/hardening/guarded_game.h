@@ -2,7 +2,7 @@
 // game would, and remembers its file text: after a failed load the game must be exactly that.
 #pragma once
 
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
 #include "model/zy_stripe.h"
-#include "solver/stripe_iter.h"
-#include "solver/zy_game.h"
+#include "solver/game/stripe_iter.h"
+#include "solver/game/zy_game.h"
 
 #include <exception>
 #include <optional>

@@ -1,6 +1,8 @@
 // Errors that no handler catches end up in the error box; the program goes on.
 #include "tests/ui/ui_test_support.h"
-#include "ui/zy_application.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/window/game_host.h"
 
 #include "model/zy_error.h"
 
@@ -90,9 +92,9 @@ TEST(UncaughtErrors, FailureInsideAMenuClickLeavesTheWindowWorking) {
     ASSERT_TRUE(Seen->Shown);
     EXPECT_EQ(Seen->Text, "n (5) must be greater equal k (6).");
     // The window's own handler ran before the failing one, and the window goes on working.
-    EXPECT_TRUE(Window->FlagErrors());
+    EXPECT_TRUE(Window->Grid()->Options().FlagErrors);
     Window->mnuGameFlagfixesClick();
-    EXPECT_TRUE(Window->FlagFixes());
+    EXPECT_TRUE(Window->Grid()->Options().FlagFixes);
     EXPECT_TRUE(Window->isVisible());
 }
 

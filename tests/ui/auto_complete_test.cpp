@@ -1,6 +1,11 @@
 // Auto complete from the Game menu, its repaint rule and its status text.
 #include "tests/ui/ui_test_support.h"
-#include "ui/auto_complete_run.h"
+#include "ui/board/board_view.h"
+#include "ui/window/auto_complete_command.h"
+#include "ui/window/auto_complete_run.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include "model/zy_definition.h"
 #include "model/zy_document.h"
@@ -21,7 +26,7 @@
 
 namespace {
 
-int GrayCount(TZyGame& Game) {
+int GrayCount(const TZyGame& Game) {
     int Count = 0;
     for (TCellState State : Game.Board())
         Count += State == csGray;
@@ -34,16 +39,16 @@ TEST(AutoCompleteCommand, SolvesTheDemoInFourPasses) {
     auto Window = ShowMainWindow();
     Window->mnuGameFlagerrorsClick();
     Window->mnuGameFlagfixesClick();
-    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_EQ(Result.Passes, 4);
     EXPECT_EQ(Result.Writes, 225);
     EXPECT_EQ(GrayCount(Window->Game()), 0);
     long long Gray = 0;
     EXPECT_EQ(JudgeBoard(Window->Game(), Gray), TBoardVerdict::Solved);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza + <no name>");
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch())
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The painted board shows it: row 2 ("15") is black throughout.
     const QImage Image = GrabGrid(*Window->Grid());
@@ -58,38 +63,38 @@ TEST(AutoCompleteCommand, ClickOnTheMenuItemRunsItAndTheTimeStaysInTheBar) {
     Window->menuBar()->setActiveAction(Game->menuAction());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Game));
     Game->setActiveAction(Item);
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), Item->statusTip());
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), Item->statusTip());
     QTest::mouseClick(Game, Qt::LeftButton, {}, Game->actionGeometry(Item).center());
     QCoreApplication::processEvents();
     EXPECT_FALSE(Game->isVisible());
     EXPECT_EQ(GrayCount(Window->Game()), 0);
-    EXPECT_TRUE(Window->Modified());
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(Window->Parts().Document->Modified());
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch())
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
 }
 
 TEST(AutoCompleteCommand, NothingToDoLeavesTheDocumentAlone) {
     auto Window = ShowMainWindow();
-    Window->AutoCompleteBoard();
-    Window->SetModified(false);
-    Window->StatusBar()->showMessage("before");
-    const TAutoCompleteResult Again = Window->AutoCompleteBoard();
+    Window->Parts().AutoComplete->AutoCompleteBoard();
+    Window->Parts().Document->SetModified(false);
+    Window->Parts().Status->Bar()->showMessage("before");
+    const TAutoCompleteResult Again = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_EQ(Again.Passes, 1);
     EXPECT_EQ(Again.Writes, 0);
-    EXPECT_FALSE(Window->Modified());
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch());
+    EXPECT_FALSE(Window->Parts().Document->Modified());
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch());
 }
 
 TEST(AutoCompleteCommand, SkipsALineInErrorAndCompletesTheRest) {
     auto Window = ShowMainWindow();
-    TZyGame& Game = Window->Game();
+    const TZyGame& Game = Window->Game();
     // Row 2 ("15") with a white cell has no agreeing placement.
-    Game.SetCells(2, 7, csWhite);
-    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    Window->Parts().Host->SetCells(2, 7, csWhite);
+    const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_GT(Result.Writes, 0);
     EXPECT_TRUE(Game.GetFixes(2, skRow).Empty());
     EXPECT_EQ(Game.Cells(2, 7), csWhite);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 }
 
 // Records the cursor the board was painted under.
@@ -112,10 +117,10 @@ TEST(AutoCompleteCommand, RepaintsAtOnceWhenMoreThanHalfASecondPassed) {
     QCoreApplication::processEvents();
     // A clock that advances 200 ms on every reading: the start, one reading per write, the end.
     long long Now = 0;
-    Window->SetAutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
+    Window->Parts().AutoComplete->SetAutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
     TPaintWatcher Watcher;
     Window->Grid()->installEventFilter(&Watcher);
-    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
     Window->Grid()->removeEventFilter(&Watcher);
     ASSERT_EQ(Result.Writes, 225);
     // Write k reads 200 k ms after the start; a paint follows writes 3, 6, ..., 225.
@@ -125,15 +130,15 @@ TEST(AutoCompleteCommand, RepaintsAtOnceWhenMoreThanHalfASecondPassed) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The run ended 226 readings after its start.
     EXPECT_TRUE(QRegularExpression("^45[.,]200 seconds$")
-                    .match(Window->StatusBar()->currentMessage())
+                    .match(Window->Parts().Status->Bar()->currentMessage())
                     .hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
 }
 
 // Row 0 of the demo ("13") after its forced cells are painted, the rest of the board gray.
 const char* const RowZeroOnly = "??###########??";
 
-std::string RowText(TZyGame& Game, int Row) {
+std::string RowText(const TZyGame& Game, int Row) {
     std::string Text;
     for (int c = 0; c < Game.StripeCount(skColumn); ++c)
         Text += CellChar(Game.Cells(Row, c));
@@ -145,7 +150,7 @@ std::string RowText(TZyGame& Game, int Row) {
 std::unique_ptr<TfrmDuRovaza> SlowClockWindow(long long& Now) {
     auto Window = ShowMainWindow();
     QCoreApplication::processEvents();
-    Window->SetAutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
+    Window->Parts().AutoComplete->SetAutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
     return Window;
 }
 
@@ -160,15 +165,15 @@ TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
                                                         Qt::LeftButton, {}));
     QCoreApplication::postEvent(&Board,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+    const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_TRUE(Result.Stopped);
     EXPECT_EQ(Result.Passes, 1);
     EXPECT_EQ(Result.Writes, 11);
-    TZyGame& Game = Window->Game();
+    const TZyGame& Game = Window->Game();
     EXPECT_EQ(RowText(Game, 0), RowZeroOnly);
     EXPECT_EQ(GrayCount(Game), 225 - 11) << "the press during the run painted nothing";
-    EXPECT_TRUE(Window->Modified());
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Stopped after 1 pass");
+    EXPECT_TRUE(Window->Parts().Document->Modified());
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Stopped after 1 pass");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Stopped, the run is still one step.
     Window->mnuEditUndoClick();
@@ -180,11 +185,11 @@ TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
     Click(Board, LastCell, Qt::LeftButton);
     EXPECT_EQ(Game.Cells(14, 14), csBlack);
     Click(Board, LastCell, Qt::LeftButton);
-    const TAutoCompleteResult Rest = Window->AutoCompleteBoard();
+    const TAutoCompleteResult Rest = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_FALSE(Rest.Stopped);
     EXPECT_EQ(Rest.Writes, 225 - 11);
-    EXPECT_TRUE(SecondsText.match(Window->StatusBar()->currentMessage()).hasMatch())
-        << Window->StatusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch())
+        << Window->Parts().Status->Bar()->currentMessage().toStdString();
 }
 
 TEST(AutoCompleteCommand, ClosingTheWindowStopsTheRunThenClosesAsAlways) {
@@ -194,7 +199,7 @@ TEST(AutoCompleteCommand, ClosingTheWindowStopsTheRunThenClosesAsAlways) {
         auto Window = SlowClockWindow(Now);
         QCoreApplication::postEvent(Window.get(), new QCloseEvent);
         const auto Box = AnswerNextBox(Press(Answer));
-        const TAutoCompleteResult Result = Window->AutoCompleteBoard();
+        const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
         EXPECT_TRUE(Result.Stopped);
         EXPECT_EQ(RowText(Window->Game(), 0), RowZeroOnly);
         EXPECT_EQ(GrayCount(Window->Game()), 225 - 11);
@@ -202,7 +207,7 @@ TEST(AutoCompleteCommand, ClosingTheWindowStopsTheRunThenClosesAsAlways) {
         EXPECT_TRUE(Box->Shown);
         EXPECT_EQ(Box->Text, "Save changes to puzzle <no name> first?");
         EXPECT_EQ(Window->isVisible(), Answer == QMessageBox::Cancel);
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_TRUE(Window->Parts().Document->Modified());
     }
 }
 
@@ -261,8 +266,8 @@ TEST(StoppedText, CountsPassesInTheSingularForOne) {
 TEST_F(RunTimeText, StatusBarUsesIt) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto Window = ShowMainWindow();
-    Window->AutoCompleteBoard();
-    const QString Text = Window->StatusBar()->currentMessage();
+    Window->Parts().AutoComplete->AutoCompleteBoard();
+    const QString Text = Window->Parts().Status->Bar()->currentMessage();
     EXPECT_TRUE(QRegularExpression("^\\d+,\\d{3} seconds$").match(Text).hasMatch())
         << Text.toStdString();
 }

@@ -1,6 +1,6 @@
 // The board font looks bold at every height the View menu offers and on scaled displays:
 // measured in pixels, by the width of a digit's stem, not by what the font says its weight is.
-#include "ui/board_font.h"
+#include "ui/board/board_font.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,6 +1,8 @@
 // The board grid on its own: structure, sizes, hit testing, painting order, presses.
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_grid.h"
+#include "ui/board/board_grid.h"
+#include "ui/board/board_view.h"
+#include "ui/window/game_host.h"
 
 #include "model/zy_error.h"
 

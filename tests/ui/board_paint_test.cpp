@@ -1,12 +1,14 @@
 // Board painting, read back from the pixels of a board view on its own.
 #include "tests/ui/board_view_fixture.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_colors.h"
-#include "ui/board_font.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/text_cache.h"
-#include "ui/title_layout.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_font.h"
+#include "ui/board/board_view.h"
+#include "ui/board/text_cache.h"
+#include "ui/board/title_layout.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/game_host.h"
+#include "ui/window/main_window.h"
 
 #include "model/zy_definition.h"
 
@@ -212,7 +214,7 @@ TEST_F(ClueText, RowClueNumbersStandClearlyApart) {
     TZyDefinition Puzzle;
     MakePuzzle(Puzzle, "", Rows, std::vector<std::string>(45, "1"));
     Game.Assign(&Puzzle);
-    for (const int Height : TfrmDuRovaza::ZoomSteps())
+    for (const int Height : TBoardLayout::ZoomSteps())
         for (const bool Smooth : {false, true}) {
             Change([Height](TBoardViewOptions& O) { O.FontHeight = Height; });
             if (Smooth) {
@@ -328,6 +330,72 @@ TEST_F(ClueText, LongTitlesAreCutOffAtTheCellEdges) {
     EXPECT_EQ(Before.copy(CellInWidget(Grid(), 1, 0)), After.copy(CellInWidget(Grid(), 1, 0)));
     EXPECT_EQ(Before.copy(CellInWidget(Grid(), 0, 1)), After.copy(CellInWidget(Grid(), 0, 1)));
     EXPECT_NE(Before.copy(Box), After.copy(Box));
+}
+
+TEST(TitleLayout, ATitleTallerThanItsCellEndsInAnEllipsis) {
+    QFont Font;
+    Font.setPixelSize(12);
+    const QFontMetrics Metrics(Font);
+    const int Wide = Metrics.horizontalAdvance("Demo puzzle") + 1;
+    const int H = Metrics.height();
+    const QString Dots(QChar(0x2026));
+    struct TCase {
+        QString Title;
+        int Height;
+        QStringList Lines; // the lines before the last, and the start of the last
+    };
+    const TCase Cases[] = {
+        {"Demo puzzle of mine", 2 * H, {"Demo puzzle", "of mine"}},
+        {"Demo puzzle of mine", 2 * H - 1, {"Demo"}},
+        {"Demo puzzle of mine", 0, {"Demo"}},
+        {"one\ntwo\nthree", 2 * H + H / 2, {"one", "two"}},
+        {"one\ntwo\nthree", 3 * H, {"one", "two", "three"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Title.toStdString() + " in " + std::to_string(Case.Height));
+        const QStringList Lines = FitTitle(Metrics, Case.Title, Wide, Case.Height);
+        ASSERT_EQ(Lines.size(), Case.Lines.size()) << Lines.join('|').toStdString();
+        EXPECT_LE(Lines.size() * H, std::max(H, Case.Height)) << "a line cut through";
+        const bool Whole = Lines == LayoutTitle(Metrics, Case.Title, Wide);
+        for (qsizetype i = 0; i < Lines.size(); ++i) {
+            EXPECT_LE(Metrics.horizontalAdvance(Lines[i]), Wide);
+            if (i + 1 < Lines.size() || Whole)
+                EXPECT_EQ(Lines[i], Case.Lines[i]);
+        }
+        if (!Whole) {
+            EXPECT_TRUE(Lines.back().startsWith(Case.Lines.back())) << Lines.back().toStdString();
+            EXPECT_TRUE(Lines.back().endsWith(Dots)) << Lines.back().toStdString();
+        }
+    }
+}
+
+// A title with more lines than its cell holds: the lines shown stand whole in the cell, the
+// last with an ellipsis, and nothing is cut through below them.
+TEST_F(ClueText, ATitleTooLongForItsCellEndsInAnEllipsis) {
+    Game.SetTitle("A rather long title that needs many lines to be shown in full");
+    bool PartLine = false;
+    for (int Height : {12, 15, 20}) {
+        SCOPED_TRACE(Height);
+        Change([Height](TBoardViewOptions& O) { O.FontHeight = Height; });
+        // The pixels that do not divide among the rows go to the clue row, and so to the
+        // title's cell, as in a window of any height.
+        View.resize(View.width(), View.height() + Height / 2);
+        View.FitCells();
+        const QRect Box = CellInWidget(Grid(), 0, 0);
+        const QFontMetrics Metrics(Grid().CanvasFont());
+        const QString Title = QString::fromStdString(Game.Title());
+        const QStringList Lines = FitTitle(Metrics, Title, Box.width(), Box.height());
+        ASSERT_LT(Lines.size(), LayoutTitle(Metrics, Title, Box.width()).size())
+            << "the title fits: the test proves nothing";
+        ASSERT_TRUE(Lines.back().endsWith(QChar(0x2026)));
+        PartLine |= Box.height() % Metrics.height() != 0;
+        const QImage Image = GrabGrid(Grid()).copy(Box);
+        // No ink below the last whole line.
+        for (int y = static_cast<int>(Lines.size()) * Metrics.height(); y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                ASSERT_EQ(QColor(Image.pixel(x, y)), BoardColors::Gray) << x << ", " << y;
+    }
+    EXPECT_TRUE(PartLine) << "every cell held whole lines: the cut was never tried";
 }
 
 } // namespace

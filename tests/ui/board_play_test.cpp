@@ -1,5 +1,8 @@
 // Playing by mouse: presses on cells and on lights; the Clear command.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +13,10 @@ protected:
     void SetUp() override { Window = ShowMainWindow(); }
 
     TBoardGrid& Grid() const { return *Window->Grid(); }
-    TZyGame& Game() const { return Window->Game(); }
+    const TZyGame& Game() const { return Window->Game(); }
     // The grid cell of board cell (r, c) with the current light row and column.
     QPoint Cell(int r, int c) const {
-        const int L = Window->LightsShown() ? 1 : 0;
+        const int L = Window->Grid()->Options().LightsShown() ? 1 : 0;
         return CellCentre(Grid(), c + 1 + L, r + 1 + L);
     }
     QPoint RowLight(int r) const { return CellCentre(Grid(), 1, r + 2); }
@@ -45,7 +48,7 @@ TEST_F(BoardPlay, PressesPaintAndUnpaintCells) {
         EXPECT_EQ(Game().Cells(4, 7), Step.After);
     }
     EXPECT_EQ(GrayCount(), 225);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza + <no name>");
 }
 
@@ -67,7 +70,7 @@ TEST_F(BoardPlay, PressesHitTheCellUnderThePoint) {
 TEST_F(BoardPlay, DoubleClickCountsAsTwoPresses) {
     DoubleClick(Grid(), Cell(2, 2), Qt::LeftButton);
     EXPECT_EQ(Game().Cells(2, 2), csGray);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     DoubleClick(Grid(), Cell(2, 3), Qt::RightButton);
     EXPECT_EQ(Game().Cells(2, 3), csGray);
     Click(Grid(), Cell(2, 3), Qt::LeftButton);
@@ -78,7 +81,7 @@ TEST_F(BoardPlay, DoubleClickCountsAsTwoPresses) {
 TEST_F(BoardPlay, MiddleButtonMarksModifiedWithoutPainting) {
     Click(Grid(), Cell(5, 5), Qt::MiddleButton);
     EXPECT_EQ(GrayCount(), 225);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza + <no name>");
 }
 
@@ -94,7 +97,7 @@ TEST_F(BoardPlay, PressesOutsideTheBoardCellsDoNothing) {
         for (Qt::MouseButton Button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
             Click(Grid(), Point, Button);
     EXPECT_EQ(GrayCount(), 225);
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->Parts().Document->Modified());
 }
 
 TEST_F(BoardPlay, LightsDoNothingWhenOnlyErrorsAreFlagged) {
@@ -160,18 +163,18 @@ TEST_F(BoardPlay, MaroonAndGreenLightsDoNothing) {
     Window->mnuGameFlagfixesClick();
     // Row 2 ("15") with one white cell has no agreeing placement.
     Click(Grid(), Cell(2, 7), Qt::RightButton);
-    Window->SetModified(false);
+    Window->Parts().Document->SetModified(false);
     Click(Grid(), RowLight(2), Qt::LeftButton);
     // Row 3 ("3 3") forces nothing on an empty row: green.
     Click(Grid(), RowLight(3), Qt::LeftButton);
     EXPECT_EQ(GrayCount(), 224);
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->Parts().Document->Modified());
 }
 
 TEST_F(BoardPlay, ClearAsksAndEmptiesTheBoardOnOk) {
     Click(Grid(), Cell(1, 1), Qt::LeftButton);
     Click(Grid(), Cell(1, 2), Qt::RightButton);
-    Window->SetModified(false);
+    Window->Parts().Document->SetModified(false);
     auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
     Window->findChild<QAction*>("mnuGameClear")->trigger();
     ASSERT_TRUE(Seen->Shown);
@@ -181,7 +184,7 @@ TEST_F(BoardPlay, ClearAsksAndEmptiesTheBoardOnOk) {
     EXPECT_EQ(Seen->Buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(Seen->DefaultButton, QMessageBox::Ok);
     EXPECT_EQ(GrayCount(), 225);
-    EXPECT_FALSE(Window->Modified()); // Clear leaves the flag as it was
+    EXPECT_FALSE(Window->Parts().Document->Modified()); // Clear leaves the flag as it was
 }
 
 TEST_F(BoardPlay, ClearKeepsTheBoardOnCancelOrEscape) {
@@ -191,7 +194,7 @@ TEST_F(BoardPlay, ClearKeepsTheBoardOnCancelOrEscape) {
         Window->mnuGameClearClick();
         ASSERT_TRUE(Seen->Shown);
         EXPECT_EQ(Game().Cells(1, 1), csBlack);
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_TRUE(Window->Parts().Document->Modified());
     }
 }
 

@@ -2,9 +2,13 @@
 // clues in the error colour with a cross in their light, the row and column under the mouse,
 // the solved notice, and zoom.
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_colors.h"
-#include "ui/board_view.h"
-#include "ui/title_layout.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_view.h"
+#include "ui/board/title_layout.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include "model/zy_definition.h"
 
@@ -92,8 +96,8 @@ protected:
         TZyDefinition Puzzle;
         MakePuzzle(Puzzle, "Small", Rows, Cols);
         LoadPuzzle(*Window, Puzzle);
-        Window->SetPlayClock([this] { return Now; });
-        Window->StartPlay();
+        Window->Parts().Status->SetPlayClock([this] { return Now; });
+        Window->Parts().Status->StartPlay();
         Settle();
     }
     TBoardView& View() const { return *Window->Grid(); }
@@ -163,7 +167,7 @@ TEST_F(BoardProgress, FinishedCluesAreDimmedNumberByNumber) {
     EXPECT_GT(Ink3.Dark, 5);
     // The column clue: "2" (upper, finished) dimmed, "1" (lower) dark.
     const QRect Col3 = ColumnClue(3);
-    const int Font = Window->BoardFontHeight();
+    const int Font = Window->Grid()->Options().FontHeight;
     const QRect Upper(Col3.left(), Col3.bottom() + 1 - 2 * Font, Col3.width(), Font);
     const QRect Lower(Col3.left(), Col3.bottom() + 1 - Font, Col3.width(), Font);
     EXPECT_GT(InkIn(Image, Upper).Dimmed, 5);
@@ -217,7 +221,7 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
     ASSERT_EQ(Finished(skRow, 1), "error");
     ASSERT_EQ(Finished(skColumn, 0), "error");
 
-    const int Font = Window->BoardFontHeight();
+    const int Font = Window->Grid()->Options().FontHeight;
     // The lowest two numbers of a column clue.
     const auto LowerTwo = [&](int c) {
         const QRect Clue = ColumnClue(c);
@@ -234,8 +238,9 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
         {"row clue in error", true, 1, -1, RowClue(1)},
         {"column clue in error", true, -1, 0, LowerTwo(0)},
     };
-    // The desktop's theme as it comes, and a dark one with light text: the clue area keeps its
-    // own colours under both.
+    // The desktop's theme as it comes, and a dark one with light text: the board takes the
+    // dark set of its colours there, whose numbers lie on the other sides of the gray (open
+    // ones lighter, finished ones darker) with the same contrasts.
     QPalette Dark = View().palette();
     Dark.setColor(QPalette::Window, QColor(40, 40, 40));
     Dark.setColor(QPalette::WindowText, QColor(250, 250, 250));
@@ -243,6 +248,10 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
     for (const bool DarkTheme : {false, true}) {
         if (DarkTheme)
             View().setPalette(Dark);
+        const TBoardColorSet& Set = DarkTheme ? DarkBoardColors() : LightBoardColors();
+        ASSERT_EQ(&BoardColorsFor(View().palette()), &Set);
+        // Open and error numbers on one side of the background, finished ones on the other.
+        const bool InkLighter = DarkTheme;
         for (const auto& Case : Cases)
             for (const bool Highlighted : {false, true}) {
                 SCOPED_TRACE(std::string(DarkTheme ? "dark theme, " : "") + Case.Name +
@@ -251,29 +260,44 @@ TEST_F(BoardProgress, ClueNumbersStayReadableOnThePlainAndTheHighlightedBackgrou
                 Settle();
                 const QImage Image = GrabGrid(View());
                 const QColor Background = PixelAt(Image, Case.Box.topLeft() + QPoint(1, 1));
-                EXPECT_EQ(Background, Highlighted ? BoardColors::ClueHighlight : BoardColors::Gray);
-                const QColor Lighter = Extreme(Image, Case.Box, Background, true);
-                const QColor Darker = Extreme(Image, Case.Box, Background, false);
+                EXPECT_EQ(Background, Highlighted ? Set.ClueHighlight : Set.Gray);
+                const QColor Ink = Extreme(Image, Case.Box, Background, InkLighter);
+                const QColor Dim = Extreme(Image, Case.Box, Background, !InkLighter);
                 const auto Name = [](const QColor& C) { return C.name().toStdString(); };
                 if (Case.Error) {
-                    EXPECT_EQ(Darker, BoardColors::ClueError);
-                    EXPECT_EQ(Lighter, Background) << "no number lighter: " << Name(Lighter);
+                    EXPECT_EQ(Ink, Set.ClueError);
+                    EXPECT_EQ(Dim, Background) << "no number on the other side: " << Name(Dim);
                     // Readable, a red, and unlike both the finished and the open numbers.
-                    EXPECT_GE(Contrast(Darker, Background), 3.5)
-                        << Name(Darker) << " on " << Name(Background);
-                    EXPECT_GE(Darker.red() - std::max(Darker.green(), Darker.blue()), 80);
-                    EXPECT_GE(Contrast(Darker, BoardColors::ClueDone), 3.0);
+                    EXPECT_GE(Contrast(Ink, Background), 3.5)
+                        << Name(Ink) << " on " << Name(Background);
+                    EXPECT_GE(Ink.red() - std::max(Ink.green(), Ink.blue()), 80);
+                    EXPECT_GE(Contrast(Ink, Set.ClueDone), 3.0);
                     continue;
                 }
-                EXPECT_EQ(Lighter, BoardColors::ClueDone);
-                EXPECT_EQ(Darker, BoardColors::ClueText);
+                EXPECT_EQ(Dim, Set.ClueDone);
+                EXPECT_EQ(Ink, Set.ClueText);
                 // Dimmed numbers are readable, open ones well readable, and the two tell apart.
-                EXPECT_GE(Contrast(Lighter, Background), 3.0)
-                    << Name(Lighter) << " on " << Name(Background);
-                EXPECT_GE(Contrast(Darker, Background), 4.5);
-                EXPECT_GE(Contrast(Lighter, Darker), 3.0);
+                EXPECT_GE(Contrast(Dim, Background), 3.0)
+                    << Name(Dim) << " on " << Name(Background);
+                EXPECT_GE(Contrast(Ink, Background), 4.5);
+                EXPECT_GE(Contrast(Dim, Ink), 3.0);
             }
     }
+}
+
+// Both sets: open cells tell apart from black and white ones, and grid lines show on them.
+TEST(BoardColorSets, OpenCellsAndGridLinesShowInBothSets) {
+    for (const TBoardColorSet* Set : {&LightBoardColors(), &DarkBoardColors()}) {
+        SCOPED_TRACE(Set == &DarkBoardColors() ? "dark" : "light");
+        EXPECT_GE(Contrast(Set->Gray, BoardColors::Black), 3.0);
+        EXPECT_GE(Contrast(Set->Gray, BoardColors::White), 3.0);
+        EXPECT_GE(Contrast(Set->Grid, Set->Gray), 2.0);
+    }
+    QPalette Palette;
+    Palette.setColor(QPalette::Window, QColor(239, 239, 239));
+    EXPECT_FALSE(IsDarkPalette(Palette));
+    Palette.setColor(QPalette::Window, QColor(49, 54, 59)); // a dark desktop theme's window
+    EXPECT_TRUE(IsDarkPalette(Palette));
 }
 
 TEST_F(BoardProgress, ContradictedCluesShowTheErrorColourAndACrossWithFlagErrors) {
@@ -304,7 +328,7 @@ TEST_F(BoardProgress, ContradictedCluesShowTheErrorColourAndACrossWithFlagErrors
 }
 
 TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar) {
-    QLabel* Position = Window->PositionLabel();
+    QLabel* Position = Window->Parts().Status->PositionLabel();
     QTest::mouseMove(&View(), Cell(2, 3));
     Settle();
     EXPECT_EQ(View().HighlightRow(), 2);
@@ -331,7 +355,7 @@ TEST_F(BoardProgress, TheRowAndColumnUnderTheMouseStandOutAndShowInTheStatusBar)
 }
 
 TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
-    QStatusBar* Bar = Window->StatusBar();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
     Window->resize(600, Window->height()); // room for the whole notice
     for (int r = 0; r < 4; ++r)
         PaintRow(r, std::string(Picture[r]).substr(0, 4) + "?");
@@ -346,7 +370,8 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     PaintRow(3, Picture[3]);
     Settle();
     EXPECT_TRUE(View().Solved());
-    EXPECT_EQ(Bar->currentMessage(), "Solved! 3:07 since the puzzle was opened");
+    // The timer ran from the first painted cell on: the whole time here.
+    EXPECT_EQ(Bar->currentMessage(), "Solved! 3:07 since the puzzle was opened; your time 3:07");
 
     // Presses that leave it solved (a middle press changes nothing) bring no new notice.
     Bar->clearMessage();
@@ -354,21 +379,27 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
     Settle();
     EXPECT_EQ(Bar->currentMessage(), "");
 
-    // Unsolved and solved again: a new notice with the time so far.
+    // A board solved by hand takes no paint until a step makes it unsolved again.
     Paint(3, 4, '?');
+    Settle();
+    EXPECT_TRUE(View().Solved());
+    // Unsolved and solved again: a new notice with the time so far.
+    Window->mnuEditUndoClick();
     Settle();
     EXPECT_FALSE(View().Solved());
     Now += 60 * 60 * 1000; // an hour later
     Paint(3, 4, '#');
     Settle();
-    EXPECT_EQ(Bar->currentMessage(), "Solved! 1:03:07 since the puzzle was opened");
+    EXPECT_TRUE(Bar->currentMessage().startsWith(
+        "Solved! 1:03:07 since the puzzle was opened; your time 1:03:07"))
+        << Bar->currentMessage().toStdString();
 
     // A puzzle that comes up solved is not announced.
     Bar->clearMessage();
     TZyGame Copy;
     Copy.Assign(&Window->Game());
-    Window->Game().Assign(&Copy);
-    Window->StartPlay();
+    Window->Parts().Host->Assign(&Copy);
+    Window->Parts().Status->StartPlay();
     Settle();
     EXPECT_TRUE(View().Solved());
     EXPECT_EQ(Bar->currentMessage(), "");
@@ -377,8 +408,8 @@ TEST_F(BoardProgress, TheSolvedNoticeComesOncePerSolve) {
 // The position beside a message: both where the bar is wide enough, else the message alone
 // until it goes.
 TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
-    QStatusBar* Bar = Window->StatusBar();
-    QLabel* Position = Window->PositionLabel();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
+    QLabel* Position = Window->Parts().Status->PositionLabel();
     Window->resize(600, Window->height());
     for (int r = 0; r < 4; ++r)
         PaintRow(r, Picture[r]);
@@ -421,14 +452,15 @@ TEST_F(BoardProgress, ThePositionGivesWayToAMessageThatNeedsItsRoom) {
 // Where the window is too narrow for the whole notice, it says only that and when; with the
 // room back it says all again. A hint meanwhile is not touched.
 TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
-    QStatusBar* Bar = Window->StatusBar();
+    QStatusBar* Bar = Window->Parts().Status->Bar();
     const int Wide = 600;
     Window->resize(Wide, Window->height());
     Now += 65 * 1000;
     for (int r = 0; r < 4; ++r)
         PaintRow(r, Picture[r]);
     Settle();
-    const QString Whole = "Solved! 1:05 since the puzzle was opened";
+    // The timer started with the first cell: no time went by on it.
+    const QString Whole = "Solved! 1:05 since the puzzle was opened; your time 0:00";
     ASSERT_EQ(Bar->currentMessage().toStdString(), Whole.toStdString());
     const auto Shows = [&](const QString& Text) {
         return 6 + Bar->fontMetrics().horizontalAdvance(Text) <= Bar->width() - 12;
@@ -450,10 +482,10 @@ TEST_F(BoardProgress, TheSolvedNoticeShortensInANarrowWindow) {
 }
 
 TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
-    Window->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
+    Window->Parts().Drawing->StartDrawing(2, 2, {1, 0, 0, 1}, "Picture", true);
     Settle();
     EXPECT_FALSE(View().Solved());
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "");
     const TInk Ink = InkIn(GrabGrid(View()), RowClue(0));
     EXPECT_EQ(Ink.Dimmed, 0);
     EXPECT_GT(Ink.Dark, 3);
@@ -464,7 +496,7 @@ TEST_F(BoardProgress, DrawingShowsNeitherProgressNorNotice) {
 TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
     auto Window = ShowMainWindow();
     TBoardView& View = *Window->Grid();
-    const int Height = Window->BoardFontHeight();
+    const int Height = Window->Grid()->Options().FontHeight;
     const int RowClue = View.RowClueWidth();
     const int MinW = View.MinCellWidth();
     const int MinH = View.MinCellHeight();
@@ -478,35 +510,35 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
         QApplication::sendEvent(&View, &Event);
     };
     Wheel(120, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 15);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 15);
     EXPECT_GT(View.MinCellHeight(), MinH);
     EXPECT_GT(View.DefaultRowHeight(), MinH);
     EXPECT_GT(Window->width(), Size.width());
 
     QTest::keyClick(Window.get(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 18);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 18);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     // Half a notch does nothing yet; the second half makes a step.
     Wheel(-60, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     Wheel(-60, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
     Wheel(-240, Qt::ControlModifier); // at the smallest step already
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
     EXPECT_LT(View.MinCellHeight(), MinH);
     // The wheel without Ctrl does not zoom.
     Wheel(120, Qt::NoModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 8);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 8);
 
-    for (std::size_t i = 0; i < Window->ZoomSteps().size() + 2; ++i)
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size() + 2; ++i)
         Window->mnuViewZoominClick();
-    EXPECT_EQ(Window->BoardFontHeight(), Window->ZoomSteps().back());
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, TBoardLayout::ZoomSteps().back());
 
     QTest::keyClick(Window.get(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(Window->BoardFontHeight(), 12);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 12);
     EXPECT_EQ(View.RowClueWidth(), RowClue);
     EXPECT_EQ(View.MinCellWidth(), MinW);
     EXPECT_EQ(View.MinCellHeight(), MinH);
@@ -518,16 +550,16 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
 TEST(BoardZoom, TheDemoTitleStaysWhole) {
     auto Window = ShowMainWindow();
     TBoardView& View = *Window->Grid();
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i)
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i)
         Window->mnuViewZoomoutClick();
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
-        SCOPED_TRACE(Window->BoardFontHeight());
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i) {
+        SCOPED_TRACE(Window->Grid()->Options().FontHeight);
         const QFontMetrics Metrics(View.CanvasFont());
         EXPECT_EQ(LayoutTitle(Metrics, QStringLiteral("Demo"), View.CellRect(0, 0).width())
                       .join(QLatin1Char('|'))
                       .toStdString(),
                   "Demo");
-        if (Window->BoardFontHeight() <= 15) {
+        if (Window->Grid()->Options().FontHeight <= 15) {
             EXPECT_EQ(View.RowClueWidth(), 32 + 12) << "the Demo's clues are narrower";
         }
         Window->mnuViewZoominClick();
@@ -549,11 +581,11 @@ TEST(BoardZoom, NeighbouringNumbersStayApart) {
         return View.MinCellWidth() - QFontMetrics(View.CanvasFont()).horizontalAdvance("37");
     };
     EXPECT_EQ(Gap(), 2);
-    for (std::size_t i = 0; i < Window->ZoomSteps().size(); ++i) {
+    for (std::size_t i = 0; i < TBoardLayout::ZoomSteps().size(); ++i) {
         Window->mnuViewZoominClick();
         const int Digit = QFontMetrics(View.CanvasFont()).horizontalAdvance("0");
-        if (Window->BoardFontHeight() > 15) {
-            EXPECT_GE(Gap() * 3, Digit - 2) << Window->BoardFontHeight();
+        if (Window->Grid()->Options().FontHeight > 15) {
+            EXPECT_GE(Gap() * 3, Digit - 2) << Window->Grid()->Options().FontHeight;
         }
         EXPECT_GE(Gap(), 2);
     }

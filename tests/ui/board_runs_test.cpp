@@ -1,7 +1,13 @@
 // Playing by drag and by keyboard: runs of cells painted along one line, each run one step.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/status_messages.h"
 
-#include "ui/board_colors.h"
+#include "ui/board/board_colors.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,8 +38,8 @@ protected:
     }
 
     TBoardView& Grid() const { return *Window->Grid(); }
-    TZyGame& Game() const { return Window->Game(); }
-    QUndoStack& Undo() const { return *Window->UndoStack(); }
+    const TZyGame& Game() const { return Window->Game(); }
+    QUndoStack& Undo() const { return *Window->Parts().Runs->UndoStack(); }
     QPoint Cell(int r, int c) const {
         return Grid().BoardCellRect(r, c).center() + Grid().contentsRect().topLeft();
     }
@@ -169,24 +175,24 @@ TEST_F(BoardRuns, DragBeyondTheBoardStopsAtItsEdge) {
 TEST_F(BoardRuns, TheStatusBarShowsThePositionAndTheRunDuringADrag) {
     QTest::mousePress(&Grid(), Qt::LeftButton, {}, Cell(3, 2));
     QTest::mouseMove(&Grid(), Cell(3, 9));
-    EXPECT_EQ(Window->PositionLabel()->text(), "Row 4, column 10: 8 cells");
+    EXPECT_EQ(Window->Parts().Status->PositionLabel()->text(), "Row 4, column 10: 8 cells");
     QTest::mouseMove(&Grid(), Cell(3, 0));
-    EXPECT_EQ(Window->PositionLabel()->text(), "Row 4, column 1: 3 cells");
+    EXPECT_EQ(Window->Parts().Status->PositionLabel()->text(), "Row 4, column 1: 3 cells");
     QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, Cell(3, 0));
     // Without a button the mouse shows the cell it is over, and nothing off the cells; the
     // messages of the status bar stay.
-    Window->StatusBar()->showMessage("Message");
+    Window->Parts().Status->Bar()->showMessage("Message");
     const auto Hover = [&](QPoint Point) {
         QMouseEvent Move(QEvent::MouseMove, QPointF(Point), QPointF(Grid().mapToGlobal(Point)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&Grid(), &Move);
     };
     Hover(Cell(12, 6));
-    EXPECT_EQ(Window->PositionLabel()->text(), "Row 13, column 7");
+    EXPECT_EQ(Window->Parts().Status->PositionLabel()->text(), "Row 13, column 7");
     EXPECT_EQ(GrayCount(), 225 - 3);
     Hover(CellCentre(Grid(), 0, 0));
-    EXPECT_EQ(Window->PositionLabel()->text(), "");
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "Message");
+    EXPECT_EQ(Window->Parts().Status->PositionLabel()->text(), "");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Message");
 }
 
 TEST_F(BoardRuns, TheMiddleButtonDoesNotDrag) {
@@ -208,7 +214,7 @@ TEST_F(BoardRuns, TheLightsFollowOnceTheDragIsOver) {
 }
 
 TEST_F(BoardRuns, TheDrawingModeDrawsByDragAndTakesNoSteps) {
-    Window->StartDrawing(5, 5, std::vector<std::uint8_t>(25), "", true);
+    Window->Parts().Drawing->StartDrawing(5, 5, std::vector<std::uint8_t>(25), "", true);
     Drag(Qt::LeftButton, {Cell(1, 0), Cell(1, 4)});
     EXPECT_EQ(Line(skRow, 1), "#####");
     EXPECT_EQ(Game().Stripes(1, skRow).Text(), "5");
@@ -257,24 +263,24 @@ TEST_F(BoardRuns, KeysDuringADragLeaveItWhole) {
 TEST_F(BoardRuns, EscapeCancelsADrag) {
     Drag(Qt::LeftButton, {Cell(5, 5), Cell(5, 7)});
     const QString Saved = Dir.filePath("e.zyd");
-    Window->SetFileName(Saved);
-    ASSERT_TRUE(Window->SaveDocument(false));
-    ASSERT_FALSE(Window->Modified());
+    Window->Parts().Document->SetFileName(Saved);
+    ASSERT_TRUE(Window->Parts().Document->SaveDocument(false));
+    ASSERT_FALSE(Window->Parts().Document->Modified());
     // A right drag over the black cells and beyond, taken back.
     QTest::mousePress(&Grid(), Qt::RightButton, {}, Cell(5, 3));
     QTest::mouseMove(&Grid(), Cell(5, 9));
     EXPECT_EQ(Line(skRow, 5), "???.......?????");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     QTest::keyClick(&Grid(), Qt::Key_Escape);
     EXPECT_EQ(Line(skRow, 5), "?????###???????");
     QTest::mouseMove(&Grid(), Cell(5, 12));
     QTest::mouseRelease(&Grid(), Qt::RightButton, {}, Cell(5, 12));
     EXPECT_EQ(Line(skRow, 5), "?????###???????");
     EXPECT_EQ(GrayCount(), 225 - 3);
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->Parts().Document->Modified());
     EXPECT_EQ(Undo().count(), 1);
     EXPECT_FALSE(Undo().canRedo());
-    EXPECT_EQ(Window->PositionLabel()->text().indexOf(QStringLiteral("cells")), -1);
+    EXPECT_EQ(Window->Parts().Status->PositionLabel()->text().indexOf(QStringLiteral("cells")), -1);
     Window->mnuEditUndoClick();
     EXPECT_EQ(GrayCount(), 225);
     // Without a drag Escape does nothing to the board; the next drag is a drag again.
@@ -283,7 +289,7 @@ TEST_F(BoardRuns, EscapeCancelsADrag) {
     EXPECT_EQ(Line(skColumn, 0), "###????????????");
 
     // The drawing mode: the picture and its clues as before the drag.
-    Window->StartDrawing(3, 4, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "", true);
+    Window->Parts().Drawing->StartDrawing(3, 4, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "", true);
     QTest::mousePress(&Grid(), Qt::LeftButton, {}, Cell(1, 0));
     QTest::mouseMove(&Grid(), Cell(1, 3));
     EXPECT_EQ(Game().Stripes(1, skRow).Text(), "4");
@@ -421,7 +427,7 @@ TEST_F(BoardRuns, ArrowsMoveTheCursorAndControlJumpsFive) {
         EXPECT_EQ(Grid().CursorRow(), Case.Row);
         EXPECT_EQ(Grid().CursorCol(), Case.Col);
     }
-    EXPECT_EQ(Window->PositionLabel()->text(), "Row 1, column 14");
+    EXPECT_EQ(Window->Parts().Status->PositionLabel()->text(), "Row 1, column 14");
     EXPECT_EQ(GrayCount(), 225) << "moving paints nothing";
 }
 
@@ -488,7 +494,7 @@ TEST_F(BoardRuns, ShiftArrowsExtendTheLastKeysPaint) {
     Key(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(Line(skRow, 2), "?????###???????");
     EXPECT_EQ(Undo().count(), 1) << "a key and its extension are one step";
-    EXPECT_EQ(Window->PositionLabel()->text(), "Row 3, column 8");
+    EXPECT_EQ(Window->Parts().Status->PositionLabel()->text(), "Row 3, column 8");
     // Turning off the line starts a run of the same paint from the cell left.
     Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);

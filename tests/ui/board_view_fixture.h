@@ -1,8 +1,8 @@
 // A board view on its own, without a main window, showing the Demo puzzle.
 #pragma once
 
-#include "solver/zy_game.h"
-#include "ui/board_view.h"
+#include "solver/game/zy_game.h"
+#include "ui/board/board_view.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // the signals of presses.
 #include "tests/ui/board_view_fixture.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_view.h"
+#include "ui/board/board_view.h"
+#include "ui/window/game_host.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,10 @@
 // The File menu's document commands through the real dialogs and boxes: Open, New based on a
 // template, Save and Save as, the save-changes question, closing and Exit.
 #include "tests/ui/document_fixture.h"
-#include "ui/file_dialogs.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
 
 #include <QLineEdit>
 
@@ -34,7 +37,7 @@ TEST(DocumentNames, TheTemplateTestReadsTheLastExtensionCaseSensitively) {
         {"<no name>", false},
     };
     for (const auto& [Name, Template] : Cases)
-        EXPECT_EQ(TfrmDuRovaza::IsTemplateName(QString::fromUtf8(Name)), Template) << Name;
+        EXPECT_EQ(TDocumentCommands::IsTemplateName(QString::fromUtf8(Name)), Template) << Name;
 }
 
 TEST(DocumentDialogs, OfferDocumentsTemplatesAndAllFiles) {
@@ -81,8 +84,8 @@ TEST_F(DocumentTest, OpenLoadsTheChosenDocumentWithItsNameAndUnchanged) {
     // The board is laid out for the new puzzle: one clue row and column around 2 x 3 cells.
     EXPECT_EQ(Window->Grid()->RowCount(), 3);
     EXPECT_EQ(Window->Grid()->ColCount(), 4);
-    EXPECT_EQ(Window->FileName(), PathOf("cat.zyd"));
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("cat.zyd"));
+    EXPECT_FALSE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza - cat.zyd");
 }
 
@@ -113,7 +116,7 @@ TEST_F(DocumentTest, EveryRunStartsWithAnEmptyNameAndTheCommandsFilter) {
     EXPECT_EQ(Seen[1].TypedName, "");
     EXPECT_EQ(Seen[2].NameFilter, TemplateFilter);
     EXPECT_EQ(Seen[2].TypedName, "");
-    EXPECT_EQ(Window->FileName(), PathOf("cat.zyd"));
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("cat.zyd"));
 }
 
 TEST_F(DocumentTest, ATemplateOpensAsANewDocumentWithoutAName) {
@@ -137,8 +140,8 @@ TEST_F(DocumentTest, ATemplateOpensAsANewDocumentWithoutAName) {
         EXPECT_EQ(Script.Seen()[0].NameFilter, Case.Filter);
         EXPECT_EQ(Window->Game().Title(), Case.Title);
         EXPECT_EQ(Window->Game().Cells(0, 0), csBlack);
-        EXPECT_EQ(Window->FileName(), "<no name>");
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
+        EXPECT_FALSE(Window->Parts().Document->Modified());
         EXPECT_EQ(Window->windowTitle(), "Du Rovaza - <no name>");
 
         // Save does not write over the template: it asks for a name.
@@ -157,7 +160,7 @@ TEST_F(DocumentTest, ADocumentOpenedThroughTheTemplateCommandKeepsItsName) {
     Script.File(Choose(PathOf("cat.zyd")));
     Trigger("mnuFileNewTemplate");
     ASSERT_DONE(Script);
-    EXPECT_EQ(Window->FileName(), PathOf("cat.zyd"));
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("cat.zyd"));
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza - cat.zyd");
 }
 
@@ -220,8 +223,8 @@ TEST_F(DocumentTest, AFileThatCannotBeReadLeavesTheOpenPuzzleItsNameAndItsMark) 
         EXPECT_EQ(Window->Game().Cells(0, 0), csBlack);
         EXPECT_EQ(Window->Game().Cells(1, 1), csBlack);
         EXPECT_EQ(Window->Grid()->ColCount(), 4);
-        EXPECT_EQ(Window->FileName(), PathOf("cat.zyd"));
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("cat.zyd"));
+        EXPECT_TRUE(Window->Parts().Document->Modified());
         EXPECT_EQ(Window->windowTitle(), "Du Rovaza + cat.zyd");
     }
     EXPECT_EQ(ReadBytes("cat.zyd"), Cat);
@@ -259,7 +262,7 @@ TEST_F(DocumentTest, TheDialogsRefuseANameInAFolderThatDoesNotExist) {
                                                     "and try again.");
             // The dialog stayed open for another name.
             EXPECT_EQ(Script.Seen()[2].ObjectName, Script.Seen()[0].ObjectName);
-            EXPECT_EQ(Window->FileName(), "<no name>");
+            EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
             EXPECT_EQ(Window->Game().Title(), "Demo");
         }
     }
@@ -278,8 +281,8 @@ TEST_F(DocumentTest, SaveWithoutANameAsksForOneAndCancelChangesNothing) {
     EXPECT_EQ(Dialog.Mode, QFileDialog::AcceptSave);
     EXPECT_EQ(Dialog.NameFilter, DocumentFilter);
     EXPECT_EQ(Dialog.TypedName, "");
-    EXPECT_EQ(Window->FileName(), "<no name>");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza + <no name>");
     EXPECT_TRUE(Files().isEmpty());
 }
@@ -298,10 +301,10 @@ TEST_F(DocumentTest, SaveAsAddsTheDefaultExtensionToANameWithoutOne) {
         Trigger("mnuFileSaveas");
         ASSERT_DONE(Script);
         EXPECT_EQ(ReadBytes(Saved), GameText());
-        EXPECT_EQ(Window->FileName(), PathOf(Saved));
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), PathOf(Saved));
+        EXPECT_FALSE(Window->Parts().Document->Modified());
         EXPECT_EQ(Window->windowTitle(), QStringLiteral("Du Rovaza - ") + Saved);
-        Window->Game().Clear();
+        Window->Parts().Host->Clear();
     }
     EXPECT_EQ(Files(), (QStringList{"cat.txt", "cat.zyd", "dog.zyt"}));
 }
@@ -317,8 +320,8 @@ TEST_F(DocumentTest, SaveAsAsksBeforeReplacingAFile) {
     EXPECT_TRUE(Refuse.Seen()[1].Text.startsWith("cat.zyd already exists."));
     EXPECT_EQ(Refuse.Seen()[2].ObjectName, "dlgSave");
     EXPECT_EQ(ReadBytes("cat.zyd"), Old);
-    EXPECT_EQ(Window->FileName(), "<no name>");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 
     TModalScript Replace;
     Replace.File(Choose(PathOf("cat.zyd"))).Box(Press(QMessageBox::Yes));
@@ -453,7 +456,7 @@ TEST_P(EndTest, AsksWhetherToSaveAChangedDocument) {
     EXPECT_EQ(ReadBytes("new.zyd"),
               Case.File == TEndCase::SavedToNew ? Painted : QByteArray("<missing>"));
     if (!Ended) {
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_TRUE(Window->Parts().Document->Modified());
         EXPECT_EQ(GameText(), Painted);
     }
     // The program ends without a second question.
@@ -510,7 +513,7 @@ TEST_F(DocumentTest, AFailedSaveKeepsThePreviousFileAndTheChangedDocument) {
         EXPECT_EQ(Error.Buttons, QMessageBox::Ok);
         EXPECT_EQ(ReadBytes("cat.zyd"), Cat);
         EXPECT_EQ(Files(), QStringList{"cat.zyd"});
-        EXPECT_EQ(Window->FileName(), PathOf("cat.zyd"));
+        EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("cat.zyd"));
         EXPECT_EQ(Window->windowTitle(), "Du Rovaza + cat.zyd");
     }
     // Once the disk works again, Save writes.
@@ -535,8 +538,8 @@ TEST_F(DocumentTest, ASaveIntoAFolderThatBecameAFileFails) {
     ASSERT_DONE(Script);
     EXPECT_EQ(Script.Seen()[0].Text, "Error saving file cat.zyd");
     EXPECT_EQ(ReadBytes("sub"), "now a file");
-    EXPECT_EQ(Window->FileName(), PathOf("sub/cat.zyd"));
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("sub/cat.zyd"));
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 }
 
 TEST_F(DocumentTest, AFailedSaveAsKeepsTheNewNameAndTheMark) {
@@ -547,7 +550,7 @@ TEST_F(DocumentTest, AFailedSaveAsKeepsTheNewNameAndTheMark) {
     Trigger("mnuFileSaveas");
     ASSERT_DONE(Script);
     EXPECT_EQ(Script.Seen()[1].Text, "Error saving file new.zyd");
-    EXPECT_EQ(Window->FileName(), PathOf("new.zyd"));
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("new.zyd"));
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza + new.zyd");
     EXPECT_TRUE(Files().isEmpty());
 }
@@ -601,15 +604,15 @@ TEST_F(DocumentTest, LoadDocumentOpensAFileAsOpenDoes) {
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.File);
         // A changed puzzle is replaced without a question: nothing else is open at start.
-        Window->SetModified(true);
+        Window->Parts().Document->SetModified(true);
         TModalScript Script;
-        Window->LoadDocument(PathOf(Case.File));
+        Window->Parts().Document->LoadDocument(PathOf(Case.File));
         ASSERT_DONE(Script);
         EXPECT_EQ(Window->Game().Title(), Case.Title);
         EXPECT_EQ(Window->Game().Cells(0, 0), csBlack);
         EXPECT_EQ(Window->Grid()->ColCount(), 4);
-        EXPECT_EQ(Window->FileName(), Case.FileName);
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), Case.FileName);
+        EXPECT_FALSE(Window->Parts().Document->Modified());
         EXPECT_EQ(Window->windowTitle(), Case.Caption);
     }
 }
@@ -625,13 +628,13 @@ TEST_F(DocumentTest, LoadDocumentReportsAnUnreadableFileAndKeepsTheDemo) {
         SCOPED_TRACE(File);
         TModalScript Script;
         Script.Box(Press(QMessageBox::Ok));
-        Window->LoadDocument(PathOf(File));
+        Window->Parts().Document->LoadDocument(PathOf(File));
         ASSERT_DONE(Script);
         EXPECT_EQ(Script.Seen()[0].Title, "Warning");
         EXPECT_EQ(Script.Seen()[0].Text, Message);
         EXPECT_EQ(GameText(), Demo);
-        EXPECT_EQ(Window->FileName(), "<no name>");
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
+        EXPECT_FALSE(Window->Parts().Document->Modified());
         EXPECT_EQ(Window->windowTitle(), "Du Rovaza - <no name>");
     }
 }

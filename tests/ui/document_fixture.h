@@ -6,6 +6,8 @@
 #include "model/zy_definition.h"
 #include "tests/ui/modal_script.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -72,16 +74,16 @@ protected:
         Script.File(Choose(PathOf(Name)));
         Trigger("mnuFileOpen");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
-        ASSERT_EQ(Window->FileName(), PathOf(Name));
+        ASSERT_EQ(Window->Parts().Document->FileName(), PathOf(Name));
     }
     // Paints a gray board cell black with a left press: the document is modified.
     void Paint(int Row, int Col) {
-        const int L = Window->LightsShown() ? 1 : 0;
+        const int L = Window->Grid()->Options().LightsShown() ? 1 : 0;
         ASSERT_EQ(Window->Game().Cells(Row, Col), csGray);
         Click(*Window->Grid(), CellCentre(*Window->Grid(), Col + 1 + L, Row + 1 + L),
               Qt::LeftButton);
         ASSERT_EQ(Window->Game().Cells(Row, Col), csBlack);
-        ASSERT_TRUE(Window->Modified());
+        ASSERT_TRUE(Window->Parts().Document->Modified());
     }
 
     // Runs File|Exit inside the application's event loop, as the program does; answers

@@ -6,11 +6,17 @@
 #include "solver/full_solver.h"
 #include "tests/ui/document_fixture.h"
 #include "tests/ui/house_picture.h"
-#include "ui/exchange_files.h"
-#include "ui/image_import.h"
-#include "ui/live_verdict.h"
-#include "ui/main_window.h"
-#include "ui/picture_size_dialog.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/picture_size_dialog.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/exchange/image_import.h"
+#include "ui/solving/live_verdict.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/main_window.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/solve_commands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,11 +56,11 @@ protected:
     QString Verdict() {
         QElapsedTimer Clock;
         Clock.start();
-        while (Window->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-            Window->VerdictRunner()->WaitForRuns();
+        while (Window->Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
+            Window->Parts().Drawing->VerdictRunner()->WaitForRuns();
             QCoreApplication::processEvents();
         }
-        return Window->VerdictLabel()->text();
+        return Window->Parts().Drawing->VerdictLabel()->text();
     }
     // The ringed cells as a picture, '*' ringed, '.' not, rows ended by ','.
     std::string Marks() const {
@@ -66,7 +72,7 @@ protected:
         return Text;
     }
     void Press(int Row, int Col, Qt::MouseButton Button = Qt::LeftButton) {
-        const int L = Window->LightsShown() ? 1 : 0;
+        const int L = Window->Grid()->Options().LightsShown() ? 1 : 0;
         Click(*Window->Grid(), CellCentre(*Window->Grid(), Col + 1 + L, Row + 1 + L), Button);
     }
     // File | New | Draw picture of Rows x Cols.
@@ -84,14 +90,14 @@ protected:
         });
         Trigger("mnuFileNewDraw");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
-        ASSERT_TRUE(Window->Drawing());
+        ASSERT_TRUE(Window->Parts().Drawing->Active());
     }
 };
 
 TEST_F(DrawingMode, PressesDrawTheCluesAndTheVerdictFollows) {
     NewDrawing(3, 4);
     EXPECT_EQ(BoardText(Window->Game()), "----,----,----,");
-    EXPECT_TRUE(Window->VerdictLabel()->isVisible());
+    EXPECT_TRUE(Window->Parts().Drawing->VerdictLabel()->isVisible());
     EXPECT_EQ(Verdict(), "Unique: line logic alone");
 
     // Two cells on a diagonal: the clues allow the other diagonal too.
@@ -103,7 +109,7 @@ TEST_F(DrawingMode, PressesDrawTheCluesAndTheVerdictFollows) {
     EXPECT_EQ(Marks(), "**..,**..,....,");
     // The window, at its least size for this small picture, shows the verdict in full.
     QCoreApplication::processEvents();
-    const QLabel* Label = Window->VerdictLabel();
+    const QLabel* Label = Window->Parts().Drawing->VerdictLabel();
     EXPECT_GE(Label->width(), Label->fontMetrics().horizontalAdvance(Label->text()));
     EXPECT_LE(Label->mapTo(Window.get(), QPoint(Label->width(), 0)).x(), Window->width());
 
@@ -129,13 +135,13 @@ TEST_F(DrawingMode, UseAsPuzzleKeepsTheCluesAndClearsTheBoard) {
     Press(1, 2);
     Verdict();
     Trigger("mnuGamePictureUse");
-    EXPECT_FALSE(Window->Drawing());
-    EXPECT_FALSE(Window->VerdictLabel()->isVisible());
+    EXPECT_FALSE(Window->Parts().Drawing->Active());
+    EXPECT_FALSE(Window->Parts().Drawing->VerdictLabel()->isVisible());
     EXPECT_EQ(Clues(Window->Game(), skRow), "2|1");
     EXPECT_EQ(Clues(Window->Game(), skColumn), "1|1|1");
     EXPECT_EQ(BoardText(Window->Game()), "???,???,");
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Marks(), "");
     // Presses play again.
     Press(0, 0);
@@ -151,10 +157,10 @@ TEST_F(DrawingMode, EditPictureStartsFromTheSolutionAndCancelRestoresEverything)
         Trigger("mnuGameClear");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
-    ASSERT_FALSE(Window->Modified());
+    ASSERT_FALSE(Window->Parts().Document->Modified());
     const QByteArray Before = GameText();
     Trigger("mnuGamePictureEdit");
-    ASSERT_TRUE(Window->Drawing());
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
     // Rows "2" and "1" over three columns of "1": two pictures fit; the first solution found
     // is the picture, and the rings show the four cells the other one changes.
     const std::string Board = BoardText(Window->Game());
@@ -163,14 +169,14 @@ TEST_F(DrawingMode, EditPictureStartsFromTheSolutionAndCancelRestoresEverything)
     EXPECT_EQ(Marks(), "*.*,*.*,");
     EXPECT_EQ(Window->Game().Title(), "Open");
 
-    Window->InvertPicture();
-    Window->ShiftPicture(0, 1);
+    Window->Parts().Drawing->InvertPicture();
+    Window->Parts().Drawing->ShiftPicture(0, 1);
     EXPECT_NE(GameText(), Before);
     Trigger("mnuGamePictureCancel");
-    EXPECT_FALSE(Window->Drawing());
+    EXPECT_FALSE(Window->Parts().Drawing->Active());
     EXPECT_EQ(GameText(), Before);
-    EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("open.zyd"));
+    EXPECT_FALSE(Window->Parts().Document->Modified());
     EXPECT_EQ(Marks(), "");
 }
 
@@ -184,7 +190,7 @@ TEST_F(DrawingMode, UseAsPuzzleOnTheOpenPuzzleIsOneUndoableStep) {
     const QSize OpenedMinimum = Window->minimumSize();
     Paint(1, 1);
     Trigger("mnuFileSave");
-    ASSERT_FALSE(Window->Modified());
+    ASSERT_FALSE(Window->Parts().Document->Modified());
     Paint(0, 1);
     const QByteArray Played = GameText();
     auto Mark = [this] { return Window->windowTitle().mid(10, 1).toStdString(); };
@@ -200,17 +206,17 @@ TEST_F(DrawingMode, UseAsPuzzleOnTheOpenPuzzleIsOneUndoableStep) {
 
     // The picture is the board: "##-,-#-,"; a column more and a cell in it.
     Trigger("mnuGamePictureEdit");
-    ASSERT_TRUE(Window->Drawing());
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
     Trigger("mnuGamePictureAddRight");
     Press(1, 3);
     EXPECT_EQ(BoardText(Window->Game()), "##--,-#-#,");
     Trigger("mnuGamePictureUse");
-    ASSERT_FALSE(Window->Drawing());
+    ASSERT_FALSE(Window->Parts().Drawing->Active());
     const QByteArray Picture = GameText();
     EXPECT_EQ(Clues(Window->Game(), skRow), "2|1 1");
     EXPECT_EQ(Clues(Window->Game(), skColumn), "1|2||1");
     EXPECT_EQ(BoardText(Window->Game()), "????,????,");
-    EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("open.zyd"));
     EXPECT_EQ(Mark(), "+");
     EXPECT_TRUE(Enabled("mnuEditUndo"));
     EXPECT_FALSE(Enabled("mnuEditRedo"));
@@ -312,15 +318,15 @@ TEST_F(DrawingMode, ANewPictureStartsWithoutSteps) {
         Open("open.zyd");
         Paint(1, 1);
         Trigger("mnuFileSave");
-        ASSERT_GT(Window->UndoStack()->count(), 0);
+        ASSERT_GT(Window->Parts().Runs->UndoStack()->count(), 0);
         Start();
-        ASSERT_TRUE(Window->Drawing());
+        ASSERT_TRUE(Window->Parts().Drawing->Active());
         Press(1, 2);
         Trigger("mnuGamePictureUse");
-        EXPECT_EQ(Window->UndoStack()->count(), 0);
+        EXPECT_EQ(Window->Parts().Runs->UndoStack()->count(), 0);
         EXPECT_FALSE(Window->findChild<QAction*>("mnuEditUndo")->isEnabled());
-        EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+        EXPECT_TRUE(Window->Parts().Document->Modified());
         EXPECT_EQ(Window->Game().StripeCount(skColumn), 4);
     }
 }
@@ -343,13 +349,14 @@ TEST_F(DrawingMode, SolveAndCheckWaitForTheDrawingToEnd) {
         EXPECT_FALSE(Item(Name)->isEnabled());
         Trigger(Name);
     }
-    for (const TFullSolveResult& Run : {Window->SolveBoard(), Window->CheckPuzzle()}) {
+    for (const TFullSolveResult& Run :
+         {Window->Parts().Solving->SolveBoard(), Window->Parts().Solving->CheckPuzzle()}) {
         EXPECT_EQ(Run.Verdict, TSolveVerdict::Stopped);
         EXPECT_EQ(Run.StopReason, "drawing");
     }
     EXPECT_EQ(BoardText(Window->Game()), Picture);
     EXPECT_EQ(Marks(), Rings);
-    EXPECT_TRUE(Window->Drawing());
+    EXPECT_TRUE(Window->Parts().Drawing->Active());
 
     // Once the picture is the puzzle, Solve fills in the cells both solutions share.
     Trigger("mnuGamePictureUse");
@@ -361,23 +368,23 @@ TEST_F(DrawingMode, SolveAndCheckWaitForTheDrawingToEnd) {
 }
 
 TEST_F(DrawingMode, InvertAndShift) {
-    Window->StartDrawing(2, 3, {1, 0, 0, 1, 1, 0}, "P", true);
-    Window->InvertPicture();
+    Window->Parts().Drawing->StartDrawing(2, 3, {1, 0, 0, 1, 1, 0}, "P", true);
+    Window->Parts().Drawing->InvertPicture();
     EXPECT_EQ(BoardText(Window->Game()), "-##,--#,");
     EXPECT_EQ(Clues(Window->Game(), skRow), "2|1");
     struct TCase {
         int DRow, DCol;
         const char* Board;
     };
-    Window->CancelDrawing();
+    Window->Parts().Drawing->CancelDrawing();
     // From "-##,--#,": what leaves at an edge is lost, the other edge comes in white.
     for (const TCase& Case : {TCase{0, 1, "--#,---,"}, TCase{0, -1, "##-,-#-,"},
                               TCase{1, 0, "---,-##,"}, TCase{-1, 0, "--#,---,"}}) {
         SCOPED_TRACE(std::to_string(Case.DRow) + "," + std::to_string(Case.DCol));
-        Window->StartDrawing(2, 3, {0, 1, 1, 0, 0, 1}, "P", true);
-        Window->ShiftPicture(Case.DRow, Case.DCol);
+        Window->Parts().Drawing->StartDrawing(2, 3, {0, 1, 1, 0, 0, 1}, "P", true);
+        Window->Parts().Drawing->ShiftPicture(Case.DRow, Case.DCol);
         EXPECT_EQ(BoardText(Window->Game()), Case.Board);
-        Window->CancelDrawing();
+        Window->Parts().Drawing->CancelDrawing();
     }
 }
 
@@ -403,9 +410,9 @@ TEST_F(DrawingMode, ResizeAtEachEdge) {
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Item);
-        Window->StartDrawing(2, 3, {0, 1, 1, 0, 0, 1}, "P", true);
+        Window->Parts().Drawing->StartDrawing(2, 3, {0, 1, 1, 0, 0, 1}, "P", true);
         Trigger(Case.Item);
-        EXPECT_TRUE(Window->Drawing());
+        EXPECT_TRUE(Window->Parts().Drawing->Active());
         EXPECT_EQ(BoardText(Window->Game()), Case.Board);
         EXPECT_EQ(Clues(Window->Game(), skRow), Case.Rows);
         EXPECT_EQ(Clues(Window->Game(), skColumn), Case.Cols);
@@ -416,7 +423,7 @@ TEST_F(DrawingMode, ResizeAtEachEdge) {
         EXPECT_EQ(Window->Grid()->ColCount(),
                   Window->Grid()->ColToGrid(Window->Game().StripeCount(skColumn)));
         EXPECT_EQ(Verdict(), "Unique: line logic alone");
-        Window->CancelDrawing();
+        Window->Parts().Drawing->CancelDrawing();
     }
 }
 
@@ -425,7 +432,7 @@ TEST_F(DrawingMode, ResizeKeepsDrawingAndTheVerdictAndRingsFollow) {
     Open("open.zyd");
     const QByteArray Before = GameText();
     // A diagonal pair: two solutions over all four cells.
-    Window->StartDrawing(2, 2, {1, 0, 0, 1}, "D", false);
+    Window->Parts().Drawing->StartDrawing(2, 2, {1, 0, 0, 1}, "D", false);
     EXPECT_EQ(Verdict(), "Not unique: 4 cells could be otherwise");
     EXPECT_EQ(Marks(), "**,**,");
 
@@ -457,9 +464,10 @@ TEST_F(DrawingMode, ResizeKeepsDrawingAndTheVerdictAndRingsFollow) {
     EXPECT_FALSE(Enabled("mnuGamePictureRemoveBottom"));
     EXPECT_TRUE(Enabled("mnuGamePictureRemoveLeft"));
     EXPECT_TRUE(Enabled("mnuGamePictureAddTop"));
-    EXPECT_FALSE(Window->ResizePicture(-1, 0, 0, 0));
-    EXPECT_FALSE(Window->ResizePicture(1, -2, 0, 0)); // would remove more than there is
-    EXPECT_FALSE(Window->ResizePicture(0, 0, MaxStripeCount, 0));
+    EXPECT_FALSE(Window->Parts().Drawing->ResizePicture(-1, 0, 0, 0));
+    EXPECT_FALSE(
+        Window->Parts().Drawing->ResizePicture(1, -2, 0, 0)); // would remove more than there is
+    EXPECT_FALSE(Window->Parts().Drawing->ResizePicture(0, 0, MaxStripeCount, 0));
     EXPECT_EQ(BoardText(Window->Game()), "###,");
 
     // Cancel brings back the open puzzle at its own size.
@@ -479,7 +487,7 @@ TEST_F(DrawingMode, OtherCommandsLeaveTheDrawingOnlyWhenTold) {
     Paint(1, 1);
     const QByteArray Painted = GameText();
     Trigger("mnuGamePictureEdit");
-    ASSERT_TRUE(Window->Drawing());
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
     const char* const Off[] = {"mnuFileSave", "mnuFileSaveas", "mnuFileRedesign", "mnuGameClear",
                                "mnuGameAuto", "mnuGameSolve",  "mnuGameCheck"};
     auto Enabled = [this](const char* Name) {
@@ -497,9 +505,9 @@ TEST_F(DrawingMode, OtherCommandsLeaveTheDrawingOnlyWhenTold) {
         Script.Box(::Press(QMessageBox::Cancel));
         Trigger("mnuFileOpen");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
-        EXPECT_EQ(Script.Seen()[0].Text, TfrmDuRovaza::LeaveDrawingQuestion);
+        EXPECT_EQ(Script.Seen()[0].Text, TDrawingMode::LeaveDrawingQuestion);
     }
-    EXPECT_TRUE(Window->Drawing());
+    EXPECT_TRUE(Window->Parts().Drawing->Active());
     EXPECT_EQ(BoardText(Window->Game()), Drawn);
 
     // Yes: the painted puzzle from before is back and asks to be saved; No, and the other
@@ -513,8 +521,8 @@ TEST_F(DrawingMode, OtherCommandsLeaveTheDrawingOnlyWhenTold) {
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
         EXPECT_EQ(Script.Seen()[1].Text, "Save changes to puzzle open.zyd first?");
     }
-    EXPECT_FALSE(Window->Drawing());
-    EXPECT_FALSE(Window->VerdictLabel()->isVisible());
+    EXPECT_FALSE(Window->Parts().Drawing->Active());
+    EXPECT_FALSE(Window->Parts().Drawing->VerdictLabel()->isVisible());
     EXPECT_EQ(Window->Game().Title(), "Other");
     EXPECT_EQ(ReadBytes("open.zyd"), WriteDocument("check.zyd", "Open"));
     EXPECT_NE(GameText(), Painted);
@@ -548,17 +556,17 @@ TEST_F(DrawingMode, DrawAHouseMakeItUniqueUseItSaveExportAndImportIt) {
     Press(19, 19);
     EXPECT_EQ(Verdict(), "Unique: line logic alone");
     EXPECT_EQ(Marks(), "");
-    EXPECT_EQ(Window->Picture(), Picture);
+    EXPECT_EQ(Window->Parts().Drawing->Picture(), Picture);
     TZyDefinition Expected;
     SetPictureClues(Expected, N, N, Picture);
     EXPECT_EQ(Clues(Window->Game(), skRow), Clues(Expected, skRow));
     EXPECT_EQ(Clues(Window->Game(), skColumn), Clues(Expected, skColumn));
 
     Trigger("mnuGamePictureUse");
-    ASSERT_FALSE(Window->Drawing());
+    ASSERT_FALSE(Window->Parts().Drawing->Active());
     EXPECT_EQ(Clues(Window->Game(), skRow), Clues(Expected, skRow));
     EXPECT_EQ(BoardText(Window->Game()).find_first_not_of("?,"), std::string::npos);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 
     {
         TModalScript Script;
@@ -566,8 +574,8 @@ TEST_F(DrawingMode, DrawAHouseMakeItUniqueUseItSaveExportAndImportIt) {
         Trigger("mnuFileSaveas");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
-    EXPECT_EQ(Window->FileName(), PathOf("house.zyd"));
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("house.zyd"));
+    EXPECT_FALSE(Window->Parts().Document->Modified());
     EXPECT_EQ(ReadBytes("house.zyd"), GameText());
 
     for (const auto& [Entry, Name] : {std::pair{1, "house.non"}, std::pair{3, "house.pdf"}}) {
@@ -581,7 +589,7 @@ TEST_F(DrawingMode, DrawAHouseMakeItUniqueUseItSaveExportAndImportIt) {
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
     EXPECT_TRUE(ReadBytes("house.pdf").startsWith("%PDF-"));
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->Parts().Document->Modified());
 
     // Back in through Import: the same clues, as a new document, and its one solution is the
     // house.
@@ -591,8 +599,8 @@ TEST_F(DrawingMode, DrawAHouseMakeItUniqueUseItSaveExportAndImportIt) {
         Trigger("mnuFileImport");
         ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     }
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Clues(Window->Game(), skRow), Clues(Expected, skRow));
     EXPECT_EQ(Clues(Window->Game(), skColumn), Clues(Expected, skColumn));
     TZyGame Saved;

@@ -7,9 +7,12 @@
 // Runs headless (offscreen) unless a platform was chosen. Ends with exit code 1, writing
 // nothing, when the verdict or the rings are not the ones this picture is known to give.
 #include "tests/ui/house_picture.h"
-#include "ui/live_verdict.h"
-#include "ui/main_window.h"
-#include "ui/zy_application.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/solving/live_verdict.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/main_window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,17 +31,18 @@ int main(int argc, char** argv) {
     }
     TfrmDuRovaza Window;
     Window.show();
-    Window.StartDrawing(HouseSize, HouseSize, AmbiguousHousePicture(), "House", true);
+    Window.Parts().Drawing->StartDrawing(HouseSize, HouseSize, AmbiguousHousePicture(), "House",
+                                         true);
     QElapsedTimer Clock;
     Clock.start();
-    while (Window.VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-        Window.VerdictRunner()->WaitForRuns();
+    while (Window.Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
+        Window.Parts().Drawing->VerdictRunner()->WaitForRuns();
         QCoreApplication::processEvents();
     }
     // Paint events still pending go before the grab.
     QCoreApplication::processEvents();
 
-    const QString Verdict = Window.VerdictLabel()->text();
+    const QString Verdict = Window.Parts().Drawing->VerdictLabel()->text();
     std::vector<std::uint8_t> Expected(static_cast<std::size_t>(HouseSize) * HouseSize, 0);
     for (int r : {8, HouseSize - 1})
         for (int c : {0, HouseSize - 1})

@@ -56,7 +56,10 @@ for display in "" "QT_QPA_PLATFORM=offscreen"; do
     check "help ($where)" 0 "durovaza \[options\] \[FILE\]\$" "" $display -- --help
     check "help lists --version ($where)" 0 "^ *-v, --version" "" $display -- -h
     check "unknown option ($where)" 2 "" "^durovaza: Unknown option 'bogus'\.\$" $display -- --bogus
-    check "two files ($where)" 2 "" "^durovaza: one FILE at most, 2 given\$" $display -- a.zyd b.zyd
+    check "two files ($where)" 2 "" "^durovaza: one FILE at most, 2 given\$" $display -- a.zyd b.zyd    # The user's language: the program's own texts and Qt's ("Usage:") are translated.
+    check "Dutch help ($where)" 0 "^Gebruik: .*durovaza \[opties\] \[BESTAND\]\$" "" LANGUAGE=nl LANG=nl_NL.UTF-8 $display -- --help
+    check "German error ($where)" 2 "" "^durovaza: höchstens eine DATEI, 2 angegeben\$" LANGUAGE=de LANG=de_DE.UTF-8 $display -- a.zyd b.zyd
+    check "English where no translation fits ($where)" 0 "durovaza \[options\] \[FILE\]\$" "" LANGUAGE=fr LANG=fr_FR.UTF-8 $display -- --help
 done
 # The toolkit's own options are taken out before the program reads its arguments.
 check "toolkit option" 0 "^durovaza $escaped_version\$" "" QT_QPA_PLATFORM=offscreen -- \

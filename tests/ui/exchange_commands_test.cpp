@@ -2,13 +2,22 @@
 // dialog, and .non, the board as PNG and the empty puzzle as PDF out.
 #include "model/non_file.h"
 #include "tests/ui/document_fixture.h"
-#include "ui/exchange_files.h"
-#include "ui/image_import.h"
-#include "ui/main_window.h"
-#include "ui/puzzle_sheet.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_view.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/exchange/image_import.h"
+#include "ui/exchange/puzzle_sheet.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/main_window.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +51,7 @@ TEST_F(ExchangeCommands, ImportedPuzzlesAreUnnamedModifiedDocuments) {
     for (const char* Name : {"cat.non", "cat.xml"}) {
         SCOPED_TRACE(Name);
         TModalScript Script;
-        if (Window->Modified())
+        if (Window->Parts().Document->Modified())
             Script.Box(Press(QMessageBox::No)); // the question about the previous import
         Script.File(Choose(PathOf(Name)));
         Trigger("mnuFileImport");
@@ -51,8 +60,8 @@ TEST_F(ExchangeCommands, ImportedPuzzlesAreUnnamedModifiedDocuments) {
         EXPECT_EQ(Clues(Window->Game(), skRow), "1 1|3");
         EXPECT_EQ(Clues(Window->Game(), skColumn), "2|1|2");
         EXPECT_TRUE(AllGray(Window->Game()));
-        EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+        EXPECT_TRUE(Window->Parts().Document->Modified());
     }
 }
 
@@ -63,7 +72,9 @@ TEST_F(ExchangeCommands, AFileThatCannotBeImportedIsReportedAndChangesNothing) {
     WriteBytes("bad.non", "width 3\nheight 2\nrows\n1,1\n4\ncolumns\n2\n1\n2\n");
     WriteBytes("noise.png", "not a picture at all");
     const std::vector<std::pair<QString, QString>> Cases = {
-        {"bad.non", "Error opening file bad.non\nLine 5: n (0) must be greater equal k (1)."},
+        // A refused clue text is said plainly above the model's message.
+        {"bad.non", "Error opening file bad.non\nRow 2: the clue 4 needs 4 cells, the row has "
+                    "3.\nLine 5: n (0) must be greater equal k (1)."},
         {"noise.png", "Error opening file noise.png\nNot a puzzle or a picture: "},
     };
     for (const auto& [Name, Message] : Cases) {
@@ -77,8 +88,8 @@ TEST_F(ExchangeCommands, AFileThatCannotBeImportedIsReportedAndChangesNothing) {
             << Script.Seen()[1].Text.toStdString();
         EXPECT_EQ(Script.Seen()[1].Title, "Warning");
         EXPECT_EQ(GameText(), Before);
-        EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("open.zyd"));
+        EXPECT_FALSE(Window->Parts().Document->Modified());
     }
 }
 
@@ -105,14 +116,14 @@ TEST_F(ExchangeCommands, APictureBecomesAPuzzleThroughTheImportDialog) {
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Rows, 2);
     // The picture opens in the drawing mode; used as the puzzle it gives the clues.
-    ASSERT_TRUE(Window->Drawing());
-    Window->UsePicture();
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
+    Window->Parts().Drawing->UsePicture();
     EXPECT_EQ(Window->Game().Title(), "pic");
     EXPECT_EQ(Clues(Window->Game(), skRow), "2|2");
     EXPECT_EQ(Clues(Window->Game(), skColumn), "2|2||");
     EXPECT_TRUE(AllGray(Window->Game()));
-    EXPECT_EQ(Window->FileName(), TfrmDuRovaza::NoName);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), TDocumentCommands::NoName);
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 }
 
 TEST(ImageImport, ThresholdAndAspect) {
@@ -170,15 +181,128 @@ TEST_F(ExchangeCommands, ExportWritesTheChosenFormatAndLeavesTheDocument) {
     EXPECT_EQ(Board, Window->Grid()->grab().toImage().convertToFormat(Board.format()));
     EXPECT_TRUE(ReadBytes("sheet.PDF").startsWith("%PDF-"));
     EXPECT_GT(ReadBytes("sheet.PDF").size(), 1000);
-    EXPECT_EQ(Window->FileName(), PathOf("open.zyd"));
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("open.zyd"));
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 
     // A file that cannot be written is reported.
     TModalScript Script;
     Script.Box(Press(QMessageBox::Ok));
-    EXPECT_FALSE(Window->ExportFile(PathOf("no/such/folder/x.pdf"), TExportFormat::Pdf));
+    EXPECT_FALSE(
+        Window->Parts().Exchange->ExportFile(PathOf("no/such/folder/x.pdf"), TExportFormat::Pdf));
     ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Script.Seen()[0].Text, "Error exporting file x.pdf");
+}
+
+TEST(ExportTarget, ATypedExtensionOfAFormatPicksThatFormat) {
+    using F = TExportFormat;
+    const struct {
+        const char* Typed;
+        F Chosen;
+        TExportTarget Expected;
+    } Cases[] = {
+        {"/d/knot-board.png", F::Non, {"/d/knot-board.png", F::Png}},
+        {"/d/knot.PDF", F::Png, {"/d/knot.PDF", F::Pdf}},
+        {"/d/knot.Non", F::Pdf, {"/d/knot.Non", F::Non}},
+        {"/d/knot", F::Png, {"/d/knot.png", F::Png}},
+        {"/d/knot.txt", F::Pdf, {"/d/knot.txt.pdf", F::Pdf}},
+        {"/d/knot.pngx", F::Non, {"/d/knot.pngx.non", F::Non}},
+        {"/d/knot.xml", F::Non, {"/d/knot.xml.non", F::Non}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        const TExportTarget Target = ExportTarget(QString::fromUtf8(Case.Typed), Case.Chosen);
+        EXPECT_EQ(Target.FileName.toStdString(), Case.Expected.FileName.toStdString());
+        EXPECT_EQ(Target.Format, Case.Expected.Format);
+    }
+}
+
+TEST_F(ExchangeCommands, TheDialogWritesTheFormatOfATypedExtension) {
+    const struct {
+        int Entry;
+        QString Typed;
+        QString Written;
+        QByteArray Start;
+    } Cases[] = {
+        {1, "knot-board.png", "knot-board.png", "\x89PNG"},
+        {2, "knot-sheet.pdf", "knot-sheet.pdf", "%PDF-"},
+        {3, "knot.notes", "knot.notes.pdf", "%PDF-"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed.toStdString());
+        TModalScript Script;
+        Script.File([&](QFileDialog& Dialog) {
+            Dialog.selectNameFilter(ExportFilters()[Case.Entry - 1]);
+            Choose(PathOf(Case.Typed))(Dialog);
+        });
+        Trigger("mnuFileExport");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        EXPECT_TRUE(ReadBytes(Case.Written).startsWith(Case.Start));
+    }
+    EXPECT_EQ(Files(), QStringList({"knot-board.png", "knot-sheet.pdf", "knot.notes.pdf"}));
+}
+
+TEST_F(ExchangeCommands, AFailedExportKeepsThePreviousFileByteForByte) {
+    const QByteArray Previous = "the previous export, which must survive";
+    const struct {
+        TExportFormat Format;
+        const char* Name;
+    } Cases[] = {{TExportFormat::Non, "old.non"},
+                 {TExportFormat::Png, "old.png"},
+                 {TExportFormat::Pdf, "old.pdf"}};
+    for (TSaveStep Step : {TSaveStep::Write, TSaveStep::Sync, TSaveStep::Rename}) {
+        for (const auto& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + " step " + std::to_string(int(Step)));
+            WriteBytes(Case.Name, Previous);
+            TSaveFault Fault(Step, ENOSPC);
+            TModalScript Script;
+            Script.Box(Press(QMessageBox::Ok));
+            EXPECT_FALSE(Window->Parts().Exchange->ExportFile(PathOf(Case.Name), Case.Format));
+            ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+            EXPECT_EQ(Script.Seen()[0].Text,
+                      QStringLiteral("Error exporting file ") + QString::fromUtf8(Case.Name));
+            EXPECT_EQ(ReadBytes(Case.Name), Previous);
+        }
+    }
+    EXPECT_EQ(Files(), QStringList({"old.non", "old.pdf", "old.png"}));
+    // The disk works again: the same exports replace the files.
+    for (const auto& Case : Cases) {
+        TModalScript Script;
+        EXPECT_TRUE(Window->Parts().Exchange->ExportFile(PathOf(Case.Name), Case.Format));
+        EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        EXPECT_NE(ReadBytes(Case.Name), Previous) << Case.Name;
+    }
+}
+
+TEST_F(ExchangeCommands, TheBoardPictureShowsThePuzzleOnly) {
+    TBoardView& View = *Window->Grid();
+    View.setFocus();
+    View.SetCursor(1, 1);
+    QTest::mouseMove(&View, CellCentre(View, View.ColToGrid(2), View.RowToGrid(3)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(View.HighlightRow(), 3);
+    ASSERT_EQ(View.HighlightCol(), 2);
+    const auto Count = [](const QImage& Image, const QColor& Colour) {
+        int N = 0;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                N += Image.pixelColor(x, y) == Colour;
+        return N;
+    };
+    // On screen both show; the picture has neither, and the screen keeps them.
+    const QImage Screen = GrabGrid(View);
+    ASSERT_GT(Count(Screen, BoardColors::ClueHighlight), 0);
+    ASSERT_EQ(View.hasFocus(), true);
+    ASSERT_GT(Count(Screen, BoardColors::Cursor), 0);
+    TModalScript Script;
+    ASSERT_TRUE(Window->Parts().Exchange->ExportFile(PathOf("board.png"), TExportFormat::Png));
+    EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    const QImage Picture = QImage(PathOf("board.png")).convertToFormat(Screen.format());
+    EXPECT_EQ(Picture.size(), Screen.size());
+    EXPECT_EQ(Count(Picture, BoardColors::ClueHighlight), 0);
+    EXPECT_EQ(Count(Picture, BoardColors::Cursor), 0);
+    EXPECT_EQ(View.HighlightRow(), 3);
+    EXPECT_EQ(Count(GrabGrid(View), BoardColors::ClueHighlight),
+              Count(Screen, BoardColors::ClueHighlight));
 }
 
 // Dark pixels in a column of the image between rows Top and Bottom.

@@ -1,11 +1,16 @@
 // The file dialogs as the user meets them: a new dialog for every run, nothing of it left on
 // the screen afterwards, and a save dialog that refuses what cannot be written.
 #include "tests/ui/document_fixture.h"
-#include "ui/file_dialogs.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -76,14 +81,14 @@ TEST_F(DocumentTest, NoPopupOutlivesADialogAndTheNextPressPaints) {
         Trigger(Case.Command);
         ASSERT_DONE(Script);
         EXPECT_TRUE(PopupSeen) << "the completion list never showed: the test proves nothing";
-        EXPECT_EQ(Window->FileName(), PathOf(Case.Saved));
+        EXPECT_EQ(Window->Parts().Document->FileName(), PathOf(Case.Saved));
         QApplication::processEvents();
         EXPECT_EQ(VisibleOthers(*Window), QStringList());
         // The next press on the board paints its cell.
         ASSERT_EQ(Window->Game().Cells(1, 2), csGray);
         Click(*Window->Grid(), CellCentre(*Window->Grid(), 3, 2), Qt::LeftButton);
         EXPECT_EQ(Window->Game().Cells(1, 2), csBlack);
-        Window->Game().SetCells(1, 2, csGray);
+        Window->Parts().Host->SetCells(1, 2, csGray);
     }
     // No dialog of a run is kept.
     QStringList Dialogs;
@@ -91,6 +96,50 @@ TEST_F(DocumentTest, NoPopupOutlivesADialogAndTheNextPressPaints) {
         Dialogs << Dialog->objectName();
     EXPECT_EQ(Dialogs.count("dlgOpen"), 1) << Dialogs.join(' ').toStdString();
     EXPECT_EQ(Dialogs.count("dlgSave"), 1) << Dialogs.join(' ').toStdString();
+}
+
+// A path typed quickly, Enter pressed before the dialog has read the folder: the name
+// completion, which looks again once the folder is read, finds no dialog left to show its list
+// over. Every file dialog of the window, Open, Import and Export.
+TEST_F(DocumentTest, APathTypedQuicklyLeavesNoPopup) {
+    ASSERT_TRUE(QDir(Dir.path()).mkpath("quick"));
+    ASSERT_TRUE(QDir(Dir.path()).mkpath("quick/more"));
+    WriteDocument("quick/cat.zyd", "Cat");
+    WriteDocument("quick/catalog.zyd", "Catalog");
+    WriteBytes("quick/knot.non", "rows\n1\ncolumns\n1\n");
+    WriteBytes("quick/knotwork.non", "rows\n1\ncolumns\n1\n");
+    const struct {
+        const char* Command;
+        const char* Typed;
+    } Cases[] = {{"mnuFileOpen", "quick/cat.zyd"},
+                 {"mnuFileImport", "quick/knot.non"},
+                 {"mnuFileExport", "quick/more/knot.non"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Command);
+        TModalScript Script;
+        Script.File([&](QFileDialog& Dialog) {
+            auto* Edit = Dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!Edit) {
+                Dialog.reject();
+                return;
+            }
+            Edit->setFocus();
+            QTest::keyClicks(Edit, Dir.path() + QLatin1Char('/') + QString::fromUtf8(Case.Typed));
+            QTest::keyClick(Edit, Qt::Key_Return);
+            if (Dialog.isVisible())
+                QTest::keyClick(Edit, Qt::Key_Return);
+        });
+        Trigger(Case.Command);
+        ASSERT_DONE(Script);
+        // The folders are read on a thread of the file system model: give it time to answer.
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(25);
+            EXPECT_EQ(VisibleOthers(*Window), QStringList()) << "after " << (i + 1) * 25 << " ms";
+            if (!VisibleOthers(*Window).isEmpty())
+                break;
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(PathOf("quick/more/knot.non")));
 }
 
 // The dialog comes up large enough for what its list shows: every column of the file list and
@@ -163,9 +212,9 @@ TEST_F(DocumentTest, SaveAsRefusesWhatCannotBeWritten) {
         EXPECT_EQ(Script.Seen()[1].Text, Case.Message);
         EXPECT_EQ(Script.Seen()[1].Icon, QMessageBox::Warning);
         EXPECT_EQ(Script.Seen()[2].ObjectName, "dlgSave");
-        EXPECT_EQ(Window->FileName(), "<no name>");
-        EXPECT_TRUE(Window->Modified());
-        Window->Game().Clear();
+        EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
+        EXPECT_TRUE(Window->Parts().Document->Modified());
+        Window->Parts().Host->Clear();
     }
     SetWriteCheck({});
     EXPECT_EQ(ReadBytes("old.zyd"), Old);

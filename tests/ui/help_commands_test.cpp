@@ -2,8 +2,10 @@
 // the user closes it.
 #include "tests/ui/modal_script.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/zy_about.h"
-#include "ui/zy_help.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_about.h"
+#include "ui/dialogs/zy_help.h"
+#include "ui/window/game_host.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,14 @@
 // Board layout: clue sizes, minimum window size, cell sizes, light row and column.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include "model/zy_definition.h"
-#include "ui/board_colors.h"
-#include "ui/board_font.h"
-#include "ui/text_cache.h"
+#include "ui/board/board_colors.h"
+#include "ui/board/board_font.h"
+#include "ui/board/text_cache.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +35,7 @@ protected:
     int Rows() const { return Window->Game().StripeCount(skRow); }
     int Cols() const { return Window->Game().StripeCount(skColumn); }
     int MenuHeight() const { return Window->menuBar()->height(); }
-    int StatusHeight() const { return Window->StatusBar()->height(); }
+    int StatusHeight() const { return Window->Parts().Status->Bar()->height(); }
 
     // Every grid row and column together fills the grid's client area exactly.
     void ExpectCellsFillTheClient() const {
@@ -57,7 +61,7 @@ TEST_F(BoardLayout, DemoFiguresAtEveryFontHeight) {
     EXPECT_EQ(Grid().MinCellHeight(), QFontMetrics(Grid().CanvasFont()).height());
 
     Window->mnuViewFontSMLClick(Window->findChild<QAction*>("mnuViewFontSmall"));
-    EXPECT_EQ(Window->BoardFontHeight(), 10);
+    EXPECT_EQ(Window->Grid()->Options().FontHeight, 10);
     EXPECT_EQ(Grid().ColClueHeight(), 20);
     EXPECT_EQ(Grid().RowClueWidth(), 44);
 
@@ -68,19 +72,20 @@ TEST_F(BoardLayout, DemoFiguresAtEveryFontHeight) {
 
 TEST_F(BoardLayout, FramesAreTheRealOnes) {
     // The window's frame inside Qt is the menu bar; the grid's is its border.
-    EXPECT_EQ(Window->WindowFrameHeight(), MenuHeight());
-    EXPECT_EQ(Window->WindowFrameWidth(), 0);
-    EXPECT_EQ(Window->GridFrameWidth(), Grid().width() - Grid().contentsRect().width());
-    EXPECT_GT(Window->GridFrameWidth(), 0);
+    EXPECT_EQ(Window->Parts().Layout->WindowFrameHeight(), MenuHeight());
+    EXPECT_EQ(Window->Parts().Layout->WindowFrameWidth(), 0);
+    EXPECT_EQ(Window->Parts().Layout->GridFrameWidth(),
+              Grid().width() - Grid().contentsRect().width());
+    EXPECT_GT(Window->Parts().Layout->GridFrameWidth(), 0);
     EXPECT_EQ(Grid().height() + StatusHeight() + MenuHeight(), Window->height());
 }
 
 TEST_F(BoardLayout, MinimumSizeMakesRoomForTheStatusBar) {
-    EXPECT_EQ(Window->minimumWidth(),
-              15 * Grid().MinCellWidth() + Grid().RowClueWidth() + Window->GridFrameWidth());
+    EXPECT_EQ(Window->minimumWidth(), 15 * Grid().MinCellWidth() + Grid().RowClueWidth() +
+                                          Window->Parts().Layout->GridFrameWidth());
     EXPECT_EQ(Window->minimumHeight(), 15 * Grid().MinCellHeight() + Grid().ColClueHeight() +
-                                           Window->GridFrameHeight() + MenuHeight() +
-                                           StatusHeight());
+                                           Window->Parts().Layout->GridFrameHeight() +
+                                           MenuHeight() + StatusHeight());
 }
 
 TEST_F(BoardLayout, OneAndTwoRowPuzzlesKeepReadableRows) {
@@ -93,8 +98,8 @@ TEST_F(BoardLayout, OneAndTwoRowPuzzlesKeepReadableRows) {
         Definition.Stripes(0, skRow).SetText("20");
         for (int c = 0; c < 20; ++c)
             Definition.Stripes(c, skColumn).SetText("1");
-        Window->Game().Assign(&Definition);
-        Window->UpdateLayout(true);
+        Window->Parts().Host->Assign(&Definition);
+        Window->Parts().Layout->UpdateLayout(true);
         EXPECT_GE(Grid().DefaultRowHeight(), Grid().MinCellHeight()) << RowCount << " rows";
         ExpectCellsFillTheClient();
     }
@@ -111,7 +116,7 @@ TEST_F(BoardLayout, StartsWithMinimalThenSquaredCells) {
 
     // Once there, squaring again changes nothing.
     const QSize Before = Window->size();
-    Window->SquareCells();
+    Window->Parts().Layout->SquareCells();
     EXPECT_EQ(Window->size(), Before);
 }
 
@@ -277,22 +282,22 @@ void LoadSinglesPuzzle(TfrmDuRovaza& Window, int Size) {
 TEST_F(BoardLayout, ABoardThatFitsTheAvailableAreaDoesNotScroll) {
     // 60 x 60 on an area big enough: the layout as always, minimal then squared cells (the
     // cells of a "1" are narrower than high, so squaring widens them).
-    Window->SetAvailableSize(QSize(3000, 3000));
+    Window->Parts().Layout->SetAvailableSize(QSize(3000, 3000));
     LoadSinglesPuzzle(*Window, 60);
     EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
     EXPECT_TRUE(Grid().VerticalBar()->isHidden());
-    EXPECT_EQ(Window->minimumWidth(),
-              60 * Grid().MinCellWidth() + Grid().RowClueWidth() + Window->GridFrameWidth());
+    EXPECT_EQ(Window->minimumWidth(), 60 * Grid().MinCellWidth() + Grid().RowClueWidth() +
+                                          Window->Parts().Layout->GridFrameWidth());
     EXPECT_EQ(Window->minimumHeight(), 60 * Grid().MinCellHeight() + Grid().ColClueHeight() +
-                                           Window->GridFrameHeight() + MenuHeight() +
-                                           StatusHeight());
+                                           Window->Parts().Layout->GridFrameHeight() +
+                                           MenuHeight() + StatusHeight());
     EXPECT_GT(Window->height(), 600) << "larger than the offscreen screen";
     EXPECT_EQ(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
     ExpectCellsFillTheClient();
 }
 
 TEST_F(BoardLayout, ABoardLargerThanTheAvailableAreaScrollsWithItsCluesInView) {
-    Window->SetAvailableSize(QSize(500, 400));
+    Window->Parts().Layout->SetAvailableSize(QSize(500, 400));
     LoadSinglesPuzzle(*Window, 60);
     Window->mnuGameFlagfixesClick();
     // The window stays inside the area and may get smaller still; the cells keep their
@@ -333,8 +338,8 @@ TEST_F(BoardLayout, ABoardLargerThanTheAvailableAreaScrollsWithItsCluesInView) {
     EXPECT_EQ(PixelAt(Image, Origin + Grid().LightRect(skRow, 59).center()), QColor(128, 128, 0));
 
     // Back on a big area, the same puzzle lays out as ever.
-    Window->SetAvailableSize(QSize(3000, 3000));
-    Window->UpdateLayout(true);
+    Window->Parts().Layout->SetAvailableSize(QSize(3000, 3000));
+    Window->Parts().Layout->UpdateLayout(true);
     EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
     EXPECT_TRUE(Grid().VerticalBar()->isHidden());
     EXPECT_EQ(Grid().DefaultColWidth(), Grid().DefaultRowHeight());
@@ -350,11 +355,12 @@ TEST_F(BoardLayout, CluesLongerThanTheAreaAreCutSoThatCellsShow) {
     TZyDefinition Definition;
     MakePuzzle(Definition, "Ones", std::vector<std::string>(120, Ones),
                std::vector<std::string>(120, Ones));
-    Window->SetAvailableSize(QSize(600, 500));
+    Window->Parts().Layout->SetAvailableSize(QSize(600, 500));
     LoadPuzzle(*Window, Definition);
-    const int FrameWidth = Window->GridFrameWidth() + Window->WindowFrameWidth();
-    const int FrameHeight =
-        Window->GridFrameHeight() + Window->WindowFrameHeight() + StatusHeight();
+    const int FrameWidth =
+        Window->Parts().Layout->GridFrameWidth() + Window->Parts().Layout->WindowFrameWidth();
+    const int FrameHeight = Window->Parts().Layout->GridFrameHeight() +
+                            Window->Parts().Layout->WindowFrameHeight() + StatusHeight();
     ASSERT_GT(Grid().RowClueWidth(), 600);
     ASSERT_GT(Grid().ColClueHeight(), 500);
     EXPECT_EQ(Grid().ClueLimit(), QSize((600 - FrameWidth) / 2, (500 - FrameHeight) / 2));
@@ -386,8 +392,8 @@ TEST_F(BoardLayout, CluesLongerThanTheAreaAreCutSoThatCellsShow) {
         << Small.width() << "x" << Small.height();
 
     // On an area that holds it, the same puzzle keeps its whole clues.
-    Window->SetAvailableSize(QSize(3000, 3000));
-    Window->UpdateLayout(true);
+    Window->Parts().Layout->SetAvailableSize(QSize(3000, 3000));
+    Window->Parts().Layout->UpdateLayout(true);
     EXPECT_TRUE(Grid().HorizontalBar()->isHidden());
     EXPECT_TRUE(Grid().VerticalBar()->isHidden());
     EXPECT_GE(Grid().ColWidths(0), Grid().RowClueWidth());
@@ -408,17 +414,17 @@ TEST_F(BoardLayout, ACutClueShowsAnEllipsisAtItsCutSide) {
         Clues[i] = Ones;
     TZyDefinition Definition;
     MakePuzzle(Definition, "Cut", Clues, Clues);
-    Window->SetAvailableSize(QSize(600, 500));
+    Window->Parts().Layout->SetAvailableSize(QSize(600, 500));
     LoadPuzzle(*Window, Definition);
-    Window->Game().SetCells(3, 119, csBlack);
-    Window->Game().SetCells(3, 118, csWhite);
+    Window->Parts().Host->SetCells(3, 119, csBlack);
+    Window->Parts().Host->SetCells(3, 118, csWhite);
     // In the board font, then in the outline face that stands in for it where Tahoma is
     // missing, whose dots fill a narrow column.
     for (const bool Outline : {false, true}) {
         SCOPED_TRACE(Outline ? "outline face" : "board font");
         if (Outline) {
-            Grid().SetCanvasFont(MakeBoardFont(Window->BoardFontHeight(), 2.0));
-            Window->UpdateLayout(true);
+            Grid().SetCanvasFont(MakeBoardFont(Window->Grid()->Options().FontHeight, 2.0));
+            Window->Parts().Layout->UpdateLayout(true);
         }
         const QImage Image = GrabGrid(Grid());
         const QPoint Origin = Grid().ClientRect().topLeft();

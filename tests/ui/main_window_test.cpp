@@ -1,7 +1,13 @@
 // The main window at start, its caption and its menu tree.
 #include "tests/ui/ui_test_support.h"
-#include "ui/board_font.h"
-#include "ui/zy_logo.h"
+#include "ui/board/board_font.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_logo.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/standard_keys.h"
+#include "ui/window/status_messages.h"
 
 #include <QFontInfo>
 #include <QKeySequence>
@@ -19,10 +25,10 @@ namespace {
 TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     TfrmDuRovaza Window;
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza - <no name>");
-    EXPECT_EQ(Window.FileName(), "<no name>");
-    EXPECT_FALSE(Window.Modified());
+    EXPECT_EQ(Window.Parts().Document->FileName(), "<no name>");
+    EXPECT_FALSE(Window.Parts().Document->Modified());
 
-    TZyGame& Game = Window.Game();
+    const TZyGame& Game = Window.Game();
     EXPECT_EQ(Game.Title(), "Demo");
     ASSERT_EQ(Game.StripeCount(skRow), 15);
     ASSERT_EQ(Game.StripeCount(skColumn), 15);
@@ -33,12 +39,12 @@ TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     for (TCellState Cell : Game.Board())
         ASSERT_EQ(Cell, csGray);
 
-    EXPECT_FALSE(Window.FlagErrors());
-    EXPECT_FALSE(Window.FlagFixes());
-    EXPECT_FALSE(Window.RevealPerCell());
-    EXPECT_TRUE(Window.MinorGrid());
-    EXPECT_TRUE(Window.MajorGrid());
-    EXPECT_FALSE(Window.LightsShown());
+    EXPECT_FALSE(Window.Grid()->Options().FlagErrors);
+    EXPECT_FALSE(Window.Grid()->Options().FlagFixes);
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
+    EXPECT_TRUE(Window.Grid()->Options().MinorGrid);
+    EXPECT_TRUE(Window.Grid()->Options().MajorGrid);
+    EXPECT_FALSE(Window.Grid()->Options().LightsShown());
 
     // No lights: one clue row and one clue column around the 15 x 15 cells.
     const TBoardGrid& Grid = *Window.Grid();
@@ -47,13 +53,13 @@ TEST(MainWindowStart, ShowsTheDemoPuzzleUnnamedAndUnchanged) {
     EXPECT_EQ(Grid.FixedRows(), 1);
     EXPECT_EQ(Grid.FixedCols(), 1);
     EXPECT_EQ(Grid.GridLineWidth(), 0);
-    EXPECT_EQ(Window.StatusBar()->currentMessage(), "");
+    EXPECT_EQ(Window.Parts().Status->Bar()->currentMessage(), "");
 }
 
 TEST(MainWindowStart, BoardFontIsBoldTahomaOfHeightTwelve) {
     TfrmDuRovaza Window;
     const QFont& Font = Window.Grid()->CanvasFont();
-    EXPECT_EQ(Window.BoardFontHeight(), 12);
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 12);
     EXPECT_TRUE(Font.bold());
     EXPECT_LE(QFontMetrics(Font).height(), 12);
     if (BoardFontAvailable()) {
@@ -74,17 +80,17 @@ TEST(MainWindowStart, CarriesTheProgramIcon) {
 
 TEST(MainWindowCaption, ShowsTheMarkAndTheFileNamePart) {
     TfrmDuRovaza Window;
-    Window.SetFileName("/home/ann/puzzles/cat.zyd");
+    Window.Parts().Document->SetFileName("/home/ann/puzzles/cat.zyd");
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza - cat.zyd");
-    Window.SetModified(true);
+    Window.Parts().Document->SetModified(true);
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza + cat.zyd");
-    EXPECT_EQ(Window.FileName(), "/home/ann/puzzles/cat.zyd");
-    Window.SetFileName(TfrmDuRovaza::NoName);
+    EXPECT_EQ(Window.Parts().Document->FileName(), "/home/ann/puzzles/cat.zyd");
+    Window.Parts().Document->SetFileName(TDocumentCommands::NoName);
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza + <no name>");
-    Window.SetModified(false);
+    Window.Parts().Document->SetModified(false);
     EXPECT_EQ(Window.windowTitle(), "Du Rovaza - <no name>");
-    EXPECT_EQ(TfrmDuRovaza::ExtractFileName("plain.zyt"), "plain.zyt");
-    EXPECT_EQ(TfrmDuRovaza::ExtractFileName("/a/b/"), "");
+    EXPECT_EQ(TDocumentCommands::ExtractFileName("plain.zyt"), "plain.zyt");
+    EXPECT_EQ(TDocumentCommands::ExtractFileName("/a/b/"), "");
 }
 
 TEST(MainWindowClose, IsAllowed) {
@@ -121,8 +127,13 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuFileNewDraw", "mnuFileNew", "&Draw picture",
      "Draw a picture; its clues and whether they have one solution show as you draw", 0,
      &W::mnuFileNewDrawClick, nullptr},
+    {TType::Item, "mnuFileNewRandom", "mnuFileNew", "&Random puzzle…",
+     "Make a puzzle of a chosen size and difficulty that has exactly one solution", 0,
+     &W::mnuFileNewRandomClick, nullptr},
     {TType::Item, "mnuFileOpen", "mnuFile", "&Open", "Open an existing puzzle", 0,
      &W::mnuFileOpenClick, nullptr},
+    {TType::Menu, "mnuFileRecent", "mnuFile", "Open r&ecent",
+     "Open a puzzle opened, imported or saved lately", 0, &W::mnuFileRecentClick, nullptr},
     {TType::Separator, "mnuFileSep1", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileRedesign", "mnuFile", "&Redesign", "Redesign current puzzle with wizard",
      0, &W::mnuFileRedesignClick, nullptr},
@@ -131,6 +142,9 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuFileSaveClick, nullptr},
     {TType::Item, "mnuFileSaveas", "mnuFile", "Save &as",
      "Save the current puzzle under a new name", 0, &W::mnuFileSaveasClick, nullptr},
+    {TType::Item, "mnuFilePuzzles", "mnuFile", "P&uzzles…",
+     "Choose a puzzle of the collection or of your own folders to play", 0,
+     &W::mnuFilePuzzlesClick, nullptr},
     {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick,
      nullptr},
@@ -141,6 +155,8 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuFileExport", "mnuFile", "Ex&port\u2026",
      "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
      &W::mnuFileExportClick, nullptr},
+    {TType::Item, "mnuFilePrint", "mnuFile", "Pri&nt…",
+     "Print the empty puzzle: title, clues and grid", 0, &W::mnuFilePrintClick, nullptr},
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick, nullptr},
     {TType::Item, "mnuGameClear", "mnuGame", "&Clear", "Clear all cells of the puzzle", 0,
@@ -210,6 +226,13 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuGameCheck", "mnuGame", "Check &puzzle",
      "Tells whether the puzzle has exactly one solution and how hard it is", 0,
      &W::mnuGameCheckClick, nullptr},
+    {TType::Separator, "mnuGameSep5", "mnuGame", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuGameHint", "mnuGame", "&Hint",
+     "Show the next step logic allows and why; Hint again paints it", 0, &W::mnuGameHintClick,
+     nullptr, "H"},
+    {TType::Item, "mnuGameCheckcells", "mnuGame", "Check &my cells",
+     "Mark the painted cells that disagree with the solution", 0, &W::mnuGameCheckcellsClick,
+     nullptr},
     {TType::Menu, "mnuView", "mnuMain", "&View", "Determine view parameters", 0, nullptr, nullptr},
     {TType::Item, "mnuViewNormal", "mnuView", "&Normal",
      "Normal cell size, font size and grid lines", 0, &W::mnuViewNormalClick, nullptr},
@@ -244,6 +267,12 @@ const TMenuItemCase MenuItems[] = {
      &W::mnuViewZoomoutClick, nullptr, "Ctrl+-"},
     {TType::Item, "mnuViewZoomreset", "mnuView", "&Default zoom",
      "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
+    {TType::Separator, "mnuViewSep3", "mnuView", "", "", 0, nullptr, nullptr},
+    {TType::CheckItem, "mnuViewPause", "mnuView", "&Pause",
+     "Stop the timer and hide the board until Pause is chosen again", 0, &W::mnuViewPauseClick,
+     nullptr, "P"},
+    {TType::CheckItem, "mnuViewDots", "mnuView", "Mark &white cells with a dot",
+     "Draw a small dot in every white cell", 0, &W::mnuViewDotsClick, nullptr},
     {TType::Menu, "mnuHelp", "mnuMain", "&Help", "Help on \"Japanse puzzels\" and DU rovaza", 0,
      nullptr, nullptr},
     {TType::Item, "mnuHelpPuzzle", "mnuHelp", "&Puzzle", "Help on the rules for \"Japanse Puzzel\"",
@@ -308,10 +337,16 @@ TEST(MainWindowMenus, TheWindowBuildsTheTable) {
             EXPECT_EQ(Item->statusTip(), Entry.Hint);
         }
         EXPECT_EQ(Item->data().toInt(), Entry.Tag);
-        EXPECT_EQ(Item->shortcuts(), Entry.Shortcut ? QKeySequence::listFromString(Entry.Shortcut)
-                                                    : QList<QKeySequence>());
-        // Undo and Redo wait for a step.
         const QString Name = Entry.Name;
+        // The table's keys, or the desktop's standard ones.
+        QList<QKeySequence> Keys;
+        if (Entry.Shortcut)
+            Keys = QKeySequence::listFromString(Entry.Shortcut);
+        for (const TStandardKey& Key : StandardKeys())
+            if (Name == Key.Item)
+                Keys = KeysOf(Key);
+        EXPECT_EQ(Item->shortcuts(), Keys);
+        // Undo and Redo wait for a step.
         EXPECT_EQ(Item->isEnabled(), Name != "mnuEditUndo" && Name != "mnuEditRedo");
         EXPECT_FALSE(Item->isChecked());
     }
@@ -369,7 +404,7 @@ TEST(MainWindowMenus, RevealSubmenuShowsTheModeAndTheItemsSetIt) {
     EXPECT_TRUE(PerStripe->isChecked());
 
     PerCell->trigger();
-    EXPECT_TRUE(Window.RevealPerCell());
+    EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
     OpenAndClose(Reveal);
     EXPECT_TRUE(PerCell->isChecked());
     EXPECT_FALSE(PerStripe->isChecked());
@@ -377,13 +412,13 @@ TEST(MainWindowMenus, RevealSubmenuShowsTheModeAndTheItemsSetIt) {
     // The mode outlives switching the fix-point lights off and on.
     Window.mnuGameFlagfixesClick();
     Window.mnuGameFlagfixesClick();
-    EXPECT_TRUE(Window.RevealPerCell());
+    EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
 
     PerStripe->trigger();
-    EXPECT_FALSE(Window.RevealPerCell());
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
     // Choosing the mode already set keeps it.
     PerStripe->trigger();
-    EXPECT_FALSE(Window.RevealPerCell());
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
 }
 
 TEST(MainWindowMenus, FontSubmenuChecksTheCurrentHeight) {
@@ -399,7 +434,7 @@ TEST(MainWindowMenus, FontSubmenuChecksTheCurrentHeight) {
     EXPECT_FALSE(Large->isChecked());
 
     Large->trigger();
-    EXPECT_EQ(Window.BoardFontHeight(), 15);
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 15);
     OpenAndClose(Font);
     EXPECT_FALSE(Small->isChecked());
     EXPECT_FALSE(Medium->isChecked());
@@ -418,9 +453,9 @@ TEST(MainWindowMenus, GridSubmenuFollowsTheGridOptions) {
     EXPECT_TRUE(Major->isEnabled());
 
     Major->trigger();
-    EXPECT_FALSE(Window.MajorGrid());
+    EXPECT_FALSE(Window.Grid()->Options().MajorGrid);
     Minor->trigger();
-    EXPECT_FALSE(Window.MinorGrid());
+    EXPECT_FALSE(Window.Grid()->Options().MinorGrid);
     OpenAndClose(Grid);
     EXPECT_FALSE(Minor->isChecked());
     EXPECT_FALSE(Major->isChecked());
@@ -437,14 +472,14 @@ TEST(MainWindowMenus, NormalAndTinySetFontAndGridLines) {
     TfrmDuRovaza Window;
     Window.findChild<QAction*>("mnuViewGridMajor")->trigger();
     Window.findChild<QAction*>("mnuViewTiny")->trigger();
-    EXPECT_EQ(Window.BoardFontHeight(), 10);
-    EXPECT_FALSE(Window.MinorGrid());
-    EXPECT_FALSE(Window.MajorGrid()); // Tiny keeps what the major option held
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 10);
+    EXPECT_FALSE(Window.Grid()->Options().MinorGrid);
+    EXPECT_FALSE(Window.Grid()->Options().MajorGrid); // Tiny keeps what the major option held
 
     Window.findChild<QAction*>("mnuViewNormal")->trigger();
-    EXPECT_EQ(Window.BoardFontHeight(), 12);
-    EXPECT_TRUE(Window.MinorGrid());
-    EXPECT_TRUE(Window.MajorGrid());
+    EXPECT_EQ(Window.Grid()->Options().FontHeight, 12);
+    EXPECT_TRUE(Window.Grid()->Options().MinorGrid);
+    EXPECT_TRUE(Window.Grid()->Options().MajorGrid);
 }
 
 } // namespace

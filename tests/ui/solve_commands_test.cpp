@@ -1,10 +1,16 @@
 // Game|Solve and Game|Check puzzle: the full solver from the menu, its boxes, the marks on the
 // board and cancelling a long run.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/solve_commands.h"
+#include "ui/window/status_messages.h"
 
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
-#include "ui/board_colors.h"
+#include "ui/board/board_colors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +18,13 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string BoardText(TZyGame& Game) {
+std::string BoardText(const TZyGame& Game) {
     std::string Text;
     for (TCellState Cell : Game.Board())
         Text += Cell == csBlack ? '#' : Cell == csWhite ? '-' : '?';
@@ -63,7 +70,10 @@ TEST(SolveCommands, TheItemsComeAfterAutoComplete) {
         if (std::string(Entry.Parent) == "mnuGame")
             Names << QString::fromUtf8(Entry.Name);
     ASSERT_GE(Names.size(), 3);
-    EXPECT_EQ(Names.mid(Names.size() - 2), (QStringList{"mnuGameSolve", "mnuGameCheck"}));
+    // Solve and Check puzzle close the design's items; the program's own come after them.
+    const int Solve = static_cast<int>(Names.indexOf("mnuGameSolve"));
+    ASSERT_GE(Solve, 0);
+    EXPECT_EQ(Names.mid(Solve, 3), (QStringList{"mnuGameSolve", "mnuGameCheck", "mnuGameSep5"}));
     EXPECT_LT(Names.indexOf("mnuGameAuto"), Names.indexOf("mnuGameSolve"));
     EXPECT_EQ(Window->findChild<QAction*>("mnuGameSolve")->text(), "&Solve");
     EXPECT_EQ(Window->findChild<QAction*>("mnuGameCheck")->text(), "Check &puzzle");
@@ -101,7 +111,7 @@ TEST(SolveCommands, CheckSaysWhatItFoundInABox) {
         EXPECT_EQ(Seen->Text.toStdString(), Case.Text);
         EXPECT_EQ(MarkCount(*Window), Case.Marks) << Case.Text;
         EXPECT_EQ(BoardText(Window->Game()), Before) << "Check changes no cell";
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_FALSE(Window->Parts().Document->Modified());
     }
 }
 
@@ -110,11 +120,11 @@ TEST(SolveCommands, SolveFillsInTheSolution) {
     TZyDefinition Definition;
     MakeUnique(Definition);
     LoadPuzzle(*Window, Definition);
-    Window->SetModified(false);
+    Window->Parts().Document->SetModified(false);
     Trigger(*Window, "mnuGameSolve");
     EXPECT_EQ(BoardText(Window->Game()), "#--#-##---------");
-    EXPECT_TRUE(Window->Modified());
-    EXPECT_EQ(Window->StatusBar()->currentMessage().left(16), "Solved (probing)");
+    EXPECT_TRUE(Window->Parts().Document->Modified());
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage().left(16), "Solved (probing)");
     EXPECT_EQ(MarkCount(*Window), 0);
 }
 
@@ -125,7 +135,7 @@ TEST(SolveCommands, SolveWithTwoSolutionsMarksWhereTheyDiffer) {
     TZyDefinition Definition;
     MakeTwo(Definition);
     LoadPuzzle(*Window, Definition);
-    Window->SolveBoard();
+    Window->Parts().Solving->SolveBoard();
     EXPECT_EQ(BoardText(Window->Game()), "???\?--##");
     EXPECT_EQ(Window->Grid()->Marks(), (std::vector<std::uint8_t>{1, 1, 1, 1, 0, 0, 0, 0}));
     TBoardView& Grid = *Window->Grid();
@@ -138,7 +148,7 @@ TEST(SolveCommands, SolveWithTwoSolutionsMarksWhereTheyDiffer) {
     EXPECT_EQ(MarkPixels(GrabGrid(Grid), Cell), 0);
 
     // With that cell given, the solution is unique.
-    Window->SolveBoard();
+    Window->Parts().Solving->SolveBoard();
     EXPECT_EQ(BoardText(Window->Game()), "#--#--##");
 }
 
@@ -147,13 +157,41 @@ TEST(SolveCommands, SolveWarnsWhenThePaintedCellsAllowNoSolution) {
     TZyDefinition Definition;
     MakeUnique(Definition);
     LoadPuzzle(*Window, Definition);
-    Window->Game().SetCells(3, 0, csBlack);
+    Window->Parts().Host->SetCells(3, 0, csBlack);
     auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
-    Window->SolveBoard();
+    Window->Parts().Solving->SolveBoard();
     ASSERT_TRUE(Seen->Shown);
     EXPECT_EQ(Seen->Title, "Warning");
     EXPECT_EQ(Seen->Text, "No solution agrees with the painted cells.");
     EXPECT_EQ(BoardText(Window->Game()), "????????????#???");
+}
+
+// Escape in the progress box of a long run, Check or Solve, cancels it; the window says so in
+// one word, and the board keeps what it had.
+void EscapeInTheProgressBox(TfrmDuRovaza& Window) {
+    QTimer* Poll = new QTimer(&Window);
+    QObject::connect(Poll, &QTimer::timeout, [&Window, Poll] {
+        auto* Box = Window.findChild<QProgressDialog*>("dlgSolving");
+        if (!Box || !Box->isVisible())
+            return;
+        Poll->stop();
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+    Poll->start(20);
+}
+
+TEST(SolveCommands, EscapeCancelsALongSolve) {
+    auto Window = ShowMainWindow();
+    TZyDefinition Definition;
+    Definition.SetTitle("Hard");
+    SetPictureClues(Definition, 100, 100, RandomPicture(100, 100, 50, 5));
+    LoadPuzzle(*Window, Definition);
+    EscapeInTheProgressBox(*Window);
+    const TFullSolveResult Result = Window->Parts().Solving->SolveBoard();
+    EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Cancelled");
+    EXPECT_EQ(Window->Parts().Runs->UndoStack()->count(), 0);
+    EXPECT_EQ(BoardText(Window->Game()).find_first_not_of('?'), std::string::npos);
 }
 
 // A long check shows its progress box; Escape there cancels it, and the window says so.
@@ -174,11 +212,11 @@ TEST(SolveCommands, EscapeCancelsALongCheck) {
         QTest::keyClick(Box, Qt::Key_Escape);
     });
     Poll.start(20);
-    const TFullSolveResult Result = Window->CheckPuzzle();
+    const TFullSolveResult Result = Window->Parts().Solving->CheckPuzzle();
     EXPECT_TRUE(BoxSeen);
     EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Result.StopReason, "cancelled");
-    EXPECT_EQ(Window->StatusBar()->currentMessage(), "The check was cancelled.");
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Cancelled");
     EXPECT_EQ(MarkCount(*Window), 0);
 }
 

@@ -1,5 +1,8 @@
 // Menu hints in the status bar while an item is highlighted.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/game_host.h"
+#include "ui/window/status_messages.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -20,7 +23,7 @@ protected:
             Popup->close();
     }
 
-    QString Status() const { return Window->StatusBar()->currentMessage(); }
+    QString Status() const { return Window->Parts().Status->Bar()->currentMessage(); }
     QMenu* Menu(const char* Name) const { return Window->findChild<QMenu*>(Name); }
     QAction* Item(const char* Name) const { return Window->findChild<QAction*>(Name); }
 
@@ -63,7 +66,7 @@ TEST_F(StatusHint, ItemsWithoutHintEmptyTheBar) {
     QMenu* Grid = Menu("mnuViewGrid");
     ASSERT_TRUE(Grid->isVisible());
     for (const char* Name : {"mnuViewGridMinor", "mnuViewGridMajor"}) {
-        Window->StatusBar()->showMessage("something");
+        Window->Parts().Status->Bar()->showMessage("something");
         Highlight(Grid, Name);
         EXPECT_EQ(Status(), "") << Name;
     }

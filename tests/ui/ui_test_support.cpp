@@ -1,4 +1,7 @@
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/game_host.h"
 
 #include "model/zy_definition.h"
 
@@ -74,8 +77,8 @@ void MakePuzzle(TZyDefinition& Definition, const std::string& Title,
 }
 
 void LoadPuzzle(TfrmDuRovaza& Window, const TZyDefinition& Definition) {
-    Window.Game().Assign(&Definition);
-    Window.UpdateLayout(true);
+    Window.Parts().Host->Assign(&Definition);
+    Window.Parts().Layout->UpdateLayout(true);
 }
 
 QRect CellInWidget(const TBoardGrid& Grid, int ACol, int ARow) {

@@ -1,8 +1,8 @@
 // Helpers for driving the main window in tests.
 #pragma once
 
-#include "ui/board_grid.h"
-#include "ui/main_window.h"
+#include "ui/board/board_grid.h"
+#include "ui/window/main_window.h"
 
 #include <QColor>
 #include <QImage>

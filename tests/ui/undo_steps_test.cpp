@@ -1,9 +1,16 @@
 // The Edit menu: every kind of change of the board is one step that Undo takes back and Redo
 // does again; the caption's mark follows the steps around the saved state.
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/board_view.h"
+#include "ui/window/auto_complete_command.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/solve_commands.h"
 
 #include "model/zy_definition.h"
-#include "ui/board_colors.h"
+#include "ui/board/board_colors.h"
 
 #include <QMenuBar>
 #include <QStatusBar>
@@ -33,8 +40,8 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
     TBoardView& Grid() const { return *Window->Grid(); }
-    TZyGame& Game() const { return Window->Game(); }
-    QUndoStack& Undo() const { return *Window->UndoStack(); }
+    const TZyGame& Game() const { return Window->Game(); }
+    QUndoStack& Undo() const { return *Window->Parts().Runs->UndoStack(); }
     QAction* Item(const char* Name) const { return Window->findChild<QAction*>(Name); }
     QPoint Cell(int r, int c) const {
         return Grid().BoardCellRect(r, c).center() + Grid().contentsRect().topLeft();
@@ -42,8 +49,8 @@ public:
     QString Mark() const { return Window->windowTitle().mid(10, 1); }
     std::string SaveTo(const char* Name) {
         const std::string Path = Folder.filePath(Name).toStdString();
-        Window->SetFileName(QString::fromStdString(Path));
-        EXPECT_TRUE(Window->SaveDocument(false));
+        Window->Parts().Document->SetFileName(QString::fromStdString(Path));
+        EXPECT_TRUE(Window->Parts().Document->SaveDocument(false));
         return Path;
     }
 
@@ -118,8 +125,9 @@ TEST_F(UndoSteps, EveryKindOfChangeIsOneStep) {
              T.Window->mnuGameClearClick();
              EXPECT_TRUE(Seen->Shown);
          }},
-        {"auto complete", [](UndoSteps& T) { T.Window->AutoCompleteBoard(); }},
-        {"solve", [](UndoSteps& T) { T.Window->SolveBoard(); }},
+        {"auto complete",
+         [](UndoSteps& T) { T.Window->Parts().AutoComplete->AutoCompleteBoard(); }},
+        {"solve", [](UndoSteps& T) { T.Window->Parts().Solving->SolveBoard(); }},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -187,7 +195,7 @@ TEST_F(UndoSteps, TheMarkFollowsTheStepsAroundTheSavedState) {
     Click(Grid(), Cell(5, 5), Qt::LeftButton);
     Window->mnuEditUndoClick();
     EXPECT_EQ(Mark(), "+");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->Parts().Document->Modified());
 }
 
 TEST_F(UndoSteps, ClearAndTheMiddleButtonKeepTheirOwnRulesForTheMark) {
@@ -211,7 +219,7 @@ TEST_F(UndoSteps, ClearAndTheMiddleButtonKeepTheirOwnRulesForTheMark) {
     Window->mnuEditRedoClick();
     Window->mnuEditUndoClick();
     EXPECT_EQ(Mark(), "+");
-    EXPECT_TRUE(Window->SaveDocument(false));
+    EXPECT_TRUE(Window->Parts().Document->SaveDocument(false));
     EXPECT_EQ(Mark(), "-");
 }
 
@@ -219,7 +227,7 @@ TEST_F(UndoSteps, LoadingStartsWithNoSteps) {
     Click(Grid(), Cell(0, 1), Qt::LeftButton);
     const std::string Path = SaveTo("c.zyd");
     Click(Grid(), Cell(0, 2), Qt::LeftButton);
-    Window->LoadDocument(QString::fromStdString(Path));
+    Window->Parts().Document->LoadDocument(QString::fromStdString(Path));
     EXPECT_EQ(Undo().count(), 0);
     EXPECT_FALSE(Item("mnuEditUndo")->isEnabled());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza - c.zyd");
@@ -244,21 +252,21 @@ TEST_F(UndoSteps, UndoDuringADragEndsIt) {
 TEST_F(UndoSteps, TheDrawingModeTakesNoSteps) {
     Click(Grid(), Cell(0, 1), Qt::LeftButton);
     Window->mnuGamePictureEditClick();
-    ASSERT_TRUE(Window->Drawing());
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
     EXPECT_FALSE(Item("mnuEditUndo")->isEnabled());
     const std::string Picture = BoardText(Game());
     Window->mnuEditUndoClick();
     QTest::keyClick(Window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(BoardText(Game()), Picture);
     // Cancelled, the puzzle comes back with its steps.
-    Window->CancelDrawing();
+    Window->Parts().Drawing->CancelDrawing();
     EXPECT_TRUE(Item("mnuEditUndo")->isEnabled());
     Window->mnuEditUndoClick();
     EXPECT_EQ(BoardText(Game()), std::string(225, '?'));
     // Used as the puzzle, the picture is one step more on top of those.
     Window->mnuEditRedoClick();
     Window->mnuGamePictureEditClick();
-    Window->UsePicture();
+    Window->Parts().Drawing->UsePicture();
     EXPECT_EQ(Undo().count(), 2);
     EXPECT_EQ(Undo().index(), 2);
     EXPECT_EQ(Mark(), "+");

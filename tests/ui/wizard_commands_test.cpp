@@ -1,7 +1,10 @@
 // File|New|Design with wizard and File|Redesign: the save-changes question first, the wizard,
 // then the game, the board and the document state.
 #include "tests/ui/document_fixture.h"
-#include "ui/zy_wizard.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/zy_wizard.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -119,8 +122,8 @@ TEST_F(WizardCommands, RedesignWithoutChangesGivesAGrayBoardAndANewDocument) {
         EXPECT_EQ(Game.Stripes(j, skColumn).Text(), "1");
     for (TCellState Cell : Game.Board())
         EXPECT_EQ(Cell, csGray);
-    EXPECT_EQ(Window->FileName(), "<no name>");
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(Window->Parts().Document->FileName(), "<no name>");
+    EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->windowTitle(), "Du Rovaza + <no name>");
     EXPECT_EQ(ReadBytes("cat.zyd"), Cat);
 }
@@ -190,7 +193,7 @@ TEST_F(WizardCommands, CancellingTheWizardLeavesTheGameAsItWas) {
             EXPECT_TRUE(Seen.Shown);
             EXPECT_EQ(GameText(), Cat);
             EXPECT_EQ(Window->Grid()->ColCount(), 4);
-            EXPECT_EQ(Window->FileName(), PathOf("cat.zyd"));
+            EXPECT_EQ(Window->Parts().Document->FileName(), PathOf("cat.zyd"));
             EXPECT_EQ(Window->windowTitle(), "Du Rovaza - cat.zyd");
         }
     }
@@ -226,7 +229,7 @@ TEST_F(WizardCommands, AChangedDocumentIsOfferedForSavingFirst) {
             EXPECT_EQ(Script.Seen()[0].Text, "Save changes to puzzle cat.zyd first?");
             EXPECT_EQ(GameText(), Painted);
             EXPECT_EQ(ReadBytes("cat.zyd"), Case.Saved ? Painted : Cat);
-            EXPECT_EQ(Window->Modified(), !Case.Saved);
+            EXPECT_EQ(Window->Parts().Document->Modified(), !Case.Saved);
         }
     }
 }

@@ -1,4 +1,4 @@
 // A model header that reaches up into the solver: the layer check must refuse it.
 #pragma once
 
-#include "solver/zy_game.h"
+#include "solver/game/zy_game.h"

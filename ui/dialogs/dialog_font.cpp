@@ -1,0 +1,7 @@
+#include "ui/dialogs/dialog_font.h"
+
+#include <QApplication>
+
+QFont ZyDialogFont() {
+    return QApplication::font();
+}

@@ -1,0 +1,249 @@
+#include "ui/window/document_commands.h"
+
+#include "model/zy_definition.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/zy_application.h"
+#include "ui/dialogs/zy_wizard.h"
+#include "ui/exchange/exchange_files.h"
+#include "ui/window/auto_complete_command.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/cell_step.h"
+#include "ui/window/drawing_mode.h"
+#include "ui/window/exchange_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/recent_files.h"
+#include "ui/window/status_messages.h"
+#include "ui/window/window_parts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMainWindow>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+const QString TDocumentCommands::NoName = QStringLiteral("<no name>");
+
+namespace {
+
+std::string NativePath(const QString& FileName) {
+    return QFile::encodeName(FileName).toStdString();
+}
+
+} // namespace
+
+TDocumentCommands::TDocumentCommands(TWindowParts& Parts) : FParts(Parts) {
+    dlgOpen = new TZyFileDialog(Parts.Window, QFileDialog::AcceptOpen);
+    dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
+    dlgSave = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
+    dlgSave->setObjectName(QStringLiteral("dlgSave"));
+    dlgSave->setWindowTitle(QStringLiteral("Save ZY document"));
+    connect(Parts.Runs->UndoStack(), &QUndoStack::cleanChanged, this,
+            &TDocumentCommands::UpdateModified);
+    Parts.Window->installEventFilter(this);
+}
+
+bool TDocumentCommands::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched != FParts.Window || Event->type() != QEvent::Close)
+        return false;
+    // Auto complete is running: it stops after its current line, then closes the window.
+    if (FParts.AutoComplete->StopAndCloseAfter())
+        Event->ignore();
+    else
+        Event->setAccepted(CheckSaved());
+    return true;
+}
+
+QString TDocumentCommands::ExtractFileName(const QString& Path) {
+    return Path.mid(Path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool TDocumentCommands::IsTemplateName(const QString& Name) {
+    const QString Last = ExtractFileName(Name);
+    const int Dot = Last.lastIndexOf(QLatin1Char('.'));
+    return Dot >= 0 && Last.mid(Dot) == QStringLiteral(".zyt");
+}
+
+void TDocumentCommands::SetFileName(const QString& Name) {
+    FFileName = Name;
+    UpdateCaption();
+}
+
+void TDocumentCommands::SetModified(bool Value) {
+    FModifiedApart = Value;
+    if (!Value)
+        FParts.Runs->UndoStack()->setClean();
+    UpdateModified();
+}
+
+void TDocumentCommands::UpdateModified() {
+    // Modified when something apart from the stack changed the document since it was saved, or
+    // when a step that changes it lies between the saved state and the current one (a step
+    // that is no cell step, too); Clear is a step that leaves the mark as it was.
+    const QUndoStack& Undo = *FParts.Runs->UndoStack();
+    bool Value = FModifiedApart;
+    const int Clean = Undo.cleanIndex();
+    const int Index = Undo.index();
+    if (Clean < 0)
+        Value = true;
+    for (int i = std::min(Clean, Index); !Value && i < std::max(Clean, Index); ++i) {
+        const auto* Step = dynamic_cast<const TCellStep*>(Undo.command(i));
+        Value = !Step || Step->Modifies();
+    }
+    FModified = Value;
+    UpdateCaption();
+}
+
+void TDocumentCommands::UpdateCaption() {
+    FParts.Window->setWindowTitle(QStringLiteral("Du Rovaza %1 %2")
+                                      .arg(FModified ? QStringLiteral("+") : QStringLiteral("-"),
+                                           ExtractFileName(FFileName)));
+}
+
+bool TDocumentCommands::CheckSaved() {
+    // A picture being drawn is not saved anywhere: leaving it takes a yes, and then the
+    // puzzle from before the drawing is the one to ask about.
+    if (FParts.Drawing->Active()) {
+        if (ZyConfirm(FParts.Window, QString::fromUtf8(TDrawingMode::LeaveDrawingQuestion),
+                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            return false;
+        FParts.Drawing->CancelDrawing();
+    }
+    if (!FModified)
+        return true;
+    const auto Answer = ZyConfirm(FParts.Window,
+                                  QStringLiteral("Save changes to puzzle ") +
+                                      ExtractFileName(FFileName) + QStringLiteral(" first?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (Answer == QMessageBox::Yes)
+        return SaveDocument(true);
+    return Answer == QMessageBox::No;
+}
+
+bool TDocumentCommands::SaveDocument(bool AskTemplate) {
+    if (FFileName == NoName)
+        return SaveDocumentAs();
+    if (AskTemplate && IsTemplateName(FFileName) &&
+        ZyConfirm(FParts.Window, QStringLiteral("Still save as template?"),
+                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+        return SaveDocumentAs();
+    try {
+        FParts.Host->Game().SaveToFile(NativePath(FFileName));
+    } catch (...) {
+        // The file keeps what it held (the save replaces it only once the new text is written),
+        // and so do the document's name and mark.
+        ZyWarning(FParts.Window, QStringLiteral("Error saving file ") + ExtractFileName(FFileName));
+        return false;
+    }
+    SetModified(false);
+    return true;
+}
+
+bool TDocumentCommands::SaveDocumentAs() {
+    QString Name;
+    if (!dlgSave->Execute(ZyDocumentFilter, Name))
+        return false;
+    // The document takes the new name before the write, also when the write then fails.
+    SetFileName(Name);
+    const bool Saved = SaveDocument(false);
+    if (Saved)
+        FParts.Recent->Add(Name);
+    return Saved;
+}
+
+void TDocumentCommands::OpenDocument(int FilterIndex) {
+    if (!CheckSaved())
+        return;
+    QString Name;
+    if (!dlgOpen->Execute(FilterIndex, Name))
+        return;
+    LoadDocument(Name);
+}
+
+void TDocumentCommands::PuzzleArrived() {
+    FParts.Runs->ClearUndo();
+    FParts.View->SetMarks({});
+    FParts.Layout->UpdateLayout(true);
+    FParts.Status->StartPlay();
+}
+
+void TDocumentCommands::LoadDocument(const QString& FileName) {
+    // The file goes into a game of its own first: a file that cannot be read or parsed leaves
+    // the open puzzle, its name and its mark as they were.
+    TZyGame Loaded;
+    try {
+        Loaded.LoadFromFile(NativePath(FileName));
+        if (FParts.Drawing->Active())
+            FParts.Drawing->CancelDrawing();
+        FParts.Host->Assign(&Loaded);
+        PuzzleArrived();
+        SetFileName(FileName);
+        SetModified(false);
+        FParts.Recent->Add(FileName);
+        // A template starts a new document without a name.
+        if (IsTemplateName(FFileName))
+            SetFileName(NoName);
+    } catch (...) {
+        ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + ExtractFileName(FileName) +
+                                     QLatin1Char('\n') +
+                                     ZyExceptionMessage(std::current_exception()));
+    }
+}
+
+void TDocumentCommands::OpenPuzzleFile(const QString& FileName) {
+    const QString Path = QFileInfo(FileName).absoluteFilePath();
+    // A puzzle of another program or a picture is imported; everything else, whatever its
+    // name, is read as a document, whose error box then says what was wrong with it.
+    const bool Picture = !IsTemplateName(Path) && !Path.endsWith(QStringLiteral(".zyd")) &&
+                         !QImageReader::imageFormat(Path).isEmpty();
+    if (IsPuzzleExchangeName(Path) || Picture)
+        FParts.Exchange->ImportFile(Path);
+    else
+        LoadDocument(Path);
+}
+
+void TDocumentCommands::OpenAskedFile(const QString& FileName) {
+    if (CheckSaved())
+        OpenPuzzleFile(FileName);
+}
+
+void TDocumentCommands::TakeNewPuzzle(const TZyPuzzle& Puzzle) {
+    if (FParts.Drawing->Active())
+        FParts.Drawing->CancelDrawing();
+    FParts.Host->Assign(&Puzzle);
+    PuzzleArrived();
+    SetFileName(NoName);
+    SetModified(true);
+}
+
+void TDocumentCommands::DesignNew() {
+    if (!CheckSaved())
+        return;
+    TZyDefinition Design;
+    if (RunDesignWizard(FParts.Window, QString::fromUtf8(ZyNewDesignTask), nullptr, Design))
+        TakeNewPuzzle(Design);
+}
+
+void TDocumentCommands::Redesign() {
+    if (!CheckSaved())
+        return;
+    TZyDefinition Design;
+    if (RunDesignWizard(FParts.Window, QString::fromUtf8(ZyRedesignTask), &FParts.Host->Game(),
+                        Design))
+        TakeNewPuzzle(Design);
+}
+
+void TDocumentCommands::Exit() {
+    // The application ends its event loop; the window goes with it, without a close event and
+    // so without asking a second time.
+    if (CheckSaved())
+        QCoreApplication::exit(0);
+}

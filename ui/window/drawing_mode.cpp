@@ -1,0 +1,302 @@
+#include "ui/window/drawing_mode.h"
+
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
+#include "model/zy_types.h"
+#include "solver/full_solver.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/picture_size_dialog.h"
+#include "ui/solving/live_verdict.h"
+#include "ui/window/board_layout.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/game_host.h"
+#include "ui/window/menu_items.h"
+#include "ui/window/play_runs.h"
+#include "ui/window/puzzle_step.h"
+#include "ui/window/solve_commands.h"
+#include "ui/window/status_messages.h"
+#include "ui/window/window_parts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <array>
+
+TDrawingMode::TDrawingMode(TWindowParts& Parts) : FParts(Parts) {
+    lblVerdict = new QLabel(Parts.Window);
+    lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
+    Parts.Status->Bar()->addPermanentWidget(lblVerdict);
+    lblVerdict->hide();
+    FVerdict = new TLiveVerdictRunner(this);
+    connect(FVerdict, &TLiveVerdictRunner::verdictReady, this, &TDrawingMode::ShowVerdict);
+}
+
+TDrawingMode::~TDrawingMode() = default;
+
+std::vector<std::uint8_t> TDrawingMode::Picture() const {
+    const TZyGame& Game = FParts.Host->Game();
+    std::vector<std::uint8_t> Result;
+    Result.reserve(Game.Board().size());
+    for (TCellState State : Game.Board())
+        Result.push_back(State == csBlack);
+    return Result;
+}
+
+void TDrawingMode::StartDrawing(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
+                                const std::string& Title, bool NewDocument) {
+    auto State = std::make_unique<TDrawingState>();
+    State->Backup.Assign(&FParts.Host->Game());
+    State->FileName = FParts.Document->FileName();
+    State->Modified = FParts.Document->Modified();
+    State->NewDocument = NewDocument;
+    ShowPicture(Rows, Cols, Picture, Title);
+    FDrawing = std::move(State);
+    FParts.Runs->UpdateEditItems();
+    FParts.Solving->UpdateSolveItems();
+    FParts.Status->SetProgressShown(false);
+    lblVerdict->show();
+    FParts.Layout->UpdateLayout(true);
+    EnableDrawingItems();
+    PictureChanged();
+}
+
+void TDrawingMode::EnableDrawingItems() {
+    // Solve and Check puzzle follow the mode through UpdateSolveItems.
+    for (const char* Name :
+         {"mnuFileSave", "mnuFileSaveas", "mnuFileRedesign", "mnuGameClear", "mnuGameAuto"})
+        MenuItem(*FParts.Window, Name)->setEnabled(!Active());
+}
+
+void TDrawingMode::ShowPicture(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
+                               const std::string& Title) {
+    FParts.Runs->EndRun();
+    TZyDefinition Definition;
+    Definition.SetTitle(Title);
+    SetPictureClues(Definition, Rows, Cols, Picture);
+    FParts.Host->ChangePuzzle([&](TZyGame& Game) {
+        Game.Assign(&Definition);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < Cols; ++c)
+                Game.SetCells(r, c,
+                              Picture[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
+    });
+}
+
+void TDrawingMode::PictureChanged() {
+    // The clue lists follow the picture; only lines whose runs changed get new ones.
+    const TZyGame& Game = FParts.Host->Game();
+    TZyDefinition Shown;
+    SetPictureClues(Shown, Game.StripeCount(skRow), Game.StripeCount(skColumn), Picture());
+    bool Changed = false;
+    for (TStripeKind Kind : {skRow, skColumn})
+        for (int i = 0; i < Game.StripeCount(Kind); ++i)
+            if (Shown.Stripes(i, Kind).ClusterList() != Game.Stripes(i, Kind).ClusterList()) {
+                FParts.Host->SetClues(i, Kind, Shown.Stripes(i, Kind));
+                Changed = true;
+            }
+    if (Changed)
+        FParts.Layout->UpdateLayout(false);
+    FParts.View->SetMarks({});
+    FParts.View->Invalidate();
+    lblVerdict->setText(QStringLiteral("Checking\u2026"));
+    FVerdict->Request(Game);
+}
+
+void TDrawingMode::ShowVerdict(const TLiveVerdict& Verdict) {
+    if (!Active())
+        return;
+    lblVerdict->setText(VerdictText(Verdict));
+    FParts.View->SetMarks(Verdict.Verdict == TSolveVerdict::Multiple ? Verdict.Ambiguous
+                                                                     : std::vector<std::uint8_t>());
+}
+
+void TDrawingMode::InvertPicture() {
+    if (!Active())
+        return;
+    std::vector<std::uint8_t> P = Picture();
+    for (std::uint8_t& Cell : P)
+        Cell = !Cell;
+    SetPicture(P);
+}
+
+void TDrawingMode::ShiftPicture(int DRow, int DCol) {
+    if (!Active())
+        return;
+    const int Rows = FParts.Host->Game().StripeCount(skRow);
+    const int Cols = FParts.Host->Game().StripeCount(skColumn);
+    const std::vector<std::uint8_t> Old = Picture();
+    std::vector<std::uint8_t> P(Old.size(), 0);
+    // Cells shifted over the edge are lost; the other edge comes in white.
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            const int R = r - DRow;
+            const int C = c - DCol;
+            if (R >= 0 && R < Rows && C >= 0 && C < Cols)
+                P[static_cast<std::size_t>(r) * Cols + c] =
+                    Old[static_cast<std::size_t>(R) * Cols + C];
+        }
+    SetPicture(P);
+}
+
+bool TDrawingMode::ResizePicture(int Top, int Bottom, int Left, int Right) {
+    if (!Active() || (Top == 0 && Bottom == 0 && Left == 0 && Right == 0))
+        return false;
+    const int Rows = FParts.Host->Game().StripeCount(skRow);
+    const int Cols = FParts.Host->Game().StripeCount(skColumn);
+    // At least one line of the old picture stays, and the new one is not too large.
+    const auto Fits = [](long long Count, long long Before, long long After) {
+        return Count + std::min(Before, 0LL) + std::min(After, 0LL) >= 1 &&
+               Count + Before + After <= MaxStripeCount;
+    };
+    if (!Fits(Rows, Top, Bottom) || !Fits(Cols, Left, Right))
+        return false;
+    const int NewRows = Rows + Top + Bottom;
+    const int NewCols = Cols + Left + Right;
+    const std::vector<std::uint8_t> Old = Picture();
+    std::vector<std::uint8_t> P(static_cast<std::size_t>(NewRows) * NewCols, 0);
+    for (int r = 0; r < NewRows; ++r)
+        for (int c = 0; c < NewCols; ++c) {
+            const int R = r - Top;
+            const int C = c - Left;
+            if (R >= 0 && R < Rows && C >= 0 && C < Cols)
+                P[static_cast<std::size_t>(r) * NewCols + c] =
+                    Old[static_cast<std::size_t>(R) * Cols + C];
+        }
+    ShowPicture(NewRows, NewCols, P, FParts.Host->Game().Title());
+    FParts.Layout->UpdateLayout(true);
+    PictureChanged();
+    return true;
+}
+
+void TDrawingMode::ResizeAtEdge(const QAction* Item, int Count) {
+    std::array<int, 4> Counts{};
+    const int Edge = Item->data().toInt();
+    if (Edge >= 1 && Edge <= 4)
+        Counts[static_cast<std::size_t>(Edge - 1)] = Count;
+    ResizePicture(Counts[0], Counts[1], Counts[2], Counts[3]);
+}
+
+void TDrawingMode::SetPicture(const std::vector<std::uint8_t>& P) {
+    FParts.Host->ChangeBoard([&](TZyGame& Game) {
+        const int Cols = Game.StripeCount(skColumn);
+        for (int r = 0; r < Game.StripeCount(skRow); ++r)
+            for (int c = 0; c < Cols; ++c)
+                Game.SetCells(r, c, P[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
+    });
+    PictureChanged();
+}
+
+void TDrawingMode::UsePicture() {
+    if (!Active())
+        return;
+    FVerdict->Cancel();
+    FParts.Runs->EndRun();
+    const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.Solving->UpdateSolveItems();
+    // The picture is the solution, not the state of play.
+    FParts.Host->Clear();
+    FParts.View->SetMarks({});
+    lblVerdict->hide();
+    EnableDrawingItems();
+    if (State->NewDocument) {
+        // A new puzzle: there is nothing before it to go back to.
+        FParts.Runs->ClearUndo();
+        FParts.Document->SetFileName(TDocumentCommands::NoName);
+        FParts.Document->SetModified(true);
+    } else {
+        // One step on top of those made before on the open puzzle: Undo brings that puzzle
+        // back as it was when the drawing began, and the steps before it apply to it again.
+        FParts.Runs->UndoStack()->push(
+            new TPuzzleStep(*FParts.Host, State->Backup, QStringLiteral("Use as puzzle"),
+                            [this](bool Resized) { PuzzleReplaced(Resized); }));
+    }
+    FParts.Runs->UpdateEditItems();
+    FParts.Status->SetProgressShown(true);
+    FParts.Layout->UpdateLayout(false);
+    FParts.Status->StartPlay();
+    FParts.View->Invalidate();
+}
+
+void TDrawingMode::PuzzleReplaced(bool Resized) {
+    // Another size lays the window out anew, as opening a puzzle does; the same size keeps the
+    // window and its cells as they are and only makes room for other clues.
+    FParts.Layout->UpdateLayout(Resized);
+    FParts.Status->StartPlay();
+}
+
+void TDrawingMode::CancelDrawing() {
+    if (!Active())
+        return;
+    FVerdict->Cancel();
+    FParts.Runs->EndRun();
+    std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.Solving->UpdateSolveItems();
+    FParts.Host->Assign(&State->Backup);
+    FParts.Runs->UpdateEditItems();
+    FParts.View->SetMarks({});
+    lblVerdict->hide();
+    EnableDrawingItems();
+    FParts.Document->SetFileName(State->FileName);
+    FParts.Document->SetModified(State->Modified);
+    FParts.Status->SetProgressShown(true);
+    FParts.Layout->UpdateLayout(true);
+    FParts.Status->StartPlay();
+    FParts.View->Invalidate();
+}
+
+void TDrawingMode::NewDrawing() {
+    if (!FParts.Document->CheckSaved())
+        return;
+    TfrmPictureSize Dialog(FParts.Window);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    StartDrawing(Dialog.Rows(), Dialog.Cols(),
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(Dialog.Rows()) * Dialog.Cols()),
+                 std::string(), true);
+}
+
+void TDrawingMode::PictureMenuShowing() {
+    const QWidget& Window = *FParts.Window;
+    const bool On = Active();
+    MenuItem(Window, "mnuGamePictureEdit")->setEnabled(!On);
+    for (const char* Name :
+         {"mnuGamePictureUse", "mnuGamePictureCancel", "mnuGamePictureInvert", "mnuGamePictureLeft",
+          "mnuGamePictureRight", "mnuGamePictureUp", "mnuGamePictureDown"})
+        MenuItem(Window, Name)->setEnabled(On);
+    const int Rows = FParts.Host->Game().StripeCount(skRow);
+    const int Cols = FParts.Host->Game().StripeCount(skColumn);
+    MenuItem(Window, "mnuGamePictureAddTop")->setEnabled(On && Rows < MaxStripeCount);
+    MenuItem(Window, "mnuGamePictureAddBottom")->setEnabled(On && Rows < MaxStripeCount);
+    MenuItem(Window, "mnuGamePictureAddLeft")->setEnabled(On && Cols < MaxStripeCount);
+    MenuItem(Window, "mnuGamePictureAddRight")->setEnabled(On && Cols < MaxStripeCount);
+    MenuItem(Window, "mnuGamePictureRemoveTop")->setEnabled(On && Rows > 1);
+    MenuItem(Window, "mnuGamePictureRemoveBottom")->setEnabled(On && Rows > 1);
+    MenuItem(Window, "mnuGamePictureRemoveLeft")->setEnabled(On && Cols > 1);
+    MenuItem(Window, "mnuGamePictureRemoveRight")->setEnabled(On && Cols > 1);
+}
+
+void TDrawingMode::EditPicture() {
+    if (Active())
+        return;
+    // The picture is what the board shows; a board without black cells starts from the
+    // puzzle's solution when the solver finds one quickly.
+    const TZyGame& Game = FParts.Host->Game();
+    std::vector<std::uint8_t> P = Picture();
+    bool AnyBlack = false;
+    for (std::uint8_t Cell : P)
+        AnyBlack = AnyBlack || Cell;
+    if (!AnyBlack) {
+        TFullSolveOptions Options;
+        Options.FromScratch = true;
+        Options.TimeLimit = 2;
+        const TFullSolveResult Result = FullSolve(Game, nullptr, Options);
+        if (!Result.Solutions.empty())
+            for (std::size_t i = 0; i < P.size(); ++i)
+                P[i] = Result.Solutions[0][i] == csBlack;
+    }
+    StartDrawing(Game.StripeCount(skRow), Game.StripeCount(skColumn), P, Game.Title(), false);
+}
