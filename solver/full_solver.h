@@ -38,11 +38,11 @@ struct TFullSolveOptions {
     // of the search (settled by the probing before it).
     int ProbeDepth = -1;
     // Until a first solution turns up, the search starts over after this many nodes times the
-    // Luby sequence (1 1 2 1 1 2 4 ...); 0 searches once, in reading order. The first run reads
-    // the board in order, the later ones branch on the cell whose probes painted the most,
-    // with some noise, alternating which value they try first. A run that has found a
-    // solution is never dropped (SecondNodes).
-    long long RestartNodes = 300;
+    // Luby sequence (1 1 2 1 1 2 4 ...); 0 searches once, in reading order. The runs alternate
+    // between reading the board in order (from another corner each time) and branching on the
+    // cell whose probes painted the most, with some noise, and every second run tries the
+    // other value first. A run that has found a solution is never dropped (SecondNodes).
+    long long RestartNodes = 50;
     // Until a first solution turns up, the search gets this many nodes in all; then a SAT
     // solver looks for one on the probed board (0: the search goes on).
     long long FirstNodes = 2000;

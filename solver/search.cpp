@@ -269,9 +269,9 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
                 : ((FTuning.Seed * 2654435761u) ^ (static_cast<std::uint32_t>(Round) * 40503u)) |
                       1u;
         FFlipValues = (Round + FTuning.Seed) % 2 == 1;
-        // The first run reads the board in order: where that finds a solution at once (loose
-        // lines, as on dominoes) the gains would lead it astray.
-        FByGains = Round > 0 || FTuning.Seed != 0;
+        // Every second run reads the board in order: where that finds a solution at once
+        // (loose lines, as on dominoes, or a corner that decides much) the gains lead astray.
+        FByGains = (Round + FTuning.Seed) % 2 == 1;
         FLimited = Budget > 0;
         FBudget = Budget;
         FRunStart = FControl.Nodes;

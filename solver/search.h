@@ -42,8 +42,9 @@ struct TSearchTuning {
     double Spread = 1.0;
     // Try first the value whose try painted fewer cells (the looser branch), or more.
     bool LooserFirst = true;
-    // Restarts after the first run: each score is scaled by 1 + Noise * a random number in
-    // [0, 1) (from Seed), and every second run tries the values the other way round.
+    // The runs alternate between reading order (the first, with Seed 0) and the scores. After
+    // the first run each score is scaled by 1 + Noise * a random number in [0, 1) (from
+    // Seed), and every second run tries the values the other way round.
     double Noise = 0.3;
     std::uint32_t Seed = 0;
 };
