@@ -48,8 +48,9 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
     QCommandLineParser Parser;
     Parser.setApplicationDescription(
         Texts::tr("DU Rovaza, an editor and solver for nonograms (\"Japanse puzzels\").\n"
-                  "Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the "
-                  "built-in Demo puzzle."));
+                  "Opens FILE, a puzzle document (.zyd) or template (.zyt), or a .non or "
+                  "webpbn .xml puzzle as File | Import reads it, or else the built-in Demo "
+                  "puzzle."));
     const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help")},
                                   Texts::tr("Show this help and exit."));
     const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},

@@ -217,6 +217,21 @@ void RegisterAll() {
     benchmark::RegisterBenchmark("LineSolvable/200x200/75%", [Lines](benchmark::State& State) {
         SolvePuzzle(State, *Lines);
     })->Unit(benchmark::kMillisecond);
+    // Checkerboards: two solutions that differ in every cell, which line logic cannot tell
+    // apart and each probe paints whole: the working memory of every stage on a large board.
+    // Run one alone (--benchmark_filter=Checkerboard/2500) for its own peak_MB.
+    for (int Size : {1000, 2500}) {
+        std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Size) * Size);
+        for (int r = 0; r < Size; ++r)
+            for (int c = 0; c < Size; ++c)
+                Picture[static_cast<std::size_t>(r) * Size + c] = (r + c) % 2;
+        const auto Definition = FromPicture(Size, Size, Picture);
+        benchmark::RegisterBenchmark(
+            ("Checkerboard/" + std::to_string(Size)).c_str(),
+            [Definition](benchmark::State& State) { SolvePuzzle(State, *Definition); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The generator and make-unique over many seeds. Each benchmark runs once over 50 seeds and
 // reports the median and the slowest time of one run (median_s, max_s), how many runs stopped
 // at the time limit (stopped), and for make-unique the median number of cells changed
-// (median_changes). Every run has a time limit of 20 s.
+// (median_changes). Every run has a time limit of 10 s.
 //   bench_generator --benchmark_filter=Generate/   the generator: 10 x 10 to 30 x 30 by difficulty
 //   bench_generator --benchmark_filter=MakeUnique/ random pictures at 50 % that are not unique
 #include "model/picture_puzzle.h"
@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int Seeds = 50;
-constexpr double TimeLimit = 20;
+constexpr double TimeLimit = 10;
 
 double Median(std::vector<double> Values) {
     std::sort(Values.begin(), Values.end());

@@ -2,21 +2,25 @@
 // headless.
 //   build/bench/bench_ui [--benchmark_filter=...]
 #include "model/zy_definition.h"
+#include "solver/game/auto_complete.h"
 #include "solver/game/zy_game.h"
 #include "ui/board/board_grid.h"
 #include "ui/board/board_view.h"
 #include "ui/dialogs/zy_application.h"
 #include "ui/window/auto_complete_command.h"
 #include "ui/window/board_layout.h"
+#include "ui/window/cell_step.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/game_host.h"
 #include "ui/window/main_window.h"
+#include "ui/window/play_runs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -59,12 +63,12 @@ void GeneratePuzzle(TZyDefinition& Definition, int Size, int BlackPercent, unsig
 
 // Available is the screen area the window may take; the default is large enough for the
 // whole board of the smaller benchmarks, whatever screen the run has.
-std::unique_ptr<TfrmDuRovaza> WindowWith(int Size, bool Shown,
-                                         QSize Available = QSize(20000, 20000)) {
+std::unique_ptr<TfrmDuRovaza>
+WindowWith(int Size, bool Shown, QSize Available = QSize(20000, 20000), int BlackPercent = 70) {
     auto Window = std::make_unique<TfrmDuRovaza>();
     Window->Parts().Layout->SetAvailableSize(Available);
     TZyDefinition Puzzle;
-    GeneratePuzzle(Puzzle, Size, 70, 20261215u + static_cast<unsigned>(Size));
+    GeneratePuzzle(Puzzle, Size, BlackPercent, 20261215u + static_cast<unsigned>(Size));
     Window->Parts().Host->Assign(&Puzzle);
     Window->Parts().Layout->UpdateLayout(true);
     Window->mnuGameFlagerrorsClick();
@@ -218,6 +222,55 @@ void BM_AutoComplete(benchmark::State& State) {
     State.counters["paints_per_run"] = static_cast<double>(Paints) / Runs;
     State.counters["paint_ms_per_run"] = PaintSeconds * 1000 / Runs;
 }
+// Auto complete of a huge board in a shown window of a screen's size, against the same run
+// as zy solve makes it (the game alone, no window): the window's share is what the two times
+// differ by. The undo step the window keeps for the run is counted too. With 95% black cells
+// the clues leave little slack, and the run paints nearly every cell.
+void BM_AutoCompleteHuge(benchmark::State& State) {
+    const int Size = static_cast<int>(State.range(0));
+    auto Window = WindowWith(Size, true, QSize(1600, 1200), static_cast<int>(State.range(1)));
+    TZyGame Plain;
+    Plain.Assign(&Window->Game());
+    QElapsedTimer Clock;
+    double WindowMs = 0;
+    double SolverMs = 0;
+    std::size_t StepBytes = 0;
+    std::size_t StepCells = 0;
+    long long Writes = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Window->Parts().Host->Clear();
+        Plain.Clear();
+        State.ResumeTiming();
+        Clock.start();
+        Writes = Window->Parts().AutoComplete->AutoCompleteBoard().Writes;
+        WindowMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
+        State.PauseTiming();
+        Clock.start();
+        AutoComplete(Plain);
+        SolverMs += static_cast<double>(Clock.nsecsElapsed()) / 1e6;
+        const QUndoStack& Steps = *Window->Parts().Runs->UndoStack();
+        if (const auto* Step = dynamic_cast<const TCellStep*>(Steps.command(Steps.count() - 1))) {
+            StepBytes = Step->Bytes();
+            StepCells = Step->Count();
+        }
+        Window->Parts().Runs->UndoStack()->clear();
+        State.ResumeTiming();
+    }
+    const double Runs = static_cast<double>(State.iterations());
+    State.counters["window_ms"] = WindowMs / Runs;
+    State.counters["solver_ms"] = SolverMs / Runs;
+    State.counters["window_per_solver"] = WindowMs / SolverMs;
+    State.counters["writes"] = static_cast<double>(Writes);
+    State.counters["step_cells"] = static_cast<double>(StepCells);
+    State.counters["step_mb"] = static_cast<double>(StepBytes) / 1e6;
+}
+BENCHMARK(BM_AutoCompleteHuge)
+    ->Args({5000, 95})
+    ->ArgNames({"size", "black"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 BENCHMARK(BM_AutoComplete)
     ->Args({200, 1})
     ->Args({200, 0})

@@ -1,4 +1,6 @@
+#include "cli/jobs_option.h"
 #include "cli/solver_commands.h"
+#include "cli/time_limit.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
 #include "model/zy_document.h"
@@ -27,37 +29,6 @@ void PrintBoard(std::ostream& Out, const std::vector<TCellState>& Board, int Col
 }
 
 } // namespace
-
-bool ReadTimeLimit(const TZyArgs& Args, double& Seconds, int& Exit) {
-    Seconds = 0;
-    if (!Args.Has("time-limit"))
-        return true;
-    const std::string Text = Args.Value("time-limit");
-    char* End = nullptr;
-    errno = 0;
-    Seconds = std::strtod(Text.c_str(), &End);
-    if (Text.empty() || *End != '\0' || errno != 0 || !std::isfinite(Seconds) || Seconds <= 0) {
-        std::cerr << "zy: --time-limit needs a positive number of seconds, not '" << Text << "'\n";
-        Exit = 2;
-        return false;
-    }
-    return true;
-}
-
-bool ReadJobs(const TZyArgs& Args, unsigned& Threads, int& Exit) {
-    if (!Args.Has("jobs"))
-        return true;
-    const std::string Text = Args.Value("jobs");
-    char* End = nullptr;
-    const long Value = std::strtol(Text.c_str(), &End, 10);
-    if (Text.empty() || *End != '\0' || Value < 1 || Value > 1024) {
-        std::cerr << "zy: -j needs a number of threads from 1 to 1024, not '" << Text << "'\n";
-        Exit = 2;
-        return false;
-    }
-    Threads = static_cast<unsigned>(Value);
-    return true;
-}
 
 int RunFullSolve(const TZyArgs& Args) {
     TFullSolveOptions Options;

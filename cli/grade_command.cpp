@@ -1,5 +1,7 @@
+#include "cli/jobs_option.h"
 #include "cli/json_text.h"
 #include "cli/solver_commands.h"
+#include "cli/time_limit.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
 #include "model/byte_source.h"

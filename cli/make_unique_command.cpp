@@ -1,5 +1,6 @@
 #include "cli/picture_commands.h"
 #include "cli/solver_commands.h"
+#include "cli/time_limit.h"
 #include "cli/zy_command.h"
 #include "cli/zy_io.h"
 #include "model/byte_source.h"
@@ -111,7 +112,7 @@ int RunMakeUnique(const TZyArgs& Args) {
 
     const bool ToStdout = Args.Has("output") && DocumentToStandardOutput(OutFile);
     std::ostream& Out = ToStdout ? std::cerr : std::cout;
-    for (const TCellChange& Change : Result.Changes) {
+    for (const TPictureChange& Change : Result.Changes) {
         Out << "row " << Change.Row + 1 << ", column " << Change.Col + 1 << ": ";
         if (Givens)
             Out << "given " << CellName(Change.To) << '\n';

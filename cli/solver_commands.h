@@ -14,10 +14,3 @@ inline constexpr int ExitStopped = 5;
 int RunFullSolve(const TZyArgs& Args);
 // zy grade [-j N] [--json] [--time-limit S] FILE|DIR...: one line per puzzle.
 int RunGrade(const TZyArgs& Args);
-
-// The value of --time-limit in seconds (0 when absent); false, after a usage message, when it
-// is not a positive number.
-bool ReadTimeLimit(const TZyArgs& Args, double& Seconds, int& Exit);
-// The value of -j, a number of threads from 1 to 1024 (Threads unchanged when absent); false,
-// after a usage message, when it is anything else.
-bool ReadJobs(const TZyArgs& Args, unsigned& Threads, int& Exit);

@@ -42,11 +42,7 @@ void LoadNamedPuzzle(const std::string& File, TZyGame& Game) {
                                 VisibleText(File.substr(0, Hash)).c_str(),
                                 QuoteInput(Number).c_str()));
     }
-    const TPuzzleFormat Format = PuzzleFormatOf(File);
-    if (Format == TPuzzleFormat::Non || Format == TPuzzleFormat::WebpbnXml)
-        LoadPuzzleFile(File, Game);
-    else
-        Game.LoadFromFile(File);
+    LoadPuzzleFile(File, Game, TOtherNames::ReadAsDocument);
 }
 
 bool LoadOperand(const std::string& File, TZyGame& Game) {

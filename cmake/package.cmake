@@ -30,10 +30,12 @@ puzzles): grids whose cells are painted black or white so that every row and
 column shows the runs of black cells that its clue list gives. Cells are
 painted with the mouse; per-line lights show contradictions and forced cells;
 Auto complete finishes a puzzle as far as line logic reaches; a wizard designs
-new puzzles. Puzzles are saved as .zyd documents or .zyt templates.
+new puzzles. Puzzles are saved as .zyd documents or .zyt templates. A
+collection of puzzles in three grades of difficulty comes with it.
 .
 The package also holds zy, a command that checks, solves and analyses puzzle
-files from a terminal.")
+files from a terminal, generates puzzles with one solution at a chosen
+difficulty, and makes a drawing's clues unique with the fewest changes.")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

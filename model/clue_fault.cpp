@@ -50,7 +50,7 @@ std::string PlainClueFault(TStripeKind Kind, int Index, std::string_view Text, i
         else if (Count == MaxQuotedClues)
             Listed += " ...";
         ++Count;
-        Needed += *Value + 1;
+        Needed += std::int64_t{*Value} + 1;
     }
     if (Count == 0 || Needed <= CellCount)
         return std::string();

@@ -141,9 +141,9 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
                 if (Color != "black")
                     Reader.Fail(Count, Refusal + "\"" + QuoteInput(Color) + "\"");
                 // A number and nothing else: no element, no second piece of text.
-                const pugi::xml_node Text = Count.first_child();
-                if (Text.next_sibling() ||
-                    (Text && Text.type() != pugi::node_pcdata && Text.type() != pugi::node_cdata))
+                const pugi::xml_node Content = Count.first_child();
+                if (Content.next_sibling() || (Content && Content.type() != pugi::node_pcdata &&
+                                               Content.type() != pugi::node_cdata))
                     Reader.Fail(Count, "<count> may hold only a number");
                 const auto Value = ParseZyInt(Trim(Count.text().get()));
                 if (!Value || *Value < 1)

@@ -3,6 +3,8 @@
 #include "model/visible_text.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 
 EAssertionFailed::EAssertionFailed(const char* Unit, int Line)
     : std::logic_error(ZyFormat("Assertion failure (%s, line %d)", Unit, Line)), FUnit(Unit),
@@ -92,4 +94,21 @@ void RaisePositiveError(const std::string& What, long long Value) {
 
 void RaiseNonNegativeError(const std::string& What, long long Value) {
     throw EZyError(ZyFormat("%s must be non-negative (%lld).", What.c_str(), Value));
+}
+
+std::string ZyFormat(const char* Fmt, ...) {
+    std::va_list Args;
+    va_start(Args, Fmt);
+    std::va_list Again;
+    va_copy(Again, Args);
+    const int Size = std::vsnprintf(nullptr, 0, Fmt, Args);
+    va_end(Args);
+    std::string Result;
+    if (Size > 0) {
+        Result.resize(static_cast<std::size_t>(Size) + 1);
+        std::vsnprintf(Result.data(), Result.size(), Fmt, Again);
+        Result.resize(static_cast<std::size_t>(Size));
+    }
+    va_end(Again);
+    return Result;
 }

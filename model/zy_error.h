@@ -47,16 +47,8 @@ public:
     explicit EConvertError(const std::string& Message) : std::runtime_error(Message) {}
 };
 
-// printf-style formatting into a std::string.
-template <typename... Args> std::string ZyFormat(const char* Fmt, Args&&... args) {
-    int Size = std::snprintf(nullptr, 0, Fmt, std::forward<Args>(args)...);
-    if (Size <= 0)
-        return std::string();
-    std::string Result(static_cast<std::size_t>(Size) + 1, '\0');
-    std::snprintf(Result.data(), Result.size(), Fmt, std::forward<Args>(args)...);
-    Result.resize(static_cast<std::size_t>(Size));
-    return Result;
-}
+// printf-style formatting into a std::string; the compiler checks the arguments against Fmt.
+std::string ZyFormat(const char* Fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // A piece of the user's input for quoting in a message: up to MaxQuotedInput bytes of it (never
 // cutting a UTF-8 sequence), followed by "..." when there was more, with control characters

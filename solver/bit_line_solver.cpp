@@ -163,6 +163,15 @@ void FitsAt(const TWord* MayBlack, std::size_t Offset, std::size_t Length, std::
             std::size_t N, TWord* Fits, std::vector<TWord>& Wide) {
     if (Length <= 1) {
         Extract(MayBlack, Offset, N, Fits);
+    } else if (W + Length - 1 <= WordBits) { // one word holds the window: no loops
+        TWord Window;
+        Extract(MayBlack, Offset, 1, &Window);
+        for (std::size_t Have = 1; Have < Length;) {
+            const std::size_t Step = std::min(Have, Length - Have);
+            Window &= Window >> Step;
+            Have += Step;
+        }
+        Fits[0] = Window;
     } else {
         const std::size_t Words = WordsFor(W + Length - 1);
         Wide.resize(std::max(Wide.size(), Words));
@@ -304,10 +313,18 @@ bool SolveLineBits(const std::int32_t* Clusters, std::size_t K, const std::uint8
         for (std::size_t w = 0; w < N; ++w)
             Cover[w] = ReadyPrev[w] & FitsPrev[w] & Rev[w];
         std::fill(Cover + N, Cover + Words, 0);
-        for (std::size_t Have = 1; Have < Length;) {
-            const std::size_t Step = std::min(Have, Length - Have);
-            OrShiftedUp(Cover, Words, Step);
-            Have += Step;
+        if (Words == 1) { // one word: no loops
+            for (std::size_t Have = 1; Have < Length;) {
+                const std::size_t Step = std::min(Have, Length - Have);
+                Cover[0] |= Cover[0] << Step;
+                Have += Step;
+            }
+        } else {
+            for (std::size_t Have = 1; Have < Length;) {
+                const std::size_t Step = std::min(Have, Length - Have);
+                OrShiftedUp(Cover, Words, Step);
+                Have += Step;
+            }
         }
         OrAt(S.Black.data(), LoLeft, Cover, Words);
         // The next row from the right: the mirrored line's cluster i is cluster K - 1 - i.

@@ -46,6 +46,10 @@ private:
     long long Distance(const std::vector<std::uint8_t>& Picture, bool Full,
                        TFullSolveResult* Verdict);
     TGenerateResult Finish(TGenerateResult Result);
+    // Some sizes have no puzzle of a difficulty (2 x 2 has none that is unique): after this
+    // many pictures the generator gives up.
+    static constexpr int PictureLimit = 20000;
+    TGenerateResult GiveUp(TGenerateResult Result);
 
     const TGenerateOptions& FOptions;
     int FRows;
@@ -142,6 +146,12 @@ long long TGeneration::Distance(const std::vector<std::uint8_t>& Picture, bool F
     return Probe + 1;
 }
 
+TGenerateResult TGeneration::GiveUp(TGenerateResult Result) {
+    Result.Seconds = FControl.Seconds();
+    Result.StopReason = "no puzzle found in " + std::to_string(PictureLimit) + " pictures";
+    return Result;
+}
+
 TGenerateResult TGeneration::Finish(TGenerateResult Result) {
     // A run of the full solver inside may have stopped first: the control finds out why.
     if (Result.Verdict == TSolveVerdict::Stopped)
@@ -155,6 +165,8 @@ TGenerateResult TGeneration::RunSearch() {
     while (true) {
         if (FControl.Stop())
             return Finish(Result);
+        if (Result.Pictures == PictureLimit)
+            return GiveUp(Result);
         ++Result.Pictures;
         const std::vector<std::uint8_t> Picture = RandomPicture();
         TMakeUniqueOptions Options;
@@ -189,6 +201,8 @@ TGenerateResult TGeneration::Run() {
     while (true) {
         if (FControl.Stop())
             return Finish(Result);
+        if (Result.Pictures == PictureLimit)
+            return GiveUp(Result);
         ++Result.Pictures;
         TPictureFlips Flips(FRows, FCols, RandomPicture());
         const int Target = Flips.BlackCount();

@@ -32,9 +32,11 @@ struct TGenerateResult {
     TSolveDifficulty Difficulty = TSolveDifficulty::Line;
     // The picture, Rows x Cols row by row, black and white: the solution of its clues.
     std::vector<TCellState> Picture;
-    std::string StopReason; // "cancelled" or "time limit"
-    int Pictures = 0;       // random pictures started
-    int Flips = 0;          // cells changed on the way, over all pictures
+    // "cancelled", "time limit", or "no puzzle found in N pictures" where the size has no
+    // puzzle of the difficulty (2 x 2 has none that is unique) or it is very rare.
+    std::string StopReason;
+    int Pictures = 0; // random pictures started
+    int Flips = 0;    // cells changed on the way, over all pictures
     double Seconds = 0;
 };
 

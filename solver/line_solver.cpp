@@ -20,7 +20,7 @@ struct TScratch {
 thread_local TScratch Scratch;
 
 // The band width (slack + 1) from which a line goes to the bitsets.
-constexpr std::size_t BitsFromBand = 24;
+constexpr std::size_t BitsFromBand = 16;
 
 // The cell states as the bytes of a line.
 constexpr std::uint8_t WhiteCell = static_cast<std::uint8_t>(csWhite);
@@ -202,7 +202,7 @@ bool SolveLineSpan(const std::int32_t* Clusters, std::size_t K, const std::uint8
     if (Lo == Hi)
         return First == Last;
     // The byte tables cost a step per cluster and position of its band, the bitsets some tens
-    // of nanoseconds per cluster and a word per 64 positions: from bands of 24 positions on,
+    // of nanoseconds per cluster and a word per 64 positions: from bands of 16 positions on,
     // the bitsets are faster (bench/line_solver_bench.cpp).
     std::size_t Packed = 0;
     for (std::size_t j = First; j < Last; ++j)

@@ -26,7 +26,7 @@
 // a list that does not fit gets the empty answer. The work space is kept from call to call, one
 // per thread.
 //
-// Lines with a slack of 23 or more go to the same tables kept as bitsets instead
+// Lines with a slack of 15 or more go to the same tables kept as bitsets instead
 // (solver/bit_line_solver.h), which do 64 positions a step.
 //
 // Only the span between the line's decided ends goes through the tables: white cells at either

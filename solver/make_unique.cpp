@@ -110,7 +110,7 @@ public:
         return Result;
     }
 
-    TCellChange Change(int Cell, std::uint8_t From, std::uint8_t To) const {
+    TPictureChange Change(int Cell, std::uint8_t From, std::uint8_t To) const {
         return {Cell / FCols, Cell % FCols, static_cast<TCellState>(From),
                 static_cast<TCellState>(To)};
     }
@@ -245,13 +245,13 @@ TMakeUniqueResult MakeUnique(int Rows, int Cols, const std::vector<TCellState>& 
             bool Found = false;
             for (std::size_t i = 0; i < std::min(SolveCount, Candidates.size()) && !Found; ++i) {
                 Flips.Flip(Candidates[i].Cell);
-                TFullSolveResult Trial = Remedy.Solve(Flips.Picture(), nullptr);
+                TFullSolveResult Solved = Remedy.Solve(Flips.Picture(), nullptr);
                 Flips.Flip(Candidates[i].Cell);
-                if (Trial.Verdict == TSolveVerdict::Stopped)
+                if (Solved.Verdict == TSolveVerdict::Stopped)
                     return Stopped(Remedy, Result);
-                if (i == 0 || Trial.Verdict == TSolveVerdict::Unique) {
+                if (i == 0 || Solved.Verdict == TSolveVerdict::Unique) {
                     Chosen = static_cast<int>(i);
-                    ChosenVerdict = std::move(Trial);
+                    ChosenVerdict = std::move(Solved);
                     Found = ChosenVerdict.Verdict == TSolveVerdict::Unique;
                 }
             }

@@ -15,13 +15,13 @@
 
 // One cell changed in the picture (From black or white, To the other), or one given (From
 // gray, To the picture's cell).
-struct TCellChange {
+struct TPictureChange {
     int Row = 0;
     int Col = 0;
     TCellState From = csGray;
     TCellState To = csGray;
 
-    bool operator==(const TCellChange&) const = default;
+    bool operator==(const TPictureChange&) const = default;
 };
 
 enum class TMakeUniqueStatus {
@@ -47,7 +47,7 @@ struct TMakeUniqueOptions {
 struct TMakeUniqueResult {
     TMakeUniqueStatus Status = TMakeUniqueStatus::Stopped;
     // In reading order. For MakeUnique the changed cells, for MakeUniqueByGivens the givens.
-    std::vector<TCellChange> Changes;
+    std::vector<TPictureChange> Changes;
     // The picture after the changes, row by row (the picture as passed for givens).
     std::vector<TCellState> Picture;
     // MakeUniqueByGivens: the grid as printed, the givens painted and gray elsewhere (the

@@ -7,7 +7,7 @@
 
 TProber::TProber(TLineBoard& Board, TSolveControl& Control)
     : FBoard(Board), FControl(Control), FSeen(static_cast<std::size_t>(Board.CellCount()), 0),
-      FImplied(2 * static_cast<std::size_t>(Board.CellCount()), 0) {}
+      FImplied(static_cast<std::size_t>(Board.CellCount()), 0) {}
 
 bool TProber::Try(int Cell, std::uint8_t Value) {
     ++FControl.Probes;
@@ -18,8 +18,12 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
         for (std::size_t At = Mark; At < FBoard.TrailSize(); ++At) {
             const int Index = FBoard.TrailCell(At);
             const auto i = static_cast<std::size_t>(Index);
-            FImplied[2 * i + (FBoard.Cell(Index) == BlackCell)] =
-                static_cast<std::uint16_t>(FEpoch);
+            std::uint16_t& Implied = FImplied[i];
+            const auto Tag = static_cast<std::uint16_t>(FEpoch << 2);
+            if ((Implied & ~3u) != Tag)
+                Implied = Tag;
+            Implied =
+                static_cast<std::uint16_t>(Implied | (FBoard.Cell(Index) == BlackCell ? 2u : 1u));
             if (Value == BlackCell) {
                 FSeen[i] = static_cast<std::uint16_t>(FStamp << 2 | FBoard.Cell(Index));
             } else if (FSeen[i] == (FStamp << 2 | FBoard.Cell(Index))) {
@@ -82,8 +86,9 @@ template <typename TCellAt> TProbeOutcome TProber::RunOver(int Count, TCellAt Ce
         }
         FAgreed.clear();
         const auto c = static_cast<std::size_t>(Cell);
-        const bool KnownBlack = FImplied[2 * c + 1] == FEpoch;
-        const bool KnownWhite = FImplied[2 * c] == FEpoch;
+        const bool Current = (FImplied[c] >> 2) == FEpoch;
+        const bool KnownBlack = Current && (FImplied[c] & 2);
+        const bool KnownWhite = Current && (FImplied[c] & 1);
         if (KnownBlack && KnownWhite) {
             ++Quiet;
             continue;

@@ -55,10 +55,10 @@ private:
     // Probes the cells CellAt(0..Count-1).
     template <typename TCellAt> TProbeOutcome RunOver(int Count, TCellAt CellAt);
 
-    // Marks take 16 bits a cell, so that the largest boards need 6 bytes per cell for them;
-    // they are cleared when their counters wrap.
+    // Both kinds of mark take 16 bits a cell, a counter and two bits, so that the largest boards
+    // need 4 bytes per cell for them; they are cleared when their counters wrap.
     static constexpr std::uint32_t MaxStamp = 0x3FFF;
-    static constexpr std::uint32_t MaxEpoch = 0xFFFF;
+    static constexpr std::uint32_t MaxEpoch = 0x3FFF;
 
     TLineBoard& FBoard;
     TSolveControl& FControl;
@@ -67,8 +67,9 @@ private:
     std::vector<std::uint16_t> FSeen;
     std::uint32_t FStamp = 0;
     std::vector<int> FAgreed;
-    // FImplied[2 * Cell + Black] == FEpoch: some try that held since the last fix painted Cell
-    // that way. The epoch moves on with every fix and every run.
+    // FImplied[Cell] >> 2 == FEpoch: some try that held since the last fix painted Cell, black
+    // where bit 1 is set and white where bit 0 is. The epoch moves on with every fix and every
+    // run.
     std::vector<std::uint16_t> FImplied;
     std::uint32_t FEpoch = 0;
     std::vector<TGains> FGains;

@@ -44,8 +44,8 @@ int Literal(int Cell, std::uint8_t Value) {
 } // namespace
 
 struct TSatProof::TState {
-    explicit TState(TSolveControl& Control)
-        : Control(Control), StopCheck(Control), Count(Control) {}
+    explicit TState(TSolveControl& AControl)
+        : Control(AControl), StopCheck(AControl), Count(AControl) {}
     TSolveControl& Control;
     TStopCheck StopCheck;
     TConflictCount Count;

@@ -2,8 +2,16 @@
 
 #include "solver/game/apply_fixes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+namespace {
+
+// Columns whose fix points are computed together: one cache line of each row serves them all.
+constexpr int ColumnBlock = 64;
+
+} // namespace
 
 TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& AfterWrite,
                                  const std::function<bool()>& StopRequested) {
@@ -22,6 +30,10 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
         for (TStripeKind Kind : {skRow, skColumn}) {
             const int Count = Game.StripeCount(Kind);
             for (int Index = 0; Index < Count; ++Index) {
+                // Columns are read in blocks: their writes change no other column, so solving
+                // the next ones before this one's writes gives the same answers.
+                if (Kind == skColumn && Index % ColumnBlock == 0)
+                    Game.CalcColumnFixes(Index, std::min(ColumnBlock, Count - Index));
                 std::uint64_t& Seen = Quiet[Kind][static_cast<std::size_t>(Index)];
                 const std::uint64_t Revision = Game.LineRevision(Kind, Index);
                 const long long Writes =

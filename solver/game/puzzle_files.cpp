@@ -40,7 +40,7 @@ TPuzzleFormat PuzzleFormatOf(const std::string& FileName) {
     return TPuzzleFormat::Unknown;
 }
 
-void LoadPuzzleFile(const std::string& FileName, TZyGame& Game) {
+void LoadPuzzleFile(const std::string& FileName, TZyGame& Game, TOtherNames Others) {
     const TPuzzleFormat Format = PuzzleFormatOf(FileName);
     switch (Format) {
     case TPuzzleFormat::Document:
@@ -60,6 +60,10 @@ void LoadPuzzleFile(const std::string& FileName, TZyGame& Game) {
         return;
     }
     case TPuzzleFormat::Unknown:
+        if (Others == TOtherNames::ReadAsDocument) {
+            Game.LoadFromFile(FileName);
+            return;
+        }
         break;
     }
     RaiseUnknown(FileName, ".zyd, .zyt, .non or .xml");

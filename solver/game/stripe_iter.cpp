@@ -129,3 +129,14 @@ void TZyStripeIter::CalcFixes(const TCellState* Board, std::ptrdiff_t Start, std
     }
     Fixes = FFixes;
 }
+
+void TZyStripeIter::CalcFixesOf(const std::uint8_t* Line) const {
+    std::vector<std::uint8_t> Result(static_cast<std::size_t>(FCellCount));
+    const std::vector<std::int32_t>& Clusters = FStripe->ClusterList();
+    if (SolveLineSpan(Clusters.data(), Clusters.size(), Line, Result.size(), Result.data()))
+        FFixes = TZyFixes(std::move(Result));
+    else
+        FFixes = TZyFixes();
+    FValid = true;
+    ++FCalcCount;
+}

@@ -36,6 +36,10 @@ public:
     void CalcFixes(const TCellState* Board, std::ptrdiff_t Start, std::ptrdiff_t Stride,
                    TZyFixes& Fixes) const;
 
+    // Recalculates the cache from the line's cells as bytes (0 white, 1 gray, 2 black), one
+    // per cell, read by the caller: for callers that read many lines at once.
+    void CalcFixesOf(const std::uint8_t* Line) const;
+
     // The same merge computed the long way, by testing every placement against the board, with
     // an enumeration of its own (this iterator's placement stays where it is). Does not touch
     // the cache. It visits C(CellCount + 1 - BlackCount, ClusterCount) placements, so it is

@@ -158,6 +158,32 @@ void TZyGame::GetFixes(int Index, TStripeKind Kind, TZyFixes& Fixes) const {
         Iter.CalcFixes(FCells.data(), Index, Cols, Fixes);
 }
 
+void TZyGame::CalcColumnFixes(int First, int Count) const {
+    const int Cols = StripeCount(skColumn);
+    const int Rows = StripeCount(skRow);
+    if (Count <= 0)
+        return;
+    Iters(skColumn, First);
+    Iters(skColumn, First + Count - 1);
+    std::vector<int> Stale;
+    for (int c = First; c < First + Count; ++c)
+        if (!Iters(skColumn, c).Valid())
+            Stale.push_back(c);
+    if (Stale.empty())
+        return;
+    // The stale columns side by side, each a row of Lines.
+    const auto Length = static_cast<std::size_t>(Rows);
+    std::vector<std::uint8_t> Lines(Stale.size() * Length);
+    for (int r = 0; r < Rows; ++r) {
+        const TCellState* Row = FCells.data() + static_cast<std::size_t>(r) * Cols;
+        for (std::size_t k = 0; k < Stale.size(); ++k)
+            Lines[k * Length + static_cast<std::size_t>(r)] =
+                static_cast<std::uint8_t>(Row[Stale[k]]);
+    }
+    for (std::size_t k = 0; k < Stale.size(); ++k)
+        Iters(skColumn, Stale[k]).CalcFixesOf(Lines.data() + k * Length);
+}
+
 TZyFixes TZyGame::GetFixes(int Index, TStripeKind Kind) const {
     TZyFixes Fixes;
     GetFixes(Index, Kind, Fixes);

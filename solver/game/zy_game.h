@@ -53,6 +53,11 @@ public:
     // threads on the same game at once.
     void GetFixes(int Index, TStripeKind Kind, TZyFixes& Fixes) const;
     TZyFixes GetFixes(int Index, TStripeKind Kind) const;
+    // Brings the fix points of columns First .. First + Count - 1 up to date where they are
+    // stale, reading the board a row at a time: a column read alone touches a cache line of
+    // memory per cell, which on a large board costs more than solving it. Fails on a range
+    // outside the board.
+    void CalcColumnFixes(int First, int Count) const;
     // The iterator of one line, for inspection.
     const TZyStripeIter& Iters(TStripeKind Kind, int Index) const;
     // Rebuilds every row and column iterator over the current clue lists, all stale.

@@ -694,8 +694,9 @@ TEST(ZyCommand, GradeJsonReportsAFailingSolverAsJson) {
     ASSERT_EQ(Lines.size(), 1u) << Run.Out << Run.Err;
     EXPECT_EQ(Lines[0].rfind("{\"file\":\"" + Dir.File("checks.non") + "\",", 0), 0u) << Lines[0];
     EXPECT_EQ(Lines[0].back(), '}') << Lines[0];
-    if (Run.Exit == 1)
+    if (Run.Exit == 1) {
         EXPECT_NE(Lines[0].find(",\"error\":\""), std::string::npos) << Lines[0];
+    }
 }
 
 } // namespace

@@ -308,6 +308,30 @@ TEST(PuzzleFiles, UnknownExtensionsAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(Rows(Game), "1|1");
 }
 
+TEST(PuzzleFiles, OtherNamesCanBeReadAsDocuments) {
+    zytest::TTempFolder Dir;
+    TZyDefinition Def;
+    Def.SetTitle("Any name");
+    SetPictureClues(Def, 2, 3, {1, 1, 0, 0, 1, 1});
+    TZyGame Game;
+    Game.Assign(&Def);
+    SavePuzzleFile(Dir.File("a.zyd"), Game);
+    std::filesystem::rename(Dir.File("a.zyd"), Dir.File("a.txt"));
+    TZyGame Loaded;
+    LoadPuzzleFile(Dir.File("a.txt"), Loaded, TOtherNames::ReadAsDocument);
+    EXPECT_EQ(Loaded.Title(), "Any name");
+    EXPECT_EQ(Rows(Loaded), Rows(Def));
+    // A .non file keeps its own reader, and what is no document says so.
+    zytest::WriteBytes(Dir.File("b.non"), "rows\n1\n");
+    EXPECT_EQ(MessageOf<EZyError>(
+                  [&] { LoadPuzzleFile(Dir.File("b.non"), Loaded, TOtherNames::ReadAsDocument); }),
+              "Line 3: \"columns\" is missing");
+    zytest::WriteBytes(Dir.File("c.txt"), "rows\n1\n");
+    EXPECT_THROW(LoadPuzzleFile(Dir.File("c.txt"), Loaded, TOtherNames::ReadAsDocument),
+                 std::exception);
+    EXPECT_EQ(Loaded.Title(), "Any name");
+}
+
 // The sample puzzles come as .non and .zyd pairs: both readers must agree on every clue.
 TEST(PuzzleFiles, SampleNonFilesAgreeWithTheirDocuments) {
     const std::filesystem::path Dir(ZY_PUZZLE_DIR);

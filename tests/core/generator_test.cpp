@@ -114,6 +114,18 @@ TEST(Generator, CancelAndTimeLimitStopIt) {
     EXPECT_EQ(Result.StopReason, "time limit");
 }
 
+// Every 2 x 2 picture with a black and a white cell in each line is a diagonal, whose clues
+// the other diagonal shows too: there is no puzzle to find, and the generator says so.
+TEST(Generator, GivesUpWhereNoPuzzleExists) {
+    TGenerateOptions Options;
+    Options.Rows = Options.Cols = 2;
+    Options.Difficulty = TSolveDifficulty::Line;
+    const TGenerateResult Result = GeneratePuzzle(Options);
+    EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Result.StopReason, "no puzzle found in 20000 pictures");
+    EXPECT_TRUE(Result.Picture.empty());
+}
+
 TEST(Generator, ProgressOnlyGrows) {
     TGenerateOptions Options;
     Options.Rows = Options.Cols = 20;

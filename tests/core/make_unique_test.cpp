@@ -76,7 +76,7 @@ TEST(MakeUnique, SwapSquareTakesOneChangeInOrNextToTheSquare) {
     const TMakeUniqueResult Result = MakeUnique(SwapSquare.Rows, SwapSquare.Cols, SwapSquare.Cells);
     ASSERT_EQ(Result.Status, TMakeUniqueStatus::Unique);
     ASSERT_EQ(Result.Changes.size(), 1u);
-    const TCellChange& Change = Result.Changes[0];
+    const TPictureChange& Change = Result.Changes[0];
     EXPECT_TRUE(InSwapSquare(Change.Row, Change.Col) || (Change.Row >= 2 && Change.Col <= 2))
         << Change.Row << ", " << Change.Col;
     const std::size_t At = static_cast<std::size_t>(Change.Row * SwapSquare.Cols + Change.Col);
@@ -96,7 +96,7 @@ TEST(MakeUnique, SwapSquareTakesOneGivenInTheSquare) {
         MakeUniqueByGivens(SwapSquare.Rows, SwapSquare.Cols, SwapSquare.Cells);
     ASSERT_EQ(Result.Status, TMakeUniqueStatus::Unique);
     ASSERT_EQ(Result.Changes.size(), 1u);
-    const TCellChange& Given = Result.Changes[0];
+    const TPictureChange& Given = Result.Changes[0];
     EXPECT_TRUE(InSwapSquare(Given.Row, Given.Col)) << Given.Row << ", " << Given.Col;
     EXPECT_EQ(Given.From, csGray);
     const std::size_t At = static_cast<std::size_t>(Given.Row * SwapSquare.Cols + Given.Col);
@@ -144,7 +144,7 @@ TEST(MakeUnique, RandomAmbiguousPicturesBecomeUnique) {
         EXPECT_GE(Result.Changes.size(), 1u);
         EXPECT_LE(static_cast<int>(Result.Changes.size()), MakeUniqueBound(P.Rows, P.Cols));
         std::vector<TCellState> Expected = P.Cells;
-        for (const TCellChange& Change : Result.Changes) {
+        for (const TPictureChange& Change : Result.Changes) {
             auto& Cell = Expected[static_cast<std::size_t>(Change.Row * P.Cols + Change.Col)];
             EXPECT_EQ(Cell, Change.From);
             EXPECT_NE(Change.From, Change.To);
@@ -156,8 +156,9 @@ TEST(MakeUnique, RandomAmbiguousPicturesBecomeUnique) {
                 const int Length = Row ? P.Cols : P.Rows;
                 const int Before = BlackIn(P, P.Cells, Row, Line);
                 const int After = BlackIn(P, Result.Picture, Row, Line);
-                if (Before > 0 && Before < Length)
+                if (Before > 0 && Before < Length) {
                     EXPECT_TRUE(After > 0 && After < Length) << (Row ? "row " : "column ") << Line;
+                }
             }
         TPicture Changed = P;
         Changed.Cells = Result.Picture;
@@ -187,7 +188,7 @@ TEST(MakeUnique, GivensOnRandomPicturesAreEachNeeded) {
         for (TCellState Cell : Result.Givens)
             Given += Cell != csGray;
         EXPECT_EQ(Given, static_cast<int>(Result.Changes.size()));
-        for (const TCellChange& Change : Result.Changes) {
+        for (const TPictureChange& Change : Result.Changes) {
             std::vector<TCellState> Fewer = Result.Givens;
             Fewer[static_cast<std::size_t>(Change.Row * P.Cols + Change.Col)] = csGray;
             EXPECT_EQ(Judge(P, &Fewer).Verdict, TSolveVerdict::Multiple)

@@ -30,7 +30,7 @@ check() {
     fi
 }
 
-check "--help --version check convert fixes grade solve" zy ""
+check "--help --version check convert fixes generate grade make-unique solve" zy ""
 check "solve" zy s
 check "--version" zy --v
 check "a.zyd b.ZYT c.non d.xml g h.zyd sub" zy solve ""
@@ -41,6 +41,12 @@ check "sub/inner.non" zy fixes sub/
 check "-- --full --output --time-limit -o" zy solve -
 check "-- --json --time-limit -j" zy grade -
 check "--" zy check -
+check "-- --difficulty --output --seed --size -o" zy generate ""
+check "line probing search" zy generate --difficulty ""
+check "probing" zy generate --difficulty p
+check "a.zyd b.ZYT c.non g h.zyd sub" zy make-unique ""
+check "-- --givens --output --time-limit -o" zy make-unique -
+check "a.zyd b.ZYT c.non g h.zyd sub" zy generate -o ""
 check "a.zyd b.ZYT g h.zyd sub" zy solve x.non -o ""
 check "a.zyd b.ZYT g h.zyd sub" zy solve x.non --output = ""
 check "" zy solve --full --time-limit ""

@@ -1,7 +1,8 @@
 // Writes pictures of the main window, the wizard's pages, the help window, the about box and the
-// artwork into a folder, to look at them: dialog_shots <folder>. Not a test; run it under
-// QT_QPA_PLATFORM=offscreen or Xvfb.
+// artwork into a folder, in the user's language, to look at them: dialog_shots <folder>. Not a
+// test; run it under QT_QPA_PLATFORM=offscreen or Xvfb.
 #include "ui/board/board_view.h"
+#include "ui/dialogs/translations.h"
 #include "ui/dialogs/zy_about.h"
 #include "ui/dialogs/zy_help.h"
 #include "ui/dialogs/zy_logo.h"
@@ -36,6 +37,8 @@ void Shot(QWidget& W, const QString& Path) {
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
+    // In the user's language (LANGUAGE, LANG), as the program shows them.
+    ZyInstallTranslations(App);
     if (argc < 2) {
         std::fprintf(stderr, "usage: dialog_shots <folder>\n");
         return 2;
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
 
     // The logo's own puzzle, twelve rows high: the rows below the heart stay empty.
     TfrmZyWizard Wizard;
-    Wizard.SetTask(QString::fromLatin1(ZyNewDesignTask));
+    Wizard.SetTask(TfrmZyWizard::tr(ZyNewDesignTask));
     TZyDefinition& Design = Wizard.Definition();
     Design.SetTitle("Heart");
     Design.SetStripeCount(skRow, 12);

@@ -17,7 +17,7 @@ namespace {
 struct THelpCase {
     const char* Name;
     void (*Show)(QWidget*);
-    const QStringList& (*Text)();
+    QStringList (*Text)();
     int LineCount;
     const char* FirstLine;
     std::vector<int> EmptyLines; // 0-based

@@ -84,22 +84,23 @@ TEST(Logo, DesktopIconSizesShowTheSameHeartCentred) {
         ASSERT_EQ(Image.size(), QSize(Size, Size));
         // The grid: the square of opaque pixels, black on its edges, nearly as large as the
         // picture and centred in it.
-        QRect Grid;
+        QRect Square;
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x)
                 if (Image.pixelColor(x, y).alpha() != 0)
-                    Grid |= QRect(x, y, 1, 1);
-        EXPECT_EQ(Grid.width(), Grid.height());
-        EXPECT_GE(Grid.width(), Size * 85 / 100);
-        EXPECT_LE(std::abs(Grid.left() - (Size - 1 - Grid.right())), 1);
-        for (const QPoint Corner : {Grid.topLeft(), Grid.topRight(), Grid.bottomLeft(),
-                                    Grid.bottomRight(), QPoint(Grid.center().x(), Grid.top())})
+                    Square |= QRect(x, y, 1, 1);
+        EXPECT_EQ(Square.width(), Square.height());
+        EXPECT_GE(Square.width(), Size * 85 / 100);
+        EXPECT_LE(std::abs(Square.left() - (Size - 1 - Square.right())), 1);
+        for (const QPoint Corner :
+             {Square.topLeft(), Square.topRight(), Square.bottomLeft(), Square.bottomRight(),
+              QPoint(Square.center().x(), Square.top())})
             EXPECT_EQ(Image.pixelColor(Corner), QColor(Qt::black));
         // Each cell's centre, in fifths of the grid, has the heart's colour.
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c) {
-                const QPoint Centre(Grid.left() + (2 * c + 1) * Grid.width() / 10,
-                                    Grid.top() + (2 * r + 1) * Grid.height() / 10);
+                const QPoint Centre(Square.left() + (2 * c + 1) * Square.width() / 10,
+                                    Square.top() + (2 * r + 1) * Square.height() / 10);
                 EXPECT_EQ(Image.pixelColor(Centre),
                           Heart[r][c] == '#' ? QColor(Qt::black) : QColor(Qt::white))
                     << "cell " << r << ", " << c;

@@ -52,11 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClueAcceptTest,
                          ::testing::Values(TAcceptCase{"  3   4  ", "3 4"}, TAcceptCase{"", ""},
                                            TAcceptCase{"    ", ""},
                                            TAcceptCase{"$A 0x10 x1f", "10 16 31"},
-                                           TAcceptCase{"+5 007", "5 7"}, TAcceptCase{"1", "1"}),
+                                           TAcceptCase{"+5 007", "5 7"}, TAcceptCase{"1", "1"},
+                                           // The separators designers type are spaces.
+                                           TAcceptCase{"1,2", "1 2"},
+                                           TAcceptCase{"3, 4;5 / 6", "3 4 5 6"}),
                          [](const auto& Info) { return SpelledName(Info.param.Typed); });
 
+// The message names the line in plain words above the clue list's own message.
 struct TRejectCase {
     const char* Typed;
+    const char* Plain; // after "Row 1: " or "Column 1: "
     const char* Message;
 };
 
@@ -70,7 +75,8 @@ TEST_P(ClueRejectTest, RowTextIsRefusedWithTheClueListsMessage) {
     QLineEdit* E = LineEdit(skRow, 1);
     Type(E, GetParam().Typed);
     Tab(E);
-    EXPECT_EQ(Boxes.Single(), QStringLiteral("Error in row data: \n") + GetParam().Message);
+    EXPECT_EQ(Boxes.Single(), QStringLiteral("Error in row data: \nRow 1: ") + GetParam().Plain +
+                                  "\n" + GetParam().Message);
     // The row keeps its clues, the edit what was typed, and the focus comes back to it.
     EXPECT_EQ(Clues(0, skRow), "1");
     EXPECT_EQ(E->text(), GetParam().Typed);
@@ -83,7 +89,8 @@ TEST_P(ClueRejectTest, ColumnTextIsRefusedWithTheClueListsMessage) {
     QLineEdit* E = LineEdit(skColumn, 1);
     Type(E, GetParam().Typed);
     Tab(E);
-    EXPECT_EQ(Boxes.Single(), QStringLiteral("Error in column data: \n") + GetParam().Message);
+    EXPECT_EQ(Boxes.Single(), QStringLiteral("Error in column data: \nColumn 1: ") +
+                                  GetParam().Plain + "\n" + GetParam().Message);
     EXPECT_EQ(Clues(0, skColumn), "2");
     EXPECT_EQ(E->text(), GetParam().Typed);
     EXPECT_EQ(Wizard.focusWidget(), E);
@@ -91,12 +98,17 @@ TEST_P(ClueRejectTest, ColumnTextIsRefusedWithTheClueListsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ClueRejectTest,
-    ::testing::Values(TRejectCase{"3 x", "Stripe cluster (at index 1) must be a number (x)."},
-                      TRejectCase{"0", "Stripe cluster (at index 0) must be positive (0)."},
-                      TRejectCase{"2 -3", "Stripe cluster (at index 1) must be positive (-3)."},
-                      TRejectCase{"1,2", "Stripe cluster (at index 0) must be a number (1,2)."},
-                      TRejectCase{"2147483648",
-                                  "Stripe cluster (at index 0) must be a number (2147483648)."}),
+    ::testing::Values(
+        TRejectCase{"3 x", "\"x\" is not a number.",
+                    "Stripe cluster (at index 1) must be a number (x)."},
+        TRejectCase{"0", "a clue counts black cells, so it is at least 1, not 0.",
+                    "Stripe cluster (at index 0) must be positive (0)."},
+        TRejectCase{"2 -3", "a clue counts black cells, so it is at least 1, not -3.",
+                    "Stripe cluster (at index 1) must be positive (-3)."},
+        TRejectCase{"1.2", "\"1.2\" is not a number.",
+                    "Stripe cluster (at index 0) must be a number (1.2)."},
+        TRejectCase{"2147483648", "\"2147483648\" is not a number.",
+                    "Stripe cluster (at index 0) must be a number (2147483648)."}),
     [](const auto& Info) { return SpelledName(Info.param.Typed); });
 
 TEST_F(ClueTest, EnterCommitsTheFocusedEditBeforeTheTotals) {
@@ -116,8 +128,8 @@ TEST_F(ClueTest, NextWithARejectedTextStaysOnThePage) {
     QLineEdit* E = LineEdit(skRow, 2);
     Type(E, "x");
     Next();
-    EXPECT_EQ(Boxes.Single(),
-              "Error in row data: \nStripe cluster (at index 0) must be a number (x).");
+    EXPECT_EQ(Boxes.Single(), "Error in row data: \nRow 2: \"x\" is not a number.\n"
+                              "Stripe cluster (at index 0) must be a number (x).");
     EXPECT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgRowData);
     EXPECT_EQ(Wizard.focusWidget(), E);
     EXPECT_EQ(E->text(), "x");
@@ -128,8 +140,8 @@ TEST_F(ClueTest, BackCommitsTheFocusedEditFirst) {
     Next();
     Type(LineEdit(skColumn, 1), "x");
     Back();
-    EXPECT_EQ(Boxes.Single(),
-              "Error in column data: \nStripe cluster (at index 0) must be a number (x).");
+    EXPECT_EQ(Boxes.Single(), "Error in column data: \nColumn 1: \"x\" is not a number.\n"
+                              "Stripe cluster (at index 0) must be a number (x).");
     EXPECT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgColData);
     Boxes.Clear();
     Type(LineEdit(skColumn, 1), " 2 ");

@@ -114,8 +114,8 @@ TEST_F(PagerTest, MovingWithARejectedTextStillMoves) {
     Start(12, 4);
     Type(LineEdit(skRow, 2), "3 x");
     PagerDown(skRow);
-    EXPECT_EQ(Boxes.Single(),
-              "Error in row data: \nStripe cluster (at index 1) must be a number (x).");
+    EXPECT_EQ(Boxes.Single(), "Error in row data: \nRow 2: \"x\" is not a number.\n"
+                              "Stripe cluster (at index 1) must be a number (x).");
     EXPECT_EQ(Pager(skRow)->Position(), 1);
     // The new group shows its own lines; the rejected text is gone, row 2 kept its clue.
     EXPECT_EQ(LineEdit(skRow, 2)->text(), "7");

@@ -236,8 +236,9 @@ TEST_F(WizardTest, TabFollowsThePageThenTheButtons) {
               Names({"edtTitle", "edtRowCount", "edtColCount", "butBack", "butNext", "butCancel"}));
     Next();
     ASSERT_EQ(Wizard.ActivePage(), TfrmZyWizard::pgRowData);
-    EXPECT_EQ(Chain(LineEdit(skRow, 1)),
-              Names({"edtRow1", "edtRow2", "updRow", "butBack", "butNext", "butCancel"}));
+    // The switch to the table of all lines comes after the lines and their pager.
+    EXPECT_EQ(Chain(LineEdit(skRow, 1)), Names({"edtRow1", "edtRow2", "updRow", "butRowTable",
+                                                "butBack", "butNext", "butCancel"}));
 }
 
 } // namespace

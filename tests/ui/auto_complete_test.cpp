@@ -1,4 +1,5 @@
 // Auto complete from the Game menu, its repaint rule and its status text.
+#include "solver/game/auto_complete.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/board/board_view.h"
 #include "ui/window/auto_complete_command.h"
@@ -34,6 +35,32 @@ int GrayCount(const TZyGame& Game) {
 }
 
 const QRegularExpression SecondsText(QStringLiteral("^\\d+[.,]\\d{3} seconds$"));
+
+// Auto complete of a copy of Game as the window runs it, line by line: how many lines wrote
+// cells, and the board and the writes after the first Stop lines that wrote (all of them when
+// Stop is 0).
+struct TLineRun {
+    int WritingLines = 0;
+    long long Writes = 0;
+    std::vector<TCellState> Board;
+};
+TLineRun RunLines(const TZyGame& Game, int Stop = 0) {
+    TZyGame Copy;
+    Copy.Assign(&Game);
+    TLineRun Run;
+    long long Seen = 0;
+    AutoComplete(
+        Copy, [&Run] { ++Run.Writes; },
+        [&] {
+            if (Run.Writes != Seen) {
+                Seen = Run.Writes;
+                ++Run.WritingLines;
+            }
+            return Stop > 0 && Run.WritingLines >= Stop;
+        });
+    Run.Board = Copy.Board();
+    return Run;
+}
 
 TEST(AutoCompleteCommand, SolvesTheDemoInFourPasses) {
     auto Window = ShowMainWindow();
@@ -115,38 +142,36 @@ TEST(AutoCompleteCommand, RepaintsAtOnceWhenMoreThanHalfASecondPassed) {
     Window->mnuGameFlagerrorsClick();
     Window->mnuGameFlagfixesClick();
     QCoreApplication::processEvents();
-    // A clock that advances 200 ms on every reading: the start, one reading per write, the end.
+    // A clock that advances 200 ms on every reading: the start, one reading per line that
+    // wrote cells (never one per cell: on a huge board the readings cost more than the
+    // writes), the end.
+    const TLineRun Lines = RunLines(Window->Game());
+    ASSERT_GT(Lines.WritingLines, 9);
+    ASSERT_LT(Lines.WritingLines, 225 / 3);
     long long Now = 0;
-    Window->Parts().AutoComplete->SetAutoCompleteClock([&Now] { return (Now += 200) * 1000000; });
+    long long Readings = 0;
+    Window->Parts().AutoComplete->SetAutoCompleteClock([&] {
+        ++Readings;
+        return (Now += 200) * 1000000;
+    });
     TPaintWatcher Watcher;
     Window->Grid()->installEventFilter(&Watcher);
     const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
     Window->Grid()->removeEventFilter(&Watcher);
     ASSERT_EQ(Result.Writes, 225);
-    // Write k reads 200 k ms after the start; a paint follows writes 3, 6, ..., 225.
-    EXPECT_EQ(Watcher.Cursors.size(), 75u);
+    EXPECT_EQ(Readings, Lines.WritingLines + 2);
+    // Line k that wrote reads 200 k ms after the start; a paint follows lines 3, 6, ...
+    EXPECT_EQ(Watcher.Cursors.size(), static_cast<std::size_t>(Lines.WritingLines / 3));
     for (Qt::CursorShape Shape : Watcher.Cursors)
         ASSERT_EQ(Shape, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    // The run ended 226 readings after its start.
-    EXPECT_TRUE(QRegularExpression("^45[.,]200 seconds$")
-                    .match(Window->Parts().Status->Bar()->currentMessage())
-                    .hasMatch())
-        << Window->Parts().Status->Bar()->currentMessage().toStdString();
+    // The run ended one reading after its last line.
+    EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(),
+              FormatRunTime(0.2 * (Lines.WritingLines + 1)));
 }
 
-// Row 0 of the demo ("13") after its forced cells are painted, the rest of the board gray.
-const char* const RowZeroOnly = "??###########??";
-
-std::string RowText(const TZyGame& Game, int Row) {
-    std::string Text;
-    for (int c = 0; c < Game.StripeCount(skColumn); ++c)
-        Text += CellChar(Game.Cells(Row, c));
-    return Text;
-}
-
-// A window whose Auto complete lets events in after its third write: the clock advances
-// 200 ms on every reading, so the first repaint follows write 3, in row 0.
+// A window whose Auto complete lets events in after its third line that wrote: the clock
+// advances 200 ms on every reading, so the first repaint follows that line.
 std::unique_ptr<TfrmDuRovaza> SlowClockWindow(long long& Now) {
     auto Window = ShowMainWindow();
     QCoreApplication::processEvents();
@@ -165,13 +190,14 @@ TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
                                                         Qt::LeftButton, {}));
     QCoreApplication::postEvent(&Board,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    const TLineRun Three = RunLines(Window->Game(), 3);
     const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_TRUE(Result.Stopped);
     EXPECT_EQ(Result.Passes, 1);
-    EXPECT_EQ(Result.Writes, 11);
+    EXPECT_EQ(Result.Writes, Three.Writes);
     const TZyGame& Game = Window->Game();
-    EXPECT_EQ(RowText(Game, 0), RowZeroOnly);
-    EXPECT_EQ(GrayCount(Game), 225 - 11) << "the press during the run painted nothing";
+    EXPECT_TRUE(Game.Board() == Three.Board);
+    EXPECT_EQ(GrayCount(Game), 225 - Three.Writes) << "the press during the run painted nothing";
     EXPECT_TRUE(Window->Parts().Document->Modified());
     EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Stopped after 1 pass");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -179,7 +205,7 @@ TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
     Window->mnuEditUndoClick();
     EXPECT_EQ(GrayCount(Game), 225);
     Window->mnuEditRedoClick();
-    EXPECT_EQ(RowText(Game, 0), RowZeroOnly);
+    EXPECT_TRUE(Game.Board() == Three.Board);
 
     // Afterwards presses paint again, and the next run goes on from where this one stopped.
     Click(Board, LastCell, Qt::LeftButton);
@@ -187,7 +213,7 @@ TEST(AutoCompleteCommand, EscapeStopsAfterTheLineAndKeepsItsCells) {
     Click(Board, LastCell, Qt::LeftButton);
     const TAutoCompleteResult Rest = Window->Parts().AutoComplete->AutoCompleteBoard();
     EXPECT_FALSE(Rest.Stopped);
-    EXPECT_EQ(Rest.Writes, 225 - 11);
+    EXPECT_EQ(Rest.Writes, 225 - Three.Writes);
     EXPECT_TRUE(SecondsText.match(Window->Parts().Status->Bar()->currentMessage()).hasMatch())
         << Window->Parts().Status->Bar()->currentMessage().toStdString();
 }
@@ -199,10 +225,11 @@ TEST(AutoCompleteCommand, ClosingTheWindowStopsTheRunThenClosesAsAlways) {
         auto Window = SlowClockWindow(Now);
         QCoreApplication::postEvent(Window.get(), new QCloseEvent);
         const auto Box = AnswerNextBox(Press(Answer));
+        const TLineRun Three = RunLines(Window->Game(), 3);
         const TAutoCompleteResult Result = Window->Parts().AutoComplete->AutoCompleteBoard();
         EXPECT_TRUE(Result.Stopped);
-        EXPECT_EQ(RowText(Window->Game(), 0), RowZeroOnly);
-        EXPECT_EQ(GrayCount(Window->Game()), 225 - 11);
+        EXPECT_TRUE(Window->Game().Board() == Three.Board);
+        EXPECT_EQ(GrayCount(Window->Game()), 225 - Three.Writes);
         // The changed puzzle is offered for saving first; Cancel keeps the window open.
         EXPECT_TRUE(Box->Shown);
         EXPECT_EQ(Box->Text, "Save changes to puzzle <no name> first?");

@@ -11,12 +11,30 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 namespace {
+
+// A grid whose painting and presses the tests fill in.
+class TTestGrid : public TBoardGrid {
+public:
+    std::function<void(QPainter&, int ACol, int ARow, const QRect&)> OnDrawCell;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
+
+protected:
+    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) override {
+        if (OnDrawCell)
+            OnDrawCell(Canvas, ACol, ARow, Rect);
+    }
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, int X, int Y) override {
+        if (OnMouseDown)
+            OnMouseDown(Button, Modifiers, X, Y);
+    }
+};
 
 class BoardGrid : public ::testing::Test {
 protected:
@@ -29,7 +47,7 @@ protected:
         Grid.SetColWidths(0, 40);
         Grid.resize(Grid.sizeHint());
     }
-    TBoardGrid Grid;
+    TTestGrid Grid;
 };
 
 TEST_F(BoardGrid, KeepsMoreRowsAndColumnsThanFixedOnes) {

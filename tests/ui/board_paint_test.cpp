@@ -359,8 +359,9 @@ TEST(TitleLayout, ATitleTallerThanItsCellEndsInAnEllipsis) {
         const bool Whole = Lines == LayoutTitle(Metrics, Case.Title, Wide);
         for (qsizetype i = 0; i < Lines.size(); ++i) {
             EXPECT_LE(Metrics.horizontalAdvance(Lines[i]), Wide);
-            if (i + 1 < Lines.size() || Whole)
+            if (i + 1 < Lines.size() || Whole) {
                 EXPECT_EQ(Lines[i], Case.Lines[i]);
+            }
         }
         if (!Whole) {
             EXPECT_TRUE(Lines.back().startsWith(Case.Lines.back())) << Lines.back().toStdString();

@@ -12,6 +12,7 @@
 
 #include "model/zy_definition.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -537,7 +538,7 @@ TEST(BoardZoom, StepsChangeFontAndCellsTogether) {
         Window->mnuViewZoominClick();
     EXPECT_EQ(Window->Grid()->Options().FontHeight, TBoardLayout::ZoomSteps().back());
 
-    QTest::keyClick(Window.get(), Qt::Key_0, Qt::ControlModifier);
+    Window->findChild<QAction*>(QStringLiteral("mnuViewZoomreset"))->trigger();
     EXPECT_EQ(Window->Grid()->Options().FontHeight, 12);
     EXPECT_EQ(View.RowClueWidth(), RowClue);
     EXPECT_EQ(View.MinCellWidth(), MinW);

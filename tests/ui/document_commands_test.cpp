@@ -6,7 +6,9 @@
 #include "ui/window/document_commands.h"
 #include "ui/window/game_host.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <cerrno>
 #include <functional>
@@ -637,6 +639,36 @@ TEST_F(DocumentTest, LoadDocumentReportsAnUnreadableFileAndKeepsTheDemo) {
         EXPECT_FALSE(Window->Parts().Document->Modified());
         EXPECT_EQ(Window->windowTitle(), "Du Rovaza - <no name>");
     }
+}
+
+// A box stands in the middle: of the screen while the window is not shown yet (a file named on
+// the command line that cannot be read), of the window once it is.
+TEST(MessageBoxPlace, CentredOnTheScreenOrOnTheShownWindow) {
+    TfrmDuRovaza Hidden;
+    QRect Shown;
+    TModalScript Script;
+    Script.Box([&Shown](QMessageBox& Box) {
+        Shown = Box.frameGeometry();
+        Box.done(QMessageBox::Ok);
+    });
+    Hidden.Parts().Document->LoadDocument(QStringLiteral("/no/such/folder/missing.zyd"));
+    ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    const QRect Area = Hidden.screen()->availableGeometry();
+    EXPECT_LE((Shown.center() - Area.center()).manhattanLength(), 4)
+        << Shown.x() << "," << Shown.y() << " " << Shown.width() << "x" << Shown.height();
+
+    auto Window = ShowMainWindow();
+    Window->move(Area.topLeft() + QPoint(20, 30));
+    QApplication::processEvents();
+    TModalScript Again;
+    Again.Box([&Shown](QMessageBox& Box) {
+        Shown = Box.frameGeometry();
+        Box.done(QMessageBox::Ok);
+    });
+    Window->Parts().Document->LoadDocument(QStringLiteral("/no/such/folder/missing.zyd"));
+    ASSERT_TRUE(Again.Done()) << Again.Describe().toStdString();
+    EXPECT_LE((Shown.center() - Window->frameGeometry().center()).manhattanLength(), 4)
+        << Shown.x() << "," << Shown.y();
 }
 
 } // namespace

@@ -331,6 +331,119 @@ TEST_F(DrawingMode, ANewPictureStartsWithoutSteps) {
     }
 }
 
+// A new or imported picture is what the caption names from its start, and leaving it asks one
+// question, about the picture: the puzzle before it was asked about as the picture began.
+TEST_F(DrawingMode, ANewPictureIsTheDocumentOfTheCaptionAndOfTheQuestion) {
+    QImage Image(4, 2, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    Image.setPixel(0, 0, qRgb(0, 0, 0));
+    ASSERT_TRUE(Image.save(PathOf("pic.png")));
+    WriteDocument("other.zyd", "Other");
+    const struct {
+        const char* Name;
+        std::function<void()> Start;
+    } Starts[] = {
+        {"draw",
+         [this] {
+             TModalScript Script;
+             Script.Box(::Press(QMessageBox::No)).Window([](QWidget& Widget) {
+                 auto* Dialog = qobject_cast<TfrmPictureSize*>(&Widget);
+                 if (!Dialog) {
+                     Widget.close();
+                     return;
+                 }
+                 Dialog->edtRows->setValue(2);
+                 Dialog->edtCols->setValue(4);
+                 Dialog->accept();
+             });
+             Trigger("mnuFileNewDraw");
+             ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+         }},
+        {"import",
+         [this] {
+             TModalScript Script;
+             Script.Box(::Press(QMessageBox::No))
+                 .File(Choose(PathOf("pic.png")))
+                 .Window([](QWidget& Widget) {
+                     auto* Dialog = qobject_cast<TfrmImageImport*>(&Widget);
+                     if (!Dialog) {
+                         Widget.close();
+                         return;
+                     }
+                     Dialog->SetPictureWidth(4);
+                     Dialog->accept();
+                 });
+             Trigger("mnuFileImport");
+             ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+         }},
+    };
+    for (const auto& Case : Starts) {
+        SCOPED_TRACE(Case.Name);
+        Window = ShowMainWindow();
+        WriteDocument("open.zyd", "Open");
+        Open("open.zyd");
+        Paint(1, 1);
+        ASSERT_EQ(Window->windowTitle(), "Du Rovaza + open.zyd");
+        // The painted puzzle is asked about once, as the picture begins: No.
+        Case.Start();
+        ASSERT_TRUE(Window->Parts().Drawing->Active());
+        EXPECT_EQ(Window->windowTitle(), "Du Rovaza + " + TDocumentCommands::NoName);
+        TModalScript Script;
+        Script.Box(::Press(QMessageBox::Ok)).File(Choose(PathOf("other.zyd")));
+        Trigger("mnuFileOpen");
+        ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
+        EXPECT_EQ(Script.Seen()[0].Text, TDrawingMode::LeaveDrawingQuestion);
+        EXPECT_FALSE(Window->Parts().Drawing->Active());
+        EXPECT_EQ(Window->windowTitle(), "Du Rovaza - other.zyd");
+    }
+}
+
+// The grid keeps its place and its cells while the picture's clues grow: the second stroke,
+// aimed at the screen before the first was drawn, lands on the cells it was aimed at though
+// the first brought a two-digit clue and another clue line.
+TEST_F(DrawingMode, TheGridKeepsItsPlaceFromStrokeToStroke) {
+    NewDrawing(20, 20);
+    TBoardView& View = *Window->Grid();
+    const auto Stroke = [&View](std::vector<std::pair<int, int>> Cells) {
+        emit View.cellPressed(Cells[0].first, Cells[0].second, Qt::LeftButton);
+        for (std::size_t i = 1; i < Cells.size(); ++i)
+            emit View.cellDragged(Cells[i].first, Cells[i].second);
+        emit View.dragFinished();
+    };
+    const QRect First = View.BoardCellRect(0, 0);
+    const QSize Size = Window->size();
+    const QPoint Origin = View.mapTo(Window.get(), QPoint(0, 0));
+    std::vector<QPoint> Aim;
+    for (int Col = 4; Col <= 8; ++Col)
+        Aim.push_back(View.BoardCellRect(16, Col).center());
+
+    std::vector<std::pair<int, int>> Down, Across;
+    for (int Row = 0; Row < 12; ++Row)
+        Down.push_back({Row, 0});
+    for (int Col = 0; Col < 20; ++Col)
+        Across.push_back({14, Col});
+    Stroke(Down);   // column 0: "12"
+    Stroke(Across); // row 14: "20", and a second number in every column
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window->Game().Stripes(0, skColumn).Text(), "12 1");
+    ASSERT_EQ(Window->Game().Stripes(14, skRow).Text(), "20");
+
+    EXPECT_EQ(View.BoardCellRect(0, 0), First);
+    EXPECT_EQ(Window->size(), Size);
+    EXPECT_EQ(View.mapTo(Window.get(), QPoint(0, 0)), Origin);
+    std::vector<std::pair<int, int>> Aimed;
+    for (const QPoint& Point : Aim) {
+        const TBoardView::THit Hit = View.HitAt(Point.x(), Point.y());
+        ASSERT_EQ(Hit.Part, TBoardView::THit::TPart::Cell);
+        Aimed.push_back({Hit.Row, Hit.Col});
+    }
+    Stroke(Aimed);
+    for (int Col = 0; Col < 20; ++Col)
+        EXPECT_EQ(Window->Game().Cells(16, Col), Col >= 4 && Col <= 8 ? csBlack : csWhite) << Col;
+    for (int Col = 0; Col < 20; ++Col)
+        EXPECT_EQ(Window->Game().Cells(15, Col), csWhite) << Col;
+}
+
 // The drawing's own verdict judges the picture: Solve and Check are off while drawing, and
 // neither changes the picture or its rings when called anyway.
 TEST_F(DrawingMode, SolveAndCheckWaitForTheDrawingToEnd) {

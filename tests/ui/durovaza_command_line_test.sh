@@ -55,6 +55,7 @@ for display in "" "QT_QPA_PLATFORM=offscreen"; do
     check "short version ($where)" 0 "^durovaza $escaped_version\$" "" $display -- -v
     check "help ($where)" 0 "durovaza \[options\] \[FILE\]\$" "" $display -- --help
     check "help lists --version ($where)" 0 "^ *-v, --version" "" $display -- -h
+    check "help names every file type ($where)" 0 "\.zyd.*\.zyt.*\.non.*\.xml" "" $display -- --help
     check "unknown option ($where)" 2 "" "^durovaza: Unknown option 'bogus'\.\$" $display -- --bogus
     check "two files ($where)" 2 "" "^durovaza: one FILE at most, 2 given\$" $display -- a.zyd b.zyd    # The user's language: the program's own texts and Qt's ("Usage:") are translated.
     check "Dutch help ($where)" 0 "^Gebruik: .*durovaza \[opties\] \[BESTAND\]\$" "" LANGUAGE=nl LANG=nl_NL.UTF-8 $display -- --help

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -499,6 +500,66 @@ TEST_F(BoardLayout, ACutClueShowsAnEllipsisAtItsCutSide) {
             }
         }
     }
+}
+
+// A puzzle with clues of one "1" per line, Size x Size.
+void OnesPuzzle(TZyDefinition& Definition, int Size) {
+    std::vector<std::string> Lines(static_cast<std::size_t>(Size), "1");
+    MakePuzzle(Definition, "Ones", Lines, Lines);
+}
+
+// A window placed for a small board and then given a large one grows inside the screen's
+// available area: nothing of it falls off the right or the bottom.
+TEST_F(BoardLayout, AGrowingWindowStaysOnTheScreen) {
+    const QRect Area = Window->screen()->availableGeometry();
+    Window->move(Area.left() + Area.width() * 2 / 3, Area.top() + Area.height() * 2 / 3);
+    QApplication::processEvents();
+    TZyDefinition Large;
+    OnesPuzzle(Large, 40);
+    LoadPuzzle(*Window, Large);
+    QApplication::processEvents();
+    ASSERT_GT(Window->width(), Area.width() / 3)
+        << "the window never grew: the test proves nothing";
+    EXPECT_TRUE(Area.contains(Window->frameGeometry()))
+        << Window->frameGeometry().x() << "," << Window->frameGeometry().y() << " "
+        << Window->frameGeometry().width() << "x" << Window->frameGeometry().height();
+}
+
+// Zoom to fit takes the largest zoom step at which every cell fits the area; a step larger
+// would not fit, and a board that fits at no step gets the smallest.
+TEST_F(BoardLayout, ZoomToFitTakesTheLargestStepThatFits) {
+    const QSize Area(700, 500);
+    Window->Parts().Layout->SetAvailableSize(Area);
+    const auto Fits = [&] {
+        return Window->minimumWidth() <= Area.width() && Window->size().width() <= Area.width() &&
+               Grid().MinimalClientWidth() <= Grid().ClientWidth() &&
+               Grid().MinimalClientHeight() <= Grid().ClientHeight();
+    };
+    for (const int Size : {10, 25, 40}) {
+        SCOPED_TRACE(Size);
+        TZyDefinition Puzzle;
+        OnesPuzzle(Puzzle, Size);
+        LoadPuzzle(*Window, Puzzle);
+        Window->findChild<QAction*>(QStringLiteral("mnuViewZoomfit"))->trigger();
+        const int Height = Window->Grid()->Options().FontHeight;
+        const auto Steps = TBoardLayout::ZoomSteps();
+        ASSERT_NE(std::find(Steps.begin(), Steps.end(), Height), Steps.end());
+        if (Fits()) {
+            if (Height != Steps.back()) {
+                Window->Parts().Layout->ZoomBy(1);
+                EXPECT_FALSE(Fits())
+                    << "the step above fits too: " << Window->Grid()->Options().FontHeight;
+            }
+        } else {
+            EXPECT_EQ(Height, Steps.front()) << "nothing fits, the smallest step is the best";
+        }
+    }
+    // 10 x 10 fits at a step above the default, 40 x 40 at none.
+    TZyDefinition Small;
+    OnesPuzzle(Small, 10);
+    LoadPuzzle(*Window, Small);
+    Window->findChild<QAction*>(QStringLiteral("mnuViewZoomfit"))->trigger();
+    EXPECT_GT(Window->Grid()->Options().FontHeight, 12);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/window/standard_keys.h"
 #include "ui/window/status_messages.h"
 
+#include <QActionGroup>
 #include <QFontInfo>
 #include <QKeySequence>
 #include <QMenu>
@@ -145,18 +146,18 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuFilePuzzles", "mnuFile", "P&uzzles…",
      "Choose a puzzle of the collection or of your own folders to play", 0,
      &W::mnuFilePuzzlesClick, nullptr},
-    {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
-    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick,
-     nullptr},
     {TType::Separator, "mnuFileSep4", "mnuFile", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuFileImport", "mnuFile", "&Import\u2026",
      "Read a puzzle from a .non or webpbn .xml file, or make one from a picture", 0,
      &W::mnuFileImportClick, nullptr},
-    {TType::Item, "mnuFileExport", "mnuFile", "Ex&port\u2026",
+    {TType::Item, "mnuFileExport", "mnuFile", "Expor&t\u2026",
      "Write the puzzle as .non, the board as PNG or the empty puzzle as PDF", 0,
      &W::mnuFileExportClick, nullptr},
     {TType::Item, "mnuFilePrint", "mnuFile", "Pri&nt…",
      "Print the empty puzzle: title, clues and grid", 0, &W::mnuFilePrintClick, nullptr},
+    {TType::Separator, "mnuFileSep3", "mnuFile", "", "", 0, nullptr, nullptr},
+    {TType::Item, "mnuFileExit", "mnuFile", "E&xit", "Exit DU rovaza", 0, &W::mnuFileExitClick,
+     nullptr},
     {TType::Menu, "mnuGame", "mnuMain", "&Game", "Tools for solving the puzzle", 0,
      &W::mnuGameClick, nullptr},
     {TType::Item, "mnuGameClear", "mnuGame", "&Clear", "Clear all cells of the puzzle", 0,
@@ -191,6 +192,12 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuGamePictureCancel", "mnuGamePicture", "&Cancel drawing",
      "Leave the drawing and bring back the puzzle as it was", 0, &W::mnuGamePictureCancelClick,
      nullptr},
+    {TType::Item, "mnuGamePictureUnique", "mnuGamePicture", "Ma&ke unique",
+     "Find the fewest cells to change so that the picture's clues have one solution", 0,
+     &W::mnuGamePictureUniqueClick, nullptr},
+    {TType::Item, "mnuGamePictureProperties", "mnuGamePicture", "Propertie&s…",
+     "Set the title, author and copyright of the puzzle", 0, &W::mnuGamePicturePropertiesClick,
+     nullptr},
     {TType::Separator, "mnuGamePictureSep1", "mnuGamePicture", "", "", 0, nullptr, nullptr},
     {TType::Item, "mnuGamePictureInvert", "mnuGamePicture", "&Invert",
      "Turn black cells white and white cells black", 0, &W::mnuGamePictureInvertClick, nullptr},
@@ -223,7 +230,7 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuGameSolve", "mnuGame", "&Solve",
      "Solves the puzzle completely, taking the painted cells as given", 0, &W::mnuGameSolveClick,
      nullptr},
-    {TType::Item, "mnuGameCheck", "mnuGame", "Check &puzzle",
+    {TType::Item, "mnuGameCheck", "mnuGame", "Chec&k puzzle",
      "Tells whether the puzzle has exactly one solution and how hard it is", 0,
      &W::mnuGameCheckClick, nullptr},
     {TType::Separator, "mnuGameSep5", "mnuGame", "", "", 0, nullptr, nullptr},
@@ -266,7 +273,10 @@ const TMenuItemCase MenuItems[] = {
     {TType::Item, "mnuViewZoomout", "mnuView", "Zoom &out", "Smaller cells and board font", 0,
      &W::mnuViewZoomoutClick, nullptr, "Ctrl+-"},
     {TType::Item, "mnuViewZoomreset", "mnuView", "&Default zoom",
-     "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr, "Ctrl+0"},
+     "Cells and board font of the normal size", 0, &W::mnuViewZoomresetClick, nullptr},
+    {TType::Item, "mnuViewZoomfit", "mnuView", "&Zoom to fit",
+     "The largest cells and board font with which the whole board fits the screen", 0,
+     &W::mnuViewZoomfitClick, nullptr, "Ctrl+0"},
     {TType::Separator, "mnuViewSep3", "mnuView", "", "", 0, nullptr, nullptr},
     {TType::CheckItem, "mnuViewPause", "mnuView", "&Pause",
      "Stop the timer and hide the board until Pause is chosen again", 0, &W::mnuViewPauseClick,
@@ -309,6 +319,57 @@ TEST(MainWindowMenus, TheTableHoldsTheDesignedTree) {
         EXPECT_STREQ(Entry.Shortcut, Case.Shortcut);
         EXPECT_STREQ(Entry.Before, Case.Before);
     }
+}
+
+// Every item of a menu has an access key of its own (Alt and the letter reach one item, not
+// the first of two), Exit stands last in File, and the two reveal modes are radio items of one
+// exclusive group, each with its caption and hint.
+TEST(MainWindowMenus, AccessKeysAreDistinctExitIsLastRevealIsOneChoice) {
+    TfrmDuRovaza Window;
+    std::vector<QWidget*> Containers = {Window.menuBar()};
+    for (QMenu* Menu : Window.findChildren<QMenu*>())
+        if (Menu->objectName().startsWith(QStringLiteral("mnu")))
+            Containers.push_back(Menu);
+    for (QWidget* Container : Containers) {
+        std::map<QChar, QString> Owner;
+        for (QAction* Item : Container->actions()) {
+            const QString Text = Item->text();
+            const qsizetype At = Text.indexOf(QLatin1Char('&'));
+            if (Item->isSeparator() || At < 0 || At + 1 >= Text.size())
+                continue;
+            const QChar Key = Text[At + 1].toLower();
+            EXPECT_EQ(Owner.count(Key), 0u)
+                << Container->objectName().toStdString() << ": " << Text.toStdString() << " and "
+                << Owner[Key].toStdString();
+            Owner[Key] = Text;
+        }
+    }
+    const QList<QAction*> File = Window.findChild<QMenu*>(QStringLiteral("mnuFile"))->actions();
+    ASSERT_GE(File.size(), 2);
+    EXPECT_EQ(File.back()->objectName(), "mnuFileExit");
+    EXPECT_TRUE(File[File.size() - 2]->isSeparator());
+
+    auto* PerCell = Window.findChild<QAction*>(QStringLiteral("mnuGameRevealPercell"));
+    auto* PerLine = Window.findChild<QAction*>(QStringLiteral("mnuGameRevealPerstripe"));
+    ASSERT_TRUE(PerCell && PerLine);
+    ASSERT_NE(PerCell->actionGroup(), nullptr);
+    EXPECT_EQ(PerCell->actionGroup(), PerLine->actionGroup());
+    EXPECT_TRUE(PerCell->actionGroup()->isExclusive());
+    EXPECT_EQ(PerCell->text(), "Per &cell");
+    EXPECT_EQ(PerLine->statusTip(),
+              "A click on a yellow light reveals all fixed points in row/column");
+    PerCell->trigger();
+    EXPECT_TRUE(PerCell->isChecked());
+    EXPECT_FALSE(PerLine->isChecked());
+    EXPECT_TRUE(Window.Parts().Runs->RevealPerCell());
+    PerLine->trigger();
+    EXPECT_FALSE(PerCell->isChecked());
+    EXPECT_TRUE(PerLine->isChecked());
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
+    // Triggered again, the checked one stays checked: one mode is always chosen.
+    PerLine->trigger();
+    EXPECT_TRUE(PerLine->isChecked());
+    EXPECT_FALSE(Window.Parts().Runs->RevealPerCell());
 }
 
 // The widget an item sits in: the menu bar or a submenu.

@@ -25,10 +25,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -210,6 +214,12 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     Click(View(), Cell(0, 2), Qt::LeftButton);
     EXPECT_EQ(At(0, 0), csBlack);
     EXPECT_EQ(At(0, 2), csWhite);
+    View().setFocus();
+    View().SetCursor(0, 0);
+    QTest::keyClick(&View(), Qt::Key_Space);
+    QTest::keyClick(&View(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(At(0, 0), csBlack);
+    EXPECT_EQ(At(0, 1), csBlack);
     // Undo opens the board again, and the timer goes on.
     const int Steps = Window->Parts().Runs->UndoStack()->index();
     Trigger(*Window, "mnuEditUndo");
@@ -231,6 +241,19 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     PaintSolution();
     EXPECT_TRUE(Message().contains("your time 1:30, best 1:15")) << Message().toStdString();
     EXPECT_EQ(Play().Records().Find(Key)->BestMilliseconds, 75000);
+
+    // Clear opens the locked board too.
+    Click(View(), Cell(0, 0), Qt::LeftButton);
+    EXPECT_EQ(At(0, 0), csBlack);
+    const auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
+    Trigger(*Window, "mnuGameClear");
+    EXPECT_TRUE(Seen->Shown);
+    Settle();
+    EXPECT_FALSE(View().Solved());
+    EXPECT_EQ(View().Cover(), TBoardCover::None);
+    Click(View(), Cell(0, 0), Qt::LeftButton);
+    EXPECT_EQ(At(0, 0), csBlack);
+    EXPECT_EQ(At(0, 2), csGray);
 }
 
 TEST_F(PlayCommands, SolvedByAutoCompleteIsNeitherCelebratedNorRecorded) {
@@ -407,6 +430,31 @@ TEST_F(PlayCommands, ARandomPuzzleOpensAsANewUnnamedPuzzle) {
     EXPECT_EQ(Game.Title(), "Random 7 x 6, needs probing, seed 42");
 }
 
+// A long run shows its progress box; Escape there cancels it, and the puzzle stays.
+TEST_F(PlayCommands, EscapeCancelsALongGeneration) {
+    bool BoxSeen = false;
+    QTimer Poll;
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        auto* Box = Window->findChild<QProgressDialog*>("dlgGenerating");
+        if (!Box || !Box->isVisible())
+            return;
+        BoxSeen = true;
+        Poll.stop();
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+    Poll.start(20);
+    TGenerateOptions Options;
+    Options.Rows = 60;
+    Options.Cols = 60;
+    Options.Difficulty = TSolveDifficulty::Search;
+    Options.Seed = 1;
+    EXPECT_FALSE(Play().OpenRandomPuzzle(Options));
+    EXPECT_TRUE(BoxSeen);
+    EXPECT_EQ(Message(), "No puzzle made: cancelled");
+    EXPECT_EQ(Window->Game().Title(), "Small");
+    EXPECT_EQ(Window->Game().StripeCount(skRow), 4);
+}
+
 // Two puzzles in a folder of their own, the first solved before.
 struct TPuzzleFolder {
     QTemporaryDir Folder;
@@ -488,6 +536,44 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
     EXPECT_EQ(Browser.SelectedFile(), Puzzles.Second);
 }
 
+// Add folder asks for a folder and lists its puzzles at once.
+TEST_F(PlayCommands, AddFolderListsTheFolderChosen) {
+    TPuzzleFolder Puzzles;
+    const QString Folder = QDir::cleanPath(Puzzles.Folder.path());
+    QPointer<TfrmPuzzles> Browser;
+    int Listed = -1;
+    TModalScript Script;
+    Script
+        .Window([&](QWidget& Dialog) {
+            Browser = qobject_cast<TfrmPuzzles*>(&Dialog);
+            auto* Add = Dialog.findChild<QPushButton*>("butAdd");
+            // The button's own dialog comes once this answer returns.
+            QTimer::singleShot(0, Add, [Add] { Add->click(); });
+        })
+        .File(Choose(Folder));
+    QTimer::singleShot(0, [&] {
+        // Once the folder was taken, the browser lists it; then it is closed.
+        QTimer* Poll = new QTimer(Window.get());
+        QObject::connect(Poll, &QTimer::timeout, [&, Poll] {
+            if (!Browser || !Script.Done())
+                return;
+            Poll->stop();
+            Poll->deleteLater();
+            Listed = static_cast<int>(ItemsIn(*Browser->List(), Folder).size());
+            Browser->reject();
+        });
+        Poll->start(20);
+    });
+    Trigger(*Window, "mnuFilePuzzles");
+    EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
+    EXPECT_EQ(Listed, 2);
+    // The folder is kept for the next time.
+    const QString Folders =
+        QFileInfo(TPlayRecords::DefaultFileName()).dir().filePath("puzzle_folders.txt");
+    EXPECT_TRUE(TfrmPuzzles::ReadUserFolders(Folders).contains(Folder));
+    QFile::remove(Folders);
+}
+
 TEST_F(PlayCommands, FilePuzzlesOpensTheChosenPuzzleByKeyboard) {
     TPuzzleFolder Puzzles;
     // The user's folders lie beside the record.
@@ -536,6 +622,32 @@ TEST(PlayCollection, TheFolderBesideTheProgramIsFound) {
         QDir().rmpath(Shared);
         EXPECT_FALSE(TPlaySession::CollectionFolders().contains(Clean));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A record that cannot be read is set aside as the window comes up, which says so and starts
+// all the same with an empty record.
+TEST(PlayStart, ADamagedRecordIsSetAsideAtStart) {
+    const QString Name = TPlayRecords::DefaultFileName();
+    QDir().mkpath(QFileInfo(Name).path());
+    QFile::remove(Name + ".damaged");
+    {
+        QFile File(Name);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write("{\"version\": 1, \"records\": [{\"clues\": ");
+    }
+    auto Window = ShowMainWindow();
+    const QString Message = Window->Parts().Status->Bar()->currentMessage();
+    EXPECT_TRUE(Message.contains("could not be read: it was set aside as"))
+        << Message.toStdString();
+    EXPECT_FALSE(QFile::exists(Name));
+    EXPECT_TRUE(QFile::exists(Name + ".damaged"));
+    EXPECT_EQ(Window->Parts().Session->Records().Count(), 0);
+    EXPECT_EQ(Window->Game().Title(), "Demo");
+    QFile::remove(Name + ".damaged");
 }
 
 } // namespace

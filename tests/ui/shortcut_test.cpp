@@ -89,8 +89,9 @@ TEST_F(ShortcutTest, KeysWorkWithTheFocusOnTheBoard) {
             << "nothing came up";
         const TModalSeen& Seen = Script.Seen().front();
         EXPECT_EQ(Seen.Kind, Case.Kind);
-        if (Case.ObjectName)
+        if (Case.ObjectName) {
             EXPECT_EQ(Seen.ObjectName, Case.ObjectName);
+        }
     }
     // Solve: the Demo is solved at once, and the key is one step that Ctrl+Z takes back.
     Window->activateWindow();

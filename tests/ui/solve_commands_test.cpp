@@ -76,7 +76,7 @@ TEST(SolveCommands, TheItemsComeAfterAutoComplete) {
     EXPECT_EQ(Names.mid(Solve, 3), (QStringList{"mnuGameSolve", "mnuGameCheck", "mnuGameSep5"}));
     EXPECT_LT(Names.indexOf("mnuGameAuto"), Names.indexOf("mnuGameSolve"));
     EXPECT_EQ(Window->findChild<QAction*>("mnuGameSolve")->text(), "&Solve");
-    EXPECT_EQ(Window->findChild<QAction*>("mnuGameCheck")->text(), "Check &puzzle");
+    EXPECT_EQ(Window->findChild<QAction*>("mnuGameCheck")->text(), "Chec&k puzzle");
 }
 
 TEST(SolveCommands, CheckSaysWhatItFoundInABox) {

@@ -1,14 +1,19 @@
 // Menu hints in the status bar while an item is highlighted.
 #include "tests/ui/ui_test_support.h"
 #include "ui/board/board_view.h"
+#include "ui/window/eliding_status_bar.h"
 #include "ui/window/game_host.h"
+#include "ui/window/play_runs.h"
 #include "ui/window/status_messages.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,72 @@ TEST_F(StatusHint, TextAfterABarIsTheLongPart) {
     QStatusTipEvent Tip("short|long part");
     QApplication::sendEvent(Window.get(), &Tip);
     EXPECT_EQ(Status(), "long part");
+}
+
+// A message belongs to the board that made it: the next change of the board takes it, also
+// the Undo of the command that made it. The length of a drag's run goes with the drag.
+TEST(StatusMessages, AMessageGoesWithTheNextChangeOfTheBoard) {
+    auto Window = ShowMainWindow();
+    QStatusBar& Bar = *Window->Parts().Status->Bar();
+    const auto Trigger = [&](const char* Item) {
+        Window->findChild<QAction*>(QString::fromLatin1(Item))->trigger();
+    };
+    Trigger("mnuGameSolve");
+    ASSERT_TRUE(Bar.currentMessage().startsWith("Solved (")) << Bar.currentMessage().toStdString();
+    Trigger("mnuEditUndo");
+    EXPECT_EQ(Bar.currentMessage(), "");
+    Trigger("mnuGameAuto");
+    ASSERT_TRUE(Bar.currentMessage().endsWith("seconds")) << Bar.currentMessage().toStdString();
+    // A press on a cell of the finished board.
+    const auto Box = AnswerNextBox(Press(QMessageBox::Ok));
+    Click(*Window->Grid(), CellCentre(*Window->Grid(), 3, 3), Qt::LeftButton);
+    EXPECT_FALSE(Box->Shown);
+    EXPECT_EQ(Bar.currentMessage(), "");
+    Window->Parts().Runs->UndoStack()->clear();
+    Window->Parts().Host->Clear();
+
+    // A drag through the view's signals: its run shows while it lasts, not after.
+    TBoardView& View = *Window->Grid();
+    QLabel* Position = Window->Parts().Status->PositionLabel();
+    emit View.cellPressed(2, 3, Qt::LeftButton);
+    for (int Col = 4; Col <= 8; ++Col)
+        emit View.cellDragged(2, Col);
+    EXPECT_EQ(Position->text(), "Row 3, column 9: 6 cells");
+    emit View.dragFinished();
+    EXPECT_EQ(Position->text(), "Row 3, column 9");
+    EXPECT_EQ(Window->Game().Cells(2, 8), csBlack);
+}
+
+// A message too long for the bar shows cut with an ellipsis and whole as the bar's tool tip,
+// whole again once the bar has room; the position beside it shows whole or not at all.
+TEST(StatusMessages, ALongMessageIsCutWithAnEllipsisAndShownWholeAsTheToolTip) {
+    auto Window = ShowMainWindow();
+    auto& Bar = static_cast<TElidingStatusBar&>(*Window->Parts().Status->Bar());
+    const QString Long = QStringLiteral(
+        "More than one solution: the cells where two differ are marked, and this goes on");
+    Window->resize(Bar.fontMetrics().horizontalAdvance(Long) / 2, Window->height());
+    QApplication::processEvents();
+    Bar.showMessage(Long);
+    EXPECT_EQ(Bar.currentMessage(), Long);
+    ASSERT_TRUE(Bar.ShownMessage().endsWith(QChar(0x2026))) << Bar.ShownMessage().toStdString();
+    EXPECT_TRUE(Long.startsWith(Bar.ShownMessage().chopped(1)));
+    EXPECT_LE(Bar.fontMetrics().horizontalAdvance(Bar.ShownMessage()), Bar.width() - 12);
+    EXPECT_EQ(Bar.toolTip(), Long);
+    Window->resize(Bar.fontMetrics().horizontalAdvance(Long) + 100, Window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(Bar.ShownMessage(), Long);
+    EXPECT_EQ(Bar.toolTip(), "");
+
+    // The position label at every width: whole when shown.
+    QLabel* Position = Window->Parts().Status->PositionLabel();
+    Bar.clearMessage();
+    Window->Parts().Status->SetPosition(QStringLiteral("Row 15, column 15"));
+    for (int Width = 400; Width >= Window->minimumWidth(); Width -= 20) {
+        Window->resize(Width, Window->height());
+        QApplication::processEvents();
+        if (Position->isVisible())
+            EXPECT_GE(Position->width(), Position->sizeHint().width()) << Width;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "model/zy_definition.h"
 #include "ui/board/board_colors.h"
+#include "ui/window/cell_step.h"
 
 #include <QMenuBar>
 #include <QStatusBar>
@@ -270,6 +271,61 @@ TEST_F(UndoSteps, TheDrawingModeTakesNoSteps) {
     EXPECT_EQ(Undo().count(), 2);
     EXPECT_EQ(Undo().index(), 2);
     EXPECT_EQ(Mark(), "+");
+}
+
+// A whole-board step (Auto complete's) keeps only what changed, in runs: undo brings back the
+// board before it, redo the board after it, whatever the runs look like.
+TEST(BoardChangesStep, UndoAndRedoGiveBothBoardsBack) {
+    const int Rows = 6, Cols = 7;
+    const auto Board = [&](const std::string& Cells) {
+        std::vector<TCellState> Result;
+        for (char C : Cells)
+            Result.push_back(C == '#' ? csBlack : C == '.' ? csWhite : csGray);
+        return Result;
+    };
+    const std::string Gray(Rows * Cols, '?');
+    std::string Mixed;
+    for (int i = 0; i < Rows * Cols; ++i)
+        Mixed += "#.?"[(i * 7 + i / 5) % 3];
+    const struct {
+        const char* Name;
+        std::string Before, After;
+    } Cases[] = {
+        {"nothing changed", Mixed, Mixed},
+        {"every cell", Gray, std::string(Rows * Cols, '#')},
+        {"the first and the last cell", Gray, "#" + Gray.substr(2) + "."},
+        {"runs across row ends", Gray, Gray.substr(0, 5) + "#######.." + Gray.substr(14)},
+        {"scattered, each state to each", Mixed, std::string(Mixed.rbegin(), Mixed.rend())},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TZyDefinition Definition;
+        Definition.SetStripeCount(skRow, Rows);
+        Definition.SetStripeCount(skColumn, Cols);
+        TGameHost Host;
+        Host.Assign(&Definition);
+        const TZyGame& Game = Host.Game();
+        const auto Write = [&](const std::vector<TCellState>& Cells) {
+            for (int i = 0; i < Rows * Cols; ++i)
+                Host.SetCells(i / Cols, i % Cols, Cells[static_cast<std::size_t>(i)]);
+        };
+        const std::vector<TCellState> Before = Board(Case.Before), After = Board(Case.After);
+        Write(Before);
+        Write(After);
+        TCellStep Step(Host, QStringLiteral("Auto complete"));
+        Step.AddDifferences(Before);
+        std::size_t Changed = 0;
+        for (std::size_t i = 0; i < Before.size(); ++i)
+            Changed += Before[i] != After[i];
+        EXPECT_EQ(Step.Count(), Changed);
+        EXPECT_EQ(Step.Empty(), Changed == 0);
+        Step.redo(); // written already: nothing to do
+        EXPECT_TRUE(Game.Board() == After);
+        Step.undo();
+        EXPECT_TRUE(Game.Board() == Before);
+        Step.redo();
+        EXPECT_TRUE(Game.Board() == After);
+    }
 }
 
 } // namespace

@@ -16,6 +16,12 @@ inline const QColor Maroon(128, 0, 0);
 inline const QColor Olive(128, 128, 0);
 // The rings over the cells that a drawn picture's clues leave open.
 inline const QColor Mark(255, 64, 0);
+// The frame of a cell that a proposal would change: a magenta of contrast over 3:1 on white
+// and on black, edged in black inside so that it stands apart from a white cell, too.
+inline const QColor Proposal(214, 0, 214);
+// The clue corner while drawing, its title and mark white on it (a contrast of 5.9:1): a teal
+// that is neither a light's nor a mark's colour.
+inline const QColor DrawingMark(0, 110, 120);
 // Check my cells: the cross over a painted cell that disagrees with the solution.
 inline const QColor WrongCross(230, 0, 0);
 // A hint: the frame around its line and the outline of the cells it forces.

@@ -348,10 +348,10 @@ void TBoardGrid::paintEvent(QPaintEvent* Event) {
                     continue;
                 }
                 if (Width <= 0 || X + Width <= Dirty.left() ||
-                    (ColScrolled && X + Width <= FixedLeft) || !OnDrawCell)
+                    (ColScrolled && X + Width <= FixedLeft))
                     continue;
                 ClipTo(ColScrolled, RowScrolled);
-                OnDrawCell(Painter, Col, Row, QRect(X, Y, Width, Height));
+                DrawCell(Painter, Col, Row, QRect(X, Y, Width, Height));
             }
         }
         FLastPaintError.clear();
@@ -368,17 +368,20 @@ void TBoardGrid::paintEvent(QPaintEvent* Event) {
     FPaintNanoseconds += Clock.nsecsElapsed();
 }
 
-void TBoardGrid::MouseDown(QMouseEvent* Event) {
+void TBoardGrid::DrawCell(QPainter&, int, int, const QRect&) {}
+
+void TBoardGrid::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+void TBoardGrid::Press(QMouseEvent* Event) {
     const QPoint Point = Event->position().toPoint() - ClientRect().topLeft();
-    if (OnMouseDown)
-        ZyGuarded([&] { OnMouseDown(Event->button(), Event->modifiers(), Point.x(), Point.y()); });
+    ZyGuarded([&] { MouseDown(Event->button(), Event->modifiers(), Point.x(), Point.y()); });
     Event->accept();
 }
 
 void TBoardGrid::mousePressEvent(QMouseEvent* Event) {
-    MouseDown(Event);
+    Press(Event);
 }
 
 void TBoardGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
-    MouseDown(Event);
+    Press(Event);
 }

@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QRect>
 
-#include <functional>
 #include <vector>
 
 class QPainter;
@@ -17,13 +16,6 @@ class QScrollBar;
 class TBoardGrid : public QFrame {
     Q_OBJECT
 public:
-    // Paints one cell: grid column, grid row and the cell's rectangle in client coordinates
-    // (right and bottom edges exclusive).
-    using TDrawCellEvent = std::function<void(QPainter&, int ACol, int ARow, const QRect&)>;
-    // A button press at a point of the client area; the second press of a double click too.
-    using TMouseDownEvent =
-        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)>;
-
     explicit TBoardGrid(QWidget* Parent = nullptr);
 
     // Counts. The grid always has more rows than fixed rows and more columns than fixed
@@ -89,9 +81,6 @@ public:
     void Invalidate() { update(); }
     void Repaint() { repaint(); }
 
-    TDrawCellEvent OnDrawCell;
-    TMouseDownEvent OnMouseDown;
-
     // Paint statistics: completed paints and the time they took, for measurements.
     long long PaintCount() const { return FPaintCount; }
     long long PaintNanoseconds() const { return FPaintNanoseconds; }
@@ -100,6 +89,13 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 protected:
+    // What a subclass paints and hears. DrawCell paints one cell: grid column, grid row and the
+    // cell's rectangle in client coordinates (right and bottom edges exclusive). MouseDown is a
+    // button press at a point of the client area, the second press of a double click too; an
+    // error it raises is shown in the error box. The grid itself paints and hears nothing.
+    virtual void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+    virtual void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, int X, int Y);
+
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
@@ -107,7 +103,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
-    void MouseDown(QMouseEvent* Event);
+    void Press(QMouseEvent* Event);
     // Places the shown bars and gives them the range the cells need.
     void UpdateScrollBars();
     // The column (row) under a client position, scroll position and fixed cells considered.

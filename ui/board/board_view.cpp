@@ -89,12 +89,6 @@ void PaintColumnEllipsis(QPainter& Canvas, const QRect& Box, const QColor& Colou
 
 TBoardView::TBoardView(QWidget* Parent) : TBoardGrid(Parent) {
     LoadBoardFonts();
-    OnDrawCell = [this](QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
-        DrawCell(Canvas, ACol, ARow, Rect);
-    };
-    OnMouseDown = [this](Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-        MouseDown(Button, X, Y);
-    };
     SetCanvasFont(MakeBoardFont(FOptions.FontHeight));
     // Hover events tell where the mouse is without taking the mouse moves from anyone.
     setAttribute(Qt::WA_Hover);
@@ -102,10 +96,7 @@ TBoardView::TBoardView(QWidget* Parent) : TBoardGrid(Parent) {
     setMouseTracking(true);
 }
 
-TBoardView::~TBoardView() {
-    OnDrawCell = nullptr;
-    OnMouseDown = nullptr;
-}
+TBoardView::~TBoardView() = default;
 
 void TBoardView::SetGame(const TZyGame* Game) {
     FGame = Game;
@@ -240,6 +231,13 @@ void TBoardView::UpdateMetrics() {
     int Width = FOptions.FontHeight <= 15 ? 32 : 32 * FOptions.FontHeight / 12;
     for (int r = 0; r < Rows; ++r)
         Width = std::max(Width, LineMeasure.Width(FGame->Stripes(r, skRow).ClusterList()));
+    if (FReserveClueRoom && Cols > 0) {
+        // The longest row clues: ones with one cell between them, or the whole line as one.
+        Width = std::max({Width,
+                          LineMeasure.Width(std::vector<std::int32_t>(
+                              static_cast<std::size_t>((Cols + 1) / 2), 1)),
+                          LineMeasure.Width({Cols})});
+    }
     FRowClueWidth = Width + 12;
 
     // Numbers of neighbouring columns stand a gap apart: 2 pixels at the board's own font
@@ -259,6 +257,13 @@ void TBoardView::UpdateMetrics() {
                 Numbers.resize(Number + 1);
             Numbers[Number] = true;
         }
+    }
+    if (FReserveClueRoom && Rows > 0) {
+        // The most numbers a column can have, and every number up to its length.
+        MostClusters = std::max(MostClusters, (Rows + 1) / 2);
+        if (Numbers.size() < static_cast<std::size_t>(Rows) + 1)
+            Numbers.resize(static_cast<std::size_t>(Rows) + 1);
+        std::fill(Numbers.begin() + 1, Numbers.end(), true);
     }
     for (std::size_t Number = 0; Number < Numbers.size(); ++Number)
         if (Numbers[Number])
@@ -374,7 +379,7 @@ QRect TBoardView::LightRect(TStripeKind Kind, int Index) const {
     return Kind == skRow ? CellRect(1, RowToGrid(Index)) : CellRect(ColToGrid(Index), 1);
 }
 
-void TBoardView::MouseDown(Qt::MouseButton Button, int X, int Y) {
+void TBoardView::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     if (Button != Qt::LeftButton && Button != Qt::RightButton && Button != Qt::MiddleButton)
         return;
     const THit Hit = HitAt(X, Y);
@@ -488,7 +493,7 @@ QImage TBoardView::PuzzlePicture() {
             View.FHighlightCol = Col;
             View.FPicture = false;
         }
-    } Plain(*this);
+    } Unlit(*this);
     return grab().toImage();
 }
 
@@ -671,24 +676,60 @@ void TBoardView::DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rec
         PaintRowClue(Canvas, Rect, GridToRow(ARow));
 }
 
+QString TBoardView::DrawingMarkText() {
+    return tr("Drawing");
+}
+
 void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
-    Canvas.fillRect(Rect, Colors().Gray);
+    // While drawing, the corner is in a colour of its own, the title white on it, and says so.
+    const bool Drawing = FOptions.Picture && !FPicture;
+    Canvas.fillRect(Rect, Drawing ? BoardColors::DrawingMark : Colors().Gray);
     const QFontMetrics Metrics(Canvas.font());
     const QStringList Lines =
         FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
+    if (Drawing)
+        PaintDrawingMark(Canvas, Rect, static_cast<int>(Lines.size()));
     if (Lines.isEmpty())
         return;
-    const TCellBox Box(Rect);
+    const TCellBox Area(Rect);
     Canvas.save();
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.setPen(Colors().ClueText);
-    int Top = Box.Top;
+    Canvas.setPen(Drawing ? BoardColors::White : Colors().ClueText);
+    int Top = Area.Top;
     for (const QString& Line : Lines) {
-        if (Top >= Box.Bottom)
+        if (Top >= Area.Bottom)
             break;
-        Canvas.drawText(Box.Right - Metrics.horizontalAdvance(Line), Top + Metrics.ascent(), Line);
+        Canvas.drawText(Area.Right - Metrics.horizontalAdvance(Line), Top + Metrics.ascent(), Line);
         Top += Metrics.height();
     }
+    Canvas.restore();
+}
+
+void TBoardView::PaintDrawingMark(QPainter& Canvas, const QRect& Rect, int TitleLines) {
+    // The word at the corner's bottom left below the title's lines, in the board font or as
+    // much smaller as a narrow corner needs (down to 7 pixels); a corner too small even for
+    // that keeps its colour alone.
+    constexpr int Margin = 2;
+    constexpr int SmallestPixels = 7;
+    const QString Text = DrawingMarkText();
+    const int Free = Rect.height() - QFontMetrics(Canvas.font()).height() * TitleLines - Margin;
+    QFont Font = Canvas.font();
+    int Pixels = Font.pixelSize() > 0 ? Font.pixelSize() : QFontMetrics(Font).height();
+    for (; Pixels >= SmallestPixels; --Pixels) {
+        Font.setPixelSize(Pixels);
+        const QFontMetrics Metrics(Font);
+        if (Metrics.horizontalAdvance(Text) + 2 * Margin <= Rect.width() &&
+            Metrics.height() <= Free)
+            break;
+    }
+    if (Pixels < SmallestPixels)
+        return;
+    const QFontMetrics Metrics(Font);
+    Canvas.save();
+    Canvas.setFont(Font);
+    Canvas.setPen(BoardColors::White);
+    Canvas.drawText(Rect.left() + Margin, Rect.top() + Rect.height() - Margin - Metrics.descent(),
+                    Text);
     Canvas.restore();
 }
 
@@ -716,9 +757,9 @@ TBoardView::TClueCut TBoardView::ClueCut(TStripeKind Kind, int Index) {
 
 TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
     const int Count = FGame->Stripes(Col, skColumn).ClusterCount();
-    const TCellBox Box(Rect);
+    const TCellBox Area(Rect);
     const int FontHeight = std::max(1, FOptions.FontHeight);
-    const int Slots = (Box.Bottom - Box.Top) / FontHeight;
+    const int Slots = (Area.Bottom - Area.Top) / FontHeight;
     if (Count <= Slots)
         return {};
     // The slot above the numbers shown holds the ellipsis.
@@ -726,18 +767,18 @@ TBoardView::TClueCut TBoardView::CutColumnClue(const QRect& Rect, int Col) {
     const int Shown = std::max(0, Slots - 1);
     Cut.First = Count - Shown;
     if (Slots > 0)
-        Cut.Ellipsis = ColumnEllipsis(FTexts.Metrics(), Box.Left, Box.Right - 1,
-                                      Box.Bottom - (Shown + 1) * FontHeight)
+        Cut.Ellipsis = ColumnEllipsis(FTexts.Metrics(), Area.Left, Area.Right - 1,
+                                      Area.Bottom - (Shown + 1) * FontHeight)
                            .intersected(Rect);
     return Cut;
 }
 
 TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QString& Clue) {
     const TZyStripe& Stripe = FGame->Stripes(Row, skRow);
-    const TCellBox Box(Rect);
+    const TCellBox Area(Rect);
     const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
-    const int X = Box.Right - Layout.Width - 2;
-    if (Clue.isEmpty() || X >= Box.Left)
+    const int X = Area.Right - Layout.Width - 2;
+    if (Clue.isEmpty() || X >= Area.Left)
         return {};
     // The ellipsis stands a space before the first number that leaves it room.
     const std::vector<int>& Offsets = Layout.Offsets;
@@ -746,16 +787,16 @@ TBoardView::TClueCut TBoardView::CutRowClue(const QRect& Rect, int Row, const QS
     const int Space = FTexts.Blank();
     TClueCut Cut;
     Cut.First = Count;
-    int Left = Box.Right - 2 - Width;
+    int Left = Area.Right - 2 - Width;
     for (int i = 0; i < Count; ++i) {
         const int At = X + Offsets[static_cast<std::size_t>(i)] - Space - Width;
-        if (At >= Box.Left) {
+        if (At >= Area.Left) {
             Cut.First = i;
             Left = At;
             break;
         }
     }
-    const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
+    const int Y = Area.Top + (Area.Bottom - Area.Top + 1 - FTexts.Metrics().height()) / 2;
     Cut.Ellipsis = QRect(Left, Y, Width, FTexts.Metrics().height());
     return Cut;
 }
@@ -767,14 +808,14 @@ void TBoardView::PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col) {
     if (Count == 0)
         return;
     const TLineProgress& Progress = FProgress.Progress(skColumn, Col);
-    const TCellBox Box(Rect);
+    const TCellBox Area(Rect);
     const TClueCut Cut = CutColumnClue(Rect, Col);
     if (!Cut.Ellipsis.isEmpty())
         PaintColumnEllipsis(Canvas, Cut.Ellipsis, Colors().ClueText);
     for (int i = Cut.First; i < Count; ++i) {
         const TTextCache::TEntry& Text = FTexts.Number(Stripe.Clusters(i));
-        const int X = Box.Left + (Box.Right - Box.Left + 1 - Text.Width) / 2;
-        const int Y = Box.Bottom - (Count - i) * FOptions.FontHeight;
+        const int X = Area.Left + (Area.Right - Area.Left + 1 - Text.Width) / 2;
+        const int Y = Area.Bottom - (Count - i) * FOptions.FontHeight;
         Canvas.setPen(ClueColour(Progress, i));
         Canvas.drawStaticText(X, Y, Text.Text);
     }
@@ -786,18 +827,18 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     const QString Clue = QString::fromStdString(Stripe.Text());
     if (Clue.isEmpty())
         return;
-    const TCellBox Box(Rect);
+    const TCellBox Area(Rect);
     const TClueMeasure::TLayout& Layout = FTexts.LineLayout(Clue, Stripe.ClusterList());
-    const int X = Box.Right - Layout.Width - 2;
-    const int Y = Box.Top + (Box.Bottom - Box.Top + 1 - FTexts.Metrics().height()) / 2;
+    const int X = Area.Right - Layout.Width - 2;
+    const int Y = Area.Top + (Area.Bottom - Area.Top + 1 - FTexts.Metrics().height()) / 2;
     const TLineProgress& Progress = FProgress.Progress(skRow, Row);
-    const bool Plain =
+    const bool PlainText =
         !FOptions.Progress ||
         (!LineInError(Progress) && std::none_of(Progress.Finished.begin(), Progress.Finished.end(),
                                                 [](std::uint8_t F) { return F != 0; }));
     const TClueCut Cut = CutRowClue(Rect, Row, Clue);
     const QColor TextColour = Colors().ClueText;
-    if (Plain && Cut.Ellipsis.isEmpty()) {
+    if (PlainText && Cut.Ellipsis.isEmpty()) {
         Canvas.setPen(TextColour);
         Canvas.setFont(FTexts.LineFont());
         Canvas.drawStaticText(X, Y, FTexts.Line(Clue).Text);
@@ -812,7 +853,7 @@ void TBoardView::PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row) {
     const std::vector<int>& Offsets = Layout.Offsets;
     const int Count = std::min(Stripe.ClusterCount(), static_cast<int>(Offsets.size()));
     for (int i = Cut.First; i < Count; ++i) {
-        Canvas.setPen(Plain ? TextColour : ClueColour(Progress, i));
+        Canvas.setPen(PlainText ? TextColour : ClueColour(Progress, i));
         Canvas.drawStaticText(X + Offsets[static_cast<std::size_t>(i)], Y,
                               FTexts.Number(Stripe.Clusters(i)).Text);
     }
@@ -846,6 +887,25 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         static_cast<std::size_t>(Col);
     if (Index < FMarks.size() && FMarks[Index])
         PaintCellMark(Canvas, Rect, static_cast<TCellMark>(FMarks[Index]));
+    if (Index < FProposal.size() && FProposal[Index] && !FPicture) {
+        // A thick frame inside the cell, with a thin black edge within it.
+        const int Side = std::min(Rect.width(), Rect.height());
+        const int Width = std::max(2, Side / 6);
+        const QRect Frame = Rect.adjusted(1, 1, 0, 0);
+        Canvas.save();
+        Canvas.setPen(Qt::NoPen);
+        Canvas.setBrush(Qt::NoBrush);
+        const auto Ring = [&Canvas](const QRect& R, int W, const QColor& Colour) {
+            Canvas.fillRect(QRect(R.left(), R.top(), R.width(), W), Colour);
+            Canvas.fillRect(QRect(R.left(), R.bottom() - W + 1, R.width(), W), Colour);
+            Canvas.fillRect(QRect(R.left(), R.top(), W, R.height()), Colour);
+            Canvas.fillRect(QRect(R.right() - W + 1, R.top(), W, R.height()), Colour);
+        };
+        Ring(Frame, Width, BoardColors::Proposal);
+        if (Frame.width() > 2 * Width + 2 && Frame.height() > 2 * Width + 2)
+            Ring(Frame.adjusted(Width, Width, -Width, -Width), 1, BoardColors::Black);
+        Canvas.restore();
+    }
     if (Row == FCursorRow && Col == FCursorCol && hasFocus() && !FPicture) {
         // Two pixels inside the cell, clear of its grid lines.
         const int Width = std::max(1, std::min(Rect.width(), Rect.height()) / 8);
@@ -863,14 +923,14 @@ void TBoardView::PaintBoardCell(QPainter& Canvas, const QRect& Rect, int Row, in
         return;
     // Lines run from their start point up to, not including, their end point; what would
     // fall on the next row's top edge is painted over by that row.
-    const TCellBox Box(Rect);
+    const TCellBox Area(Rect);
     const QColor& Line = Colors().Grid;
-    VerticalLine(Canvas, Box.Left, Box.Top, Box.Bottom - 1, Line);
-    HorizontalLine(Canvas, Box.Top, Box.Left, Box.Right - 1, Line);
+    VerticalLine(Canvas, Area.Left, Area.Top, Area.Bottom - 1, Line);
+    HorizontalLine(Canvas, Area.Top, Area.Left, Area.Right - 1, Line);
     if (FOptions.MajorGrid && Col % 5 == 0)
-        VerticalLine(Canvas, Box.Left + 1, Box.Top + 1, Box.Bottom - 1, Line);
+        VerticalLine(Canvas, Area.Left + 1, Area.Top + 1, Area.Bottom - 1, Line);
     if (FOptions.MajorGrid && Row % 5 == 0)
-        HorizontalLine(Canvas, Box.Top + 1, Box.Left, Box.Right - 1, Line);
+        HorizontalLine(Canvas, Area.Top + 1, Area.Left, Area.Right - 1, Line);
 }
 
 void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStripeKind Kind) {
@@ -885,16 +945,23 @@ void TBoardView::PaintLight(QPainter& Canvas, const QRect& Rect, int Index, TStr
     }
     // The ellipse fills (Left + 1, Top + 1) to (Right - 1, Bottom - 1), right and bottom
     // exclusive; a painter's outline covers one pixel beyond a rectangle's width and height.
-    const TCellBox Box(Rect);
-    const int Width = Box.Right - 1 - (Box.Left + 1);
-    const int Height = Box.Bottom - 1 - (Box.Top + 1);
+    const TCellBox Area(Rect);
+    const int Width = Area.Right - 1 - (Area.Left + 1);
+    const int Height = Area.Bottom - 1 - (Area.Top + 1);
     if (Width <= 0 || Height <= 0)
         return;
     Canvas.setPen(QPen(LightOutline(Colour), 1));
     Canvas.setBrush(Colour);
-    Canvas.drawEllipse(QRect(Box.Left + 1, Box.Top + 1, Width - 1, Height - 1));
+    Canvas.drawEllipse(QRect(Area.Left + 1, Area.Top + 1, Width - 1, Height - 1));
     if (Colour == BoardColors::Maroon && FOptions.Progress)
-        PaintErrorCross(Canvas, QRect(Box.Left + 1, Box.Top + 1, Width, Height));
+        PaintErrorCross(Canvas, QRect(Area.Left + 1, Area.Top + 1, Width, Height));
+}
+
+void TBoardView::SetProposal(std::vector<std::uint8_t> Proposal) {
+    if (Proposal == FProposal)
+        return;
+    FProposal = std::move(Proposal);
+    update();
 }
 
 void TBoardView::PaintCellMark(QPainter& Canvas, const QRect& Rect, TCellMark Mark) {

@@ -44,10 +44,13 @@ struct TBoardViewOptions {
     bool MajorGrid = true;   // a second line after every fifth cell (with the minor grid only)
     int FontHeight = 12;     // the board font's character-cell height in pixels
     bool Progress = true;    // finished clues dimmed, contradicted ones flagged, solves told
+    // The board is a picture being drawn: the corner says so and there are no lights (the
+    // picture's clues always agree with it), whatever the Flag items hold.
+    bool Picture = false;
     bool WhiteDots = false;  // a small dot in every white cell
 
-    // The light row and column are there when either kind of light is on.
-    bool LightsShown() const { return FlagErrors || FlagFixes; }
+    // The light row and column are there when either kind of light is on, and not drawing.
+    bool LightsShown() const { return !Picture && (FlagErrors || FlagFixes); }
     bool operator==(const TBoardViewOptions&) const = default;
 };
 
@@ -69,6 +72,11 @@ public:
     // game and the options: a title and clue row and column, a light row and column when
     // lights are shown, then one per board line.
     void UpdateMetrics();
+    // With Reserve, UpdateMetrics lays the clue areas and cells out for the longest clues the
+    // board's size allows, not for the clues it has: clues that change (a picture being drawn)
+    // then never move the grid or change its cells.
+    void SetReserveClueRoom(bool Reserve) { FReserveClueRoom = Reserve; }
+    bool ReserveClueRoom() const { return FReserveClueRoom; }
     // The figures UpdateMetrics measured: the width of the row clue column and the height of
     // the column clue row; the smallest cell that shows a clue number and a line of text.
     int RowClueWidth() const { return FRowClueWidth; }
@@ -130,6 +138,11 @@ public:
     // What covers the board; None shows the play.
     TBoardCover Cover() const { return FCover; }
     void SetCover(TBoardCover Cover);
+    // Cells framed as a proposal to change them (the same layout as Marks; empty for none).
+    const std::vector<std::uint8_t>& Proposal() const { return FProposal; }
+    void SetProposal(std::vector<std::uint8_t> Proposal);
+    // The text of the drawing mode's mark in the corner.
+    static QString DrawingMarkText();
 
     // The row and column whose clues stand out (-1 for none): the line under the mouse, which
     // the view follows itself, or a keyboard cursor's, which its owner sets.
@@ -216,12 +229,13 @@ private:
     void FinishDrag();
     void ScrollToCell(int Row, int Col);
     void SetHover(int Row, int Col);
-    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
-    void MouseDown(Qt::MouseButton Button, int X, int Y);
+    void DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) override;
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, int X, int Y) override;
     void SetGridStructure(int RowCount, int ColCount, int Fixed);
     // The colours that follow the palette, light or dark.
     const TBoardColorSet& Colors() const { return BoardColorsFor(palette()); }
     void PaintTitle(QPainter& Canvas, const QRect& Rect);
+    void PaintDrawingMark(QPainter& Canvas, const QRect& Rect, int TitleLines);
     void PaintColumnClue(QPainter& Canvas, const QRect& Rect, int Col);
     void PaintRowClue(QPainter& Canvas, const QRect& Rect, int Row);
     // ClueCut for the clue painted in Rect; a row's with its clue text.
@@ -248,6 +262,7 @@ private:
     int FMinCellHeight = 0;
     QSize FClueLimit{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     TTextCache FTexts;
+    std::vector<std::uint8_t> FProposal;
     std::vector<std::uint8_t> FMarks;
     TStripeKind FMarkedLine = skRow;
     int FMarkedIndex = -1;
@@ -262,6 +277,7 @@ private:
     int FHoverRow = -1;
     int FHoverCol = -1;
     bool FPicture = false; // painting for PuzzlePicture
+    bool FReserveClueRoom = false;
     // The drag after a press on a cell: its button, cell, press point, axis and end.
     struct TDrag {
         Qt::MouseButton Button = Qt::NoButton;

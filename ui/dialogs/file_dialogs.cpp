@@ -3,6 +3,8 @@
 #include "ui/dialogs/message_box.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -66,20 +68,20 @@ public:
         // A name in a folder that does not exist is refused, so that neither a load nor a save
         // is tried there.
         if (!QFileInfo(Chosen.absolutePath()).isDir()) {
-            ZyWarning(Over, Path + QStringLiteral("\nPath does not exist.\nCheck the path and "
-                                                  "try again."));
+            ZyWarning(Over, Path + TZyFileDialog::tr("\nPath does not exist.\nCheck the path and "
+                                                     "try again."));
             return false;
         }
         if (acceptMode() != AcceptSave)
             return true;
         if (Chosen.exists() && !MayWrite(Path)) {
-            ZyWarning(Over, Path + QStringLiteral("\nThis file is set to read-only.\nTry again "
-                                                  "with a different file name."));
+            ZyWarning(Over, Path + TZyFileDialog::tr("\nThis file is set to read-only.\nTry again "
+                                                     "with a different file name."));
             return false;
         }
         if (!Chosen.exists() && !MayWrite(Chosen.absolutePath())) {
-            ZyWarning(Over, Path + QStringLiteral("\nYou don't have permission to save in this "
-                                                  "location.\nChoose another folder."));
+            ZyWarning(Over, Path + TZyFileDialog::tr("\nYou don't have permission to save in this "
+                                                     "location.\nChoose another folder."));
             return false;
         }
         return true;
@@ -99,12 +101,12 @@ private:
     // The list's columns after the name as wide as their entries, the places as wide as
     // theirs; the name column keeps its width.
     void FitColumns() {
-        auto* List = findChild<QTreeView*>(QStringLiteral("treeView"));
-        if (List && List->model()) {
-            for (int Column = 1; Column < List->model()->columnCount(); ++Column)
-                List->resizeColumnToContents(Column);
+        auto* Tree = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (Tree && Tree->model()) {
+            for (int Column = 1; Column < Tree->model()->columnCount(); ++Column)
+                Tree->resizeColumnToContents(Column);
             // Wider where the columns need it, as far as the screen allows.
-            const int Missing = List->header()->length() - List->viewport()->width();
+            const int Missing = Tree->header()->length() - Tree->viewport()->width();
             const QScreen* Screen = screen();
             if (Missing > 0 && Screen && !isMaximized())
                 resize(std::min(width() + Missing, Screen->availableGeometry().width()), height());
@@ -126,11 +128,9 @@ private:
 
 } // namespace
 
-const QStringList& ZyFileFilters() {
-    static const QStringList Filters = {QStringLiteral("ZY document (*.zyd)"),
-                                        QStringLiteral("ZY template (*.zyt)"),
-                                        QStringLiteral("All (*)")};
-    return Filters;
+QStringList ZyFileFilters() {
+    return {TZyFileDialog::tr("ZY document (*.zyd)"), TZyFileDialog::tr("ZY template (*.zyt)"),
+            TZyFileDialog::tr("All (*)")};
 }
 
 bool ZyQtFileDialogs() {
@@ -172,9 +172,10 @@ QString TZyFileDialog::TypedName() const {
     return Edit ? Edit->text() : QString();
 }
 
-bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
+bool TZyFileDialog::Execute(int FilterIndex, QString& Path) {
     QString Folder = FFolder;
     QString Filter;
+    bool NoteShown = FNote.isEmpty();
     const QStringList Filters = nameFilters();
     if (FilterIndex >= 1 && FilterIndex <= Filters.size())
         Filter = Filters[FilterIndex - 1];
@@ -186,6 +187,16 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
             Run.setDirectory(Folder);
         if (!Filter.isEmpty())
             Run.selectNameFilter(Filter);
+        if (!FNote.isEmpty()) {
+            // Below the dialog's own rows, across them all.
+            auto* Note = new QLabel(FNote, &Run);
+            Note->setObjectName(QStringLiteral("lblNote"));
+            Note->setWordWrap(true);
+            if (auto* Grid = qobject_cast<QGridLayout*>(Run.layout())) {
+                Grid->addWidget(Note, Grid->rowCount(), 0, 1, Grid->columnCount());
+                NoteShown = true;
+            }
+        }
         Chosen = Run.exec() == QDialog::Accepted && !Run.selectedFiles().isEmpty();
         Folder = Run.directory().absolutePath();
         if (Chosen)
@@ -200,7 +211,10 @@ bool TZyFileDialog::Execute(int FilterIndex, QString& FileName) {
         SetFolder(Folder);
         emit folderChanged(Folder);
     }
+    // The desktop's dialog has no room for the note: it comes in a box of its own.
+    if (Chosen && !NoteShown)
+        ZyShowMessage(parentWidget(), FNote);
     if (Chosen)
-        FileName = Name;
+        Path = Name;
     return Chosen;
 }

@@ -16,7 +16,7 @@ inline constexpr int ZyAllFilesFilter = 3;
 
 // "ZY document (*.zyd)", "ZY template (*.zyt)", "All (*)". The last one matches every name:
 // "*.*" would hide the names without a dot.
-const QStringList& ZyFileFilters();
+QStringList ZyFileFilters();
 
 // Whether the file dialogs are Qt's own instead of the desktop's: when the environment
 // variable DUROVAZA_QT_FILE_DIALOG is set to anything but "0" or nothing. The tests drive Qt's.
@@ -52,8 +52,8 @@ public:
 
     // Runs a new dialog of these settings with an empty file name and filter entry FilterIndex
     // (1-based, of the settings' name filters), in the folder of the last run. Returns whether
-    // the user chose a file, and then its full path in FileName.
-    bool Execute(int FilterIndex, QString& FileName);
+    // the user chose a file, and then its full path in Path.
+    bool Execute(int FilterIndex, QString& Path);
     // The filter entry (1-based) the last run ended with, 0 before the first.
     int ChosenFilter() const { return FChosenFilter; }
 
@@ -68,6 +68,10 @@ public:
         setDirectory(Folder);
     }
 
+    // A line the runs show below the file list (the label "lblNote"); empty for none.
+    const QString& Note() const { return FNote; }
+    void SetNote(const QString& Note) { FNote = Note; }
+
 signals:
     // A run ended in Folder (chosen or not).
     void folderChanged(const QString& Folder);
@@ -75,5 +79,6 @@ signals:
 private:
     // The folder the last run ended in; empty before the first run.
     QString FFolder;
+    QString FNote;
     int FChosenFilter = 0;
 };

@@ -8,7 +8,7 @@
 
 TfrmPictureSize::TfrmPictureSize(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("frmPictureSize"));
-    setWindowTitle(QStringLiteral("Draw picture"));
+    setWindowTitle(tr("Draw picture"));
     edtRows = new QSpinBox(this);
     edtRows->setObjectName(QStringLiteral("edtRows"));
     edtCols = new QSpinBox(this);
@@ -21,8 +21,8 @@ TfrmPictureSize::TfrmPictureSize(QWidget* Parent) : QDialog(Parent) {
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* Layout = new QFormLayout(this);
-    Layout->addRow(QStringLiteral("&Rows:"), edtRows);
-    Layout->addRow(QStringLiteral("&Columns:"), edtCols);
+    Layout->addRow(tr("&Rows:"), edtRows);
+    Layout->addRow(tr("&Columns:"), edtCols);
     Layout->addRow(Buttons);
 }
 

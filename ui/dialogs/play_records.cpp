@@ -126,11 +126,13 @@ QString TPlayRecords::Load() {
     for (int i = 2; QFileInfo::exists(Aside); ++i)
         Aside = FFileName + QStringLiteral(".damaged-%1").arg(i);
     if (!QFile::rename(FFileName, Aside))
-        return Tr("The record of solved puzzles %1 could not be read, nor set aside; it is "
-                  "left as it is and a new record starts.")
+        return Tr(QT_TRANSLATE_NOOP("TPlayRecords",
+                                    "The record of solved puzzles %1 could not be read, nor set "
+                                    "aside; it is left as it is and a new record starts."))
             .arg(QDir::toNativeSeparators(FFileName));
-    return Tr("The record of solved puzzles could not be read: it was set aside as %1 and a "
-              "new record starts.")
+    return Tr(QT_TRANSLATE_NOOP("TPlayRecords",
+                                "The record of solved puzzles could not be read: it was set aside "
+                                "as %1 and a new record starts."))
         .arg(QDir::toNativeSeparators(Aside));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/puzzle_browser.h"
 
+#include "ui/solving/solve_job.h"
+
 #include "model/zy_definition.h"
 #include "solver/full_solver.h"
 #include "solver/game/puzzle_files.h"
@@ -109,8 +111,12 @@ protected:
 TfrmPuzzles::TfrmPuzzles(QStringList Folders, const TPlayRecords& Records, QString UserFoldersFile,
                          QWidget* Parent)
     : QDialog(Parent), FFolders(std::move(Folders)), FRecords(Records),
-      FUserFoldersFile(std::move(UserFoldersFile)),
-      FStop(std::make_shared<std::atomic<bool>>(false)) {
+      FUserFoldersFile(std::move(UserFoldersFile)) {
+    FJudge = new TSolveJob(this);
+    // A puzzle the solver fails on is judged as one it came to no verdict on.
+    connect(FJudge, &TSolveJob::finished, this, [this](const TSolveOutcome& Outcome) {
+        Judged(FJudging, DifficultyText(Outcome.Error ? TFullSolveResult{} : Outcome.Result));
+    });
     setObjectName(QStringLiteral("frmPuzzles"));
     setWindowTitle(tr("Puzzles"));
     for (const QString& Folder : ReadUserFolders(FUserFoldersFile))
@@ -150,9 +156,7 @@ TfrmPuzzles::TfrmPuzzles(QStringList Folders, const TPlayRecords& Records, QStri
 }
 
 TfrmPuzzles::~TfrmPuzzles() {
-    *FStop = true;
-    if (FWorker.joinable())
-        FWorker.join();
+    FJudge->Cancel();
 }
 
 QStringList TfrmPuzzles::ReadUserFolders(const QString& FileName) {
@@ -227,8 +231,6 @@ void TfrmPuzzles::AddFolderItems(const QString& Folder) {
 }
 
 void TfrmPuzzles::JudgeNext() {
-    if (FWorker.joinable())
-        FWorker.join();
     FJudging = -1;
     for (int i = 0; i < lstPuzzles->topLevelItemCount(); ++i) {
         const QString Key = lstPuzzles->topLevelItem(i)->data(colTitle, KeyRole).toString();
@@ -249,25 +251,10 @@ void TfrmPuzzles::JudgeNext() {
         Judged(FJudging, tr("unreadable"));
         return;
     }
-    const int Index = FJudging;
-    const std::shared_ptr<std::atomic<bool>> Stop = FStop;
-    FWorker = std::thread([this, Puzzle, Index, Stop] {
-        TFullSolveOptions Options;
-        Options.FromScratch = true;
-        Options.TimeLimit = 10;
-        Options.Cancel = Stop.get();
-        TFullSolveResult Result;
-        try {
-            Result = FullSolve(*Puzzle, nullptr, Options);
-        } catch (...) {
-            Result = {};
-        }
-        if (*Stop)
-            return;
-        const QString Text = DifficultyText(Result);
-        QMetaObject::invokeMethod(
-            this, [this, Index, Text] { Judged(Index, Text); }, Qt::QueuedConnection);
-    });
+    TFullSolveOptions Options;
+    Options.FromScratch = true;
+    Options.TimeLimit = 10;
+    FJudge->Start(*Puzzle, nullptr, Options);
 }
 
 void TfrmPuzzles::Judged(int Index, const QString& Difficulty) {
@@ -302,10 +289,7 @@ bool TfrmPuzzles::AddFolder(const QString& Folder) {
         for (const QString& Line : Users)
             Stream << Line << '\n';
     }
-    *FStop = true;
-    if (FWorker.joinable())
-        FWorker.join();
-    *FStop = false;
+    FJudge->Cancel();
     FJudging = -1;
     Fill();
     return true;

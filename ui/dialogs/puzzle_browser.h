@@ -8,8 +8,8 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
+class TSolveJob;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -51,7 +51,7 @@ private:
     QPushButton* butOpen = nullptr;
     QPushButton* butAdd = nullptr;
     // The difficulties are judged on a thread of their own, one puzzle after another.
-    std::thread FWorker;
-    std::shared_ptr<std::atomic<bool>> FStop;
+    // Judges one puzzle at a time, the one at FJudging.
+    TSolveJob* FJudge = nullptr;
     int FJudging = -1;
 };

@@ -25,7 +25,7 @@ TfrmZyAbout::TfrmZyAbout(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmZyAbout"));
-    setWindowTitle(QStringLiteral("ZY About"));
+    setWindowTitle(tr("ZY About"));
     setWindowIcon(ZyProgramIcon());
     setFont(ZyDialogFont());
     // Spacings of the design, grown with the font.
@@ -43,9 +43,9 @@ TfrmZyAbout::TfrmZyAbout(QWidget* Parent)
     auto* Texts = new QVBoxLayout;
     Texts->setSpacing(ZyScaled(2, Scale));
     Texts->addWidget(NewLabel(pnlAbout, "lblName", QStringLiteral("DU Rovaza")));
-    Texts->addWidget(NewLabel(pnlAbout, "lblVersion", QStringLiteral("Version 1.1")));
+    Texts->addWidget(NewLabel(pnlAbout, "lblVersion", tr("Version 1.1")));
     Texts->addWidget(
-        NewLabel(pnlAbout, "lblCopyright", QStringLiteral("\u00A9 2026 the DU Rovaza developers")));
+        NewLabel(pnlAbout, "lblCopyright", tr("\u00A9 2026 the DU Rovaza developers")));
     Texts->addStretch(1);
     auto* Panel = new QHBoxLayout(pnlAbout);
     Panel->setContentsMargins(Margin, Margin, Margin, Margin);
@@ -54,9 +54,8 @@ TfrmZyAbout::TfrmZyAbout(QWidget* Parent)
     Panel->addLayout(Texts, 1);
 
     // The licence, left of the Close button under the panel.
-    auto* lblLicence =
-        NewLabel(this, "lblLicence", QStringLiteral("Released under the MIT License"));
-    auto* butClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto* lblLicence = NewLabel(this, "lblLicence", tr("Released under the MIT License"));
+    auto* butClose = new QPushButton(tr("&Close"), this);
     butClose->setObjectName(QStringLiteral("butClose"));
     butClose->setMinimumSize(ZyScaled(QSize(75, 25), Scale));
     butClose->setDefault(true);

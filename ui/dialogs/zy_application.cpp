@@ -27,7 +27,7 @@ QString ZyExceptionMessage(std::exception_ptr Error) {
         return QString::fromStdString(E.what());
     } catch (...) {
     }
-    return QStringLiteral("Unknown error");
+    return TZyApplication::tr("Unknown error");
 }
 
 void ZyReportException() {

@@ -25,9 +25,10 @@ private:
     QPushButton* butClose;
 };
 
-// The two texts of the Help menu: the rules of the puzzle (21 lines) and the program (27).
-const QStringList& ZyPuzzleHelpLines();
-const QStringList& ZyProgramHelpLines();
+// The two texts of the Help menu: the rules of the puzzle (21 lines) and the program (27), in
+// the user's language.
+QStringList ZyPuzzleHelpLines();
+QStringList ZyProgramHelpLines();
 
 // A help command: creates a help window (Parent may be null: no owner), fills it with Lines,
 // shows it modally until the user closes it, and frees it, also when a step fails.

@@ -6,7 +6,9 @@
 #include "model/int_conversion.h"
 #include "model/title_encoding.h"
 #include "model/zy_error.h"
+#include "solver/game/zy_game.h"
 #include "ui/dialogs/anchor_layout.h"
+#include "ui/dialogs/clue_table.h"
 #include "ui/dialogs/dialog_font.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/up_down.h"
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -146,7 +149,7 @@ QString FromStd(const std::string& Text) {
 
 TfrmZyWizard::TfrmZyWizard(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("frmZyWizard"));
-    setWindowTitle(QStringLiteral("ZY Wizard"));
+    setWindowTitle(tr("ZY Wizard"));
     setWindowIcon(ZyProgramIcon());
     setFont(ZyDialogFont());
 
@@ -185,34 +188,33 @@ TfrmZyWizard::~TfrmZyWizard() {
 QWidget* TfrmZyWizard::BuildIntroPage() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tabIntro"));
-    Page->setWindowTitle(QStringLiteral("Intro"));
+    Page->setWindowTitle(tr("Intro"));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
     Layout->Place(NewPicture(Page, "imgLogo", TZyLogoKind::Plain), QRect(8, 8, 45, 48));
-    Layout->Place(NewLabel(Page, "lblWelcome", QStringLiteral("Welcome to the ZY Wizard.")),
+    Layout->Place(NewLabel(Page, "lblWelcome", tr("Welcome to the ZY Wizard.")),
                   QRect(62, 25, 222, 0), akLeft | akTop | akRight);
-    Layout->Place(
-        NewLabel(Page, "lblGoal", QStringLiteral("It helps in setting up a \"Japanse puzzel\".")),
-        QRect(62, 44, 222, 0), akLeft | akTop | akRight);
+    Layout->Place(NewLabel(Page, "lblGoal", tr("It helps in setting up a \"Japanse puzzel\".")),
+                  QRect(62, 44, 222, 0), akLeft | akTop | akRight);
     lblTask = new TZyBoldLabel(QStringLiteral("lblTask"), Page);
     lblTask->setObjectName(QStringLiteral("lblTask"));
     lblTask->setWordWrap(true);
     lblTask->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Layout->Place(lblTask, QRect(8, 80, 276, 40), akLeft | akTop | akRight);
-    Layout->Place(NewLabel(Page, "lblStart", QStringLiteral("Press \"Next>\" to start.")),
-                  QRect(8, 140, 0, 0), akLeft | akBottom);
+    Layout->Place(NewLabel(Page, "lblStart", tr("Press \"Next>\" to start.")), QRect(8, 140, 0, 0),
+                  akLeft | akBottom);
     return Page;
 }
 
 QWidget* TfrmZyWizard::BuildSizePage() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tabSize"));
-    Page->setWindowTitle(QStringLiteral("Size"));
+    Page->setWindowTitle(tr("Size"));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
-    QLabel* lblTitle = NewLabel(Page, "lblTitle", QStringLiteral("&Title"));
+    QLabel* lblTitle = NewLabel(Page, "lblTitle", tr("&Title"));
     edtTitle = NewEdit(Page, "edtTitle");
-    QLabel* lblRowCount = NewLabel(Page, "lblRowCount", QStringLiteral("Number of &rows"));
+    QLabel* lblRowCount = NewLabel(Page, "lblRowCount", tr("Number of &rows"));
     edtRowCount = NewEdit(Page, "edtRowCount");
-    QLabel* lblColCount = NewLabel(Page, "lblColCount", QStringLiteral("Number of &columns"));
+    QLabel* lblColCount = NewLabel(Page, "lblColCount", tr("Number of &columns"));
     edtColCount = NewEdit(Page, "edtColCount");
     lblTitle->setBuddy(edtTitle);
     lblRowCount->setBuddy(edtRowCount);
@@ -233,14 +235,14 @@ QWidget* TfrmZyWizard::BuildDataPage(TStripeKind Kind) {
     const QString Stem = QString::fromLatin1(Rows ? "Row" : "Col");
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tab") + Stem + QStringLiteral("Data"));
-    Page->setWindowTitle(QString::fromLatin1(Rows ? "Row data" : "Column data"));
+    Page->setWindowTitle((Rows ? tr("Row data") : tr("Column data")));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
     // The line numbers stand right-aligned before the edits, wide enough for "1000&0".
     constexpr int EditLeft = 35;
     constexpr int LabelRight = 31;
     QLabel* Heading = new QLabel(Page);
     Heading->setObjectName(QStringLiteral("lbl") + Stem + QStringLiteral("Data"));
-    Heading->setText(QString::fromLatin1(Rows ? "Row data" : "Column data"));
+    Heading->setText((Rows ? tr("Row data") : tr("Column data")));
     Layout->Place(Heading, QRect(EditLeft + 1, 8, 0, 0));
     for (int t = 0; t < LinesPerPage; ++t) {
         auto* Label = new QLabel(LineCaption(t + 1), Page);
@@ -281,19 +283,36 @@ QWidget* TfrmZyWizard::BuildDataPage(TStripeKind Kind) {
     connect(Pager, &TZyUpDown::Changed, this, [this] { updClick(); });
     Layout->Place(Pager, QRect(256, 96, 16, 41), akTop | akRight);
     updLines[Kind] = Pager;
+    // The table of all lines, over the edits and as large as the page lets it be.
+    auto* Table = new TZyClueTable(Page);
+    Table->setObjectName(QStringLiteral("grd") + Stem + QStringLiteral("Clues"));
+    Table->hide();
+    Layout->Place(Table, QRect(8, 24, 226, 148), akLeft | akTop | akRight | akBottom);
+    connect(Table, &TZyClueTable::clueRefused, this,
+            [this](const QString& Message) { ZyShowMessage(this, Message); }, Qt::QueuedConnection);
+    grdClues[Kind] = Table;
+    auto* Switch = new QPushButton(tr("&All lines"), Page);
+    Switch->setObjectName(QStringLiteral("but") + Stem + QStringLiteral("Table"));
+    Switch->setCheckable(true);
+    Switch->setFocusPolicy(Qt::TabFocus);
+    Switch->setToolTip(tr("Show every line in a table, or five at a time"));
+    connect(Switch, &QPushButton::clicked, this, [this, Kind, Switch](bool On) {
+        if (!SetTableShown(Kind, On))
+            Switch->setChecked(TableShown(Kind));
+    });
+    Layout->Place(Switch, QRect(238, 150, 50, 21), akRight | akBottom);
+    butTable[Kind] = Switch;
     return Page;
 }
 
 QWidget* TfrmZyWizard::BuildEndPage() {
     auto* Page = new QWidget;
     Page->setObjectName(QStringLiteral("tabEnd"));
-    Page->setWindowTitle(QStringLiteral("End"));
+    Page->setWindowTitle(tr("End"));
     auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
-    QLabel* lblBlackRow =
-        NewLabel(Page, "lblBlackRow", QStringLiteral("Number of black cells in rows"));
+    QLabel* lblBlackRow = NewLabel(Page, "lblBlackRow", tr("Number of black cells in rows"));
     edtBlackRow = NewEdit(Page, "edtBlackRow");
-    QLabel* lblBlackCol =
-        NewLabel(Page, "lblBlackCol", QStringLiteral("Number of black cells in columns"));
+    QLabel* lblBlackCol = NewLabel(Page, "lblBlackCol", tr("Number of black cells in columns"));
     edtBlackCol = NewEdit(Page, "edtBlackCol");
     for (QLineEdit* Edit : {edtBlackRow, edtBlackCol}) {
         Edit->setReadOnly(true);
@@ -309,7 +328,7 @@ QWidget* TfrmZyWizard::BuildEndPage() {
     Layout->Place(NewPicture(Page, "imgCheck", TZyLogoKind::Question), QRect(224, 23, 45, 48),
                   akTop | akRight);
     // The verdict keeps its right edge and grows upwards when it needs more lines.
-    lblResult = NewLabel(Page, "lblResult", QStringLiteral("Press Finish"));
+    lblResult = NewLabel(Page, "lblResult", tr("Press Finish"));
     lblResult->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblResult->setWordWrap(true);
     Layout->Place(lblResult, QRect(8, 96, 273, 36), akLeft | akRight | akBottom);
@@ -335,9 +354,9 @@ QWidget* TfrmZyWizard::BuildNavigatePanel() {
     Panel->setFixedHeight(ZyScaled(NavigateHeight, ZyDialogScale(*Panel)));
     auto* Layout = new TZyAnchorLayout(Panel, QSize(DesignClientSize.width(), NavigateHeight));
     // Created in the panel's tab order, which is the order they stand in: Back, Next, Cancel.
-    butBack = NewButton(Panel, "butBack", QStringLiteral("< &Back"));
-    butNext = NewButton(Panel, "butNext", QStringLiteral("&Next >"));
-    butCancel = NewButton(Panel, "butCancel", QStringLiteral("&Cancel"));
+    butBack = NewButton(Panel, "butBack", tr("< &Back"));
+    butNext = NewButton(Panel, "butNext", tr("&Next >"));
+    butCancel = NewButton(Panel, "butCancel", tr("&Cancel"));
     butNext->setDefault(true);
     Layout->Place(butBack, QRect(85, 8, 60, 25), akRight | akBottom);
     Layout->Place(butNext, QRect(145, 8, 60, 25), akRight | akBottom);
@@ -367,7 +386,46 @@ int TfrmZyWizard::ActivePage() const {
 
 void TfrmZyWizard::GoToPage(int Index) {
     pgsMain->setCurrentIndex(Index);
+    // A table shows the lines as they are now: the counts may have changed.
+    if (TZyClueTable* Table = ActiveTable())
+        Table->Load(FDefinition, Index == pgRowData ? skRow : skColumn);
     UpdatePage();
+}
+
+bool TfrmZyWizard::TableShown(TStripeKind Kind) const {
+    return !grdClues[Kind]->isHidden();
+}
+
+TZyClueTable* TfrmZyWizard::ActiveTable() const {
+    const int Page = pgsMain->currentIndex();
+    for (TStripeKind Kind : {skRow, skColumn})
+        if (Page == (Kind == skRow ? pgRowData : pgColData) && TableShown(Kind))
+            return grdClues[Kind];
+    return nullptr;
+}
+
+bool TfrmZyWizard::SetTableShown(TStripeKind Kind, bool Shown) {
+    if (Shown == TableShown(Kind))
+        return false;
+    const bool Active = pgsMain->currentIndex() == (Kind == skRow ? pgRowData : pgColData);
+    if (Active && !CommitFocusedClueEdit())
+        return false;
+    TZyClueTable* Table = grdClues[Kind];
+    if (Shown) {
+        // The lines the pager shows are stored before the table takes over.
+        for (QLineEdit* Edit : edtLines[Kind])
+            if (!Edit->isHidden() && !CommitClueEdit(Edit, Kind))
+                return false;
+        Table->Load(FDefinition, Kind);
+        Table->show();
+    } else {
+        Table->hide();
+    }
+    butTable[Kind]->setChecked(Shown);
+    UpdatePage();
+    if (Active)
+        FocusFirstControl();
+    return true;
 }
 
 void TfrmZyWizard::UpdatePage() {
@@ -377,9 +435,11 @@ void TfrmZyWizard::UpdatePage() {
             continue;
         const int First = updLines[Kind]->Position() * LinesPerPage;
         const int Count = FDefinition.StripeCount(Kind);
+        const bool Table = TableShown(Kind);
+        updLines[Kind]->setVisible(!Table);
         for (int t = 0; t < LinesPerPage; ++t) {
             const int Line = First + t;
-            const bool Shown = Line < Count;
+            const bool Shown = Line < Count && !Table;
             lblLines[Kind][t]->setVisible(Shown);
             edtLines[Kind][t]->setVisible(Shown);
             if (!Shown)
@@ -389,10 +449,10 @@ void TfrmZyWizard::UpdatePage() {
         }
     }
     if (Page == pgsMain->count() - 1) {
-        butNext->setText(QStringLiteral("&Finish"));
+        butNext->setText(tr("&Finish"));
         butNext->setEnabled(FColBlacks == FRowBlacks && FMisfit.isEmpty());
     } else {
-        butNext->setText(QStringLiteral("&Next >"));
+        butNext->setText(tr("&Next >"));
         butNext->setEnabled(true);
     }
     butBack->setEnabled(Page > 0);
@@ -415,14 +475,15 @@ void TfrmZyWizard::FocusFirstControl() {
 int TfrmZyWizard::CheckCount(QLineEdit* Edit, const char* What) {
     const std::optional<std::int32_t> Value =
         ParseZyIntSkipLeadingSpaces(Edit->text().toStdString());
-    const QString Name = QStringLiteral("\"Number of %1\"").arg(QString::fromLatin1(What));
+    const QString Name =
+        std::string_view(What) == "rows" ? tr("\"Number of rows\"") : tr("\"Number of columns\"");
     QString Message;
     if (!Value)
-        Message = Name + QStringLiteral(" must be a valid (integral) number.");
+        Message = tr("%1 must be a valid (integral) number.").arg(Name);
     else if (*Value < 2)
-        Message = Name + QStringLiteral(" must be at least 2.");
+        Message = tr("%1 must be at least 2.").arg(Name);
     else if (*Value > MaxStripeCount)
-        Message = Name + QStringLiteral(" must be at most %1.").arg(MaxStripeCount);
+        Message = tr("%1 must be at most %2.").arg(Name).arg(MaxStripeCount);
     if (Message.isEmpty())
         return *Value;
     ZyShowMessage(this, Message);
@@ -475,19 +536,17 @@ void TfrmZyWizard::butNextClick() {
         edtBlackCol->setText(QString::number(FColBlacks));
         FMisfit = FindMisfit();
         if (FColBlacks != FRowBlacks)
-            lblResult->setText(
-                QStringLiteral("Error: row and column data differs. Click \"Back\" now."));
+            lblResult->setText(tr("Error: row and column data differs. Click \"Back\" now."));
         else if (!FMisfit.isEmpty())
             lblResult->setText(FMisfit);
         else
-            lblResult->setText(
-                QStringLiteral("Row and column data matches. Click \"Finish\" now."));
+            lblResult->setText(tr("Row and column data matches. Click \"Finish\" now."));
         // A design that can be finished gets its verdict on the solutions, afresh each time
         // the page is reached: the clues may have changed.
         FSolutions->Cancel();
         lblSolutions->clear();
         if (FColBlacks == FRowBlacks && FMisfit.isEmpty()) {
-            lblSolutions->setText(QStringLiteral("Counting the solutions..."));
+            lblSolutions->setText(tr("Counting the solutions..."));
             FSolutions->Start(FDefinition);
         }
         GoToPage(pgEnd);
@@ -527,25 +586,25 @@ void TfrmZyWizard::SolutionsFound(const TFullSolveResult& Result) {
     QString Text;
     switch (Result.Verdict) {
     case TSolveVerdict::Unique:
-        Text = QStringLiteral("The puzzle has one solution; ");
+        Text = tr("The puzzle has one solution; ");
         switch (Result.Difficulty) {
         case TSolveDifficulty::Line:
-            Text += QStringLiteral("line logic alone solves it.");
+            Text += tr("line logic alone solves it.");
             break;
         case TSolveDifficulty::Probing:
-            Text += QStringLiteral("it needs probing (trying cells both ways).");
+            Text += tr("it needs probing (trying cells both ways).");
             break;
         case TSolveDifficulty::Search:
-            Text += QStringLiteral("it needs search (guessing).");
+            Text += tr("it needs search (guessing).");
             break;
         }
         break;
     case TSolveVerdict::Multiple:
-        Text = QStringLiteral("The puzzle has several solutions. You may finish it anyway and "
-                              "work on it later.");
+        Text = tr("The puzzle has several solutions. You may finish it anyway and "
+                  "work on it later.");
         break;
     case TSolveVerdict::None:
-        Text = QStringLiteral("The puzzle has no solution.");
+        Text = tr("The puzzle has no solution.");
         break;
     case TSolveVerdict::Stopped:
         break;
@@ -560,8 +619,8 @@ QString TfrmZyWizard::FindMisfit() const {
         for (int i = 0; i < FDefinition.StripeCount(Kind); ++i) {
             const TZyStripe& Clues = FDefinition.Stripes(i, Kind);
             if (!ClustersFit(Clues, CellCount))
-                return QStringLiteral("Error: the clues of %1 %2 do not fit: %3")
-                    .arg(QString::fromLatin1(StripeKindNames[Kind]))
+                return (Kind == skRow ? tr("Error: the clues of row %1 do not fit: %2")
+                                      : tr("Error: the clues of column %1 do not fit: %2"))
                     .arg(i + 1)
                     .arg(FromStd(MisfitMessage(Clues, CellCount)));
         }
@@ -571,19 +630,15 @@ QString TfrmZyWizard::FindMisfit() const {
 
 bool TfrmZyWizard::CommitClueEdit(QLineEdit* Edit, TStripeKind Kind) {
     const int Index = updLines[Kind]->Position() * LinesPerPage + Edit->property("Tag").toInt();
-    TZyStripe Parsed;
-    try {
-        Parsed.SetText(Edit->text().toStdString());
-        Edit->setText(FromStd(Parsed.Text()));
-        FDefinition.Stripes(Index, Kind).Assign(&Parsed);
-    } catch (const EZyError& Error) {
+    // Commas and the other separators designers type are taken as spaces; a refused text is
+    // told with the line it belongs to.
+    const QString Message = StoreClueText(FDefinition, Kind, Index, Edit->text());
+    if (!Message.isEmpty()) {
         Edit->setFocus(Qt::OtherFocusReason);
-        ZyShowMessage(
-            this,
-            QStringLiteral("Error in %1 data: ").arg(QString::fromLatin1(StripeKindNames[Kind])) +
-                QLatin1Char('\n') + FromStd(Error.what()));
+        ZyShowMessage(this, Message);
         return false;
     }
+    Edit->setText(FromStd(FDefinition.Stripes(Index, Kind).Text()));
     return true;
 }
 
@@ -596,6 +651,15 @@ void TfrmZyWizard::ClueEditExit(QLineEdit* Edit, TStripeKind Kind) {
 }
 
 bool TfrmZyWizard::CommitFocusedClueEdit() {
+    if (TZyClueTable* Table = ActiveTable()) {
+        if (Table->Commit())
+            return true;
+        const int Line = Table->FirstRefused();
+        Table->setCurrentCell(Line, 0);
+        Table->setFocus(Qt::OtherFocusReason);
+        ZyShowMessage(this, Table->RefusedMessage(Line));
+        return false;
+    }
     const int Page = pgsMain->currentIndex();
     for (TStripeKind Kind : {skRow, skColumn}) {
         if (Page != (Kind == skRow ? pgRowData : pgColData))
@@ -624,14 +688,31 @@ void TfrmZyWizard::updClick() {
     UpdatePage();
 }
 
-bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
-                     TPersistent& Result) {
+namespace {
+
+// Runs the wizard; Take gets its definition after Finish.
+template <class TTake>
+bool RunWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start, TTake&& Take) {
     TfrmZyWizard Wizard(Parent);
     Wizard.SetTask(Task);
     if (Start)
         Wizard.Definition().Assign(Start);
     if (Wizard.exec() != QDialog::Accepted)
         return false;
-    Result.Assign(&Wizard.Definition());
+    Take(Wizard.Definition());
     return true;
+}
+
+} // namespace
+
+bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
+                     TZyDefinition& Result) {
+    return RunWizard(Parent, Task, Start,
+                     [&Result](const TZyDefinition& Design) { Result.Assign(&Design); });
+}
+
+bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
+                     TZyGame& Result) {
+    return RunWizard(Parent, Task, Start,
+                     [&Result](const TZyDefinition& Design) { Result.Assign(&Design); });
 }

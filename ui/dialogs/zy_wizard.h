@@ -19,11 +19,15 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
+class TZyGame;
 class TZyUpDown;
+class TZyClueTable;
 
 // The task lines of the two File commands that run the wizard.
-inline constexpr const char* ZyNewDesignTask = "Let the wizard help you set up a new puzzle.";
-inline constexpr const char* ZyRedesignTask = "Let the wizard help you change your puzzle.";
+inline constexpr const char* ZyNewDesignTask =
+    QT_TRANSLATE_NOOP("TfrmZyWizard", "Let the wizard help you set up a new puzzle.");
+inline constexpr const char* ZyRedesignTask =
+    QT_TRANSLATE_NOOP("TfrmZyWizard", "Let the wizard help you change your puzzle.");
 
 class TfrmZyWizard : public QDialog {
     Q_OBJECT
@@ -55,6 +59,13 @@ public:
     // Whether the End page is still waiting for the verdict on the number of solutions.
     bool CheckingSolutions() const;
 
+    // The data pages show their lines five at a time with the pager, or all of them in a
+    // table (the button "All lines" switches). Switching commits what is typed first and
+    // answers whether the view changed.
+    bool TableShown(TStripeKind Kind) const;
+    bool SetTableShown(TStripeKind Kind, bool Shown);
+    TZyClueTable* ClueTable(TStripeKind Kind) const { return grdClues[Kind]; }
+
 private:
     void FormCreate();
     void butNextClick();
@@ -75,8 +86,11 @@ private:
     bool CommitClueEdit(QLineEdit* Edit, TStripeKind Kind);
     // The focus left a clue edit: commit it when it shows a line of the active page.
     void ClueEditExit(QLineEdit* Edit, TStripeKind Kind);
-    // Commits the clue edit that holds the focus on the active data page, if any.
+    // Commits the clue edit that holds the focus on the active data page, if any, or the
+    // table's line being edited; a line refused before and not mended refuses too.
     bool CommitFocusedClueEdit();
+    // The table of the active data page, when it is shown.
+    TZyClueTable* ActiveTable() const;
     // Checks the text of a count field; stores nothing. Returns the count, or shows the
     // message, focuses the field and returns -1.
     int CheckCount(QLineEdit* Edit, const char* What);
@@ -106,6 +120,8 @@ private:
     TPerKind<std::array<QLabel*, 5>> lblLines{};
     TPerKind<std::array<QLineEdit*, 5>> edtLines{};
     TPerKind<TZyUpDown*> updLines{};
+    TPerKind<TZyClueTable*> grdClues{};
+    TPerKind<QPushButton*> butTable{};
     QLineEdit* edtBlackRow = nullptr;
     QLineEdit* edtBlackCol = nullptr;
     QLabel* lblResult = nullptr;
@@ -121,11 +137,13 @@ private:
 // The core of File|New|Design with wizard and File|Redesign: runs a wizard with the task line
 // Task, starting from a copy of *Start, or from an empty definition when Start is null (a
 // non-null Start, a definition or a game, must have rows and columns, as every game has). When
-// the user ends it with Finish, Result.Assign(&wizard's definition) is called and true is returned;
-// after Cancel, Escape or the close box Result is untouched and false is returned. Result may be
-// the game itself (TZyGame::Assign takes a definition: all cells gray) and Start may be the same
-// game. The wizard lets the user finish only with clues that fit their lines, so the Assign does
-// not fail on them. The caller does the rest: the check for unsaved changes before, and
-// UpdateLayout, the document name and the modified flag after.
+// the user ends it with Finish, Result takes the wizard's definition and true is returned; after
+// Cancel, Escape or the close box Result is untouched and false is returned. Result may be a game,
+// the very game Start is (a game takes the design with all cells gray). The wizard lets the user
+// finish only with clues that fit their lines, so taking them does not fail. The caller does the
+// rest: the check for unsaved changes before, and the layout, the document name and the modified
+// flag after.
 bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
-                     TPersistent& Result);
+                     TZyDefinition& Result);
+bool RunDesignWizard(QWidget* Parent, const QString& Task, const TZyPuzzle* Start,
+                     TZyGame& Result);

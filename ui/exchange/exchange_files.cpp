@@ -4,23 +4,35 @@
 #include "model/zy_error.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
-const QStringList& ImportFilters() {
-    static const QStringList Filters = {
-        QStringLiteral("Puzzles and pictures (*.non *.xml *.png *.jpg *.jpeg *.bmp *.pbm)"),
-        QStringLiteral("Nonogram text (*.non)"), QStringLiteral("webpbn puzzle (*.xml)"),
-        QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.pbm)"), QStringLiteral("All (*)")};
-    return Filters;
+namespace {
+
+QString Translated(const char* Text) {
+    return QCoreApplication::translate("TExchangeCommands", Text);
 }
 
-const QStringList& ExportFilters() {
-    static const QStringList Filters = {QStringLiteral("Nonogram text (*.non)"),
-                                        QStringLiteral("Board as PNG picture (*.png)"),
-                                        QStringLiteral("Empty puzzle as PDF for printing (*.pdf)")};
-    return Filters;
+} // namespace
+
+QStringList ImportFilters() {
+    return {Translated(QT_TRANSLATE_NOOP(
+                "TExchangeCommands",
+                "Puzzles and pictures (*.non *.xml *.png *.jpg *.jpeg *.bmp *.pbm)")),
+            Translated(QT_TRANSLATE_NOOP("TExchangeCommands", "Nonogram text (*.non)")),
+            Translated(QT_TRANSLATE_NOOP("TExchangeCommands", "webpbn puzzle (*.xml)")),
+            Translated(QT_TRANSLATE_NOOP("TExchangeCommands",
+                                         "Pictures (*.png *.jpg *.jpeg *.bmp *.pbm)")),
+            Translated(QT_TRANSLATE_NOOP("TExchangeCommands", "All (*)"))};
+}
+
+QStringList ExportFilters() {
+    return {Translated(QT_TRANSLATE_NOOP("TExchangeCommands", "Nonogram text (*.non)")),
+            Translated(QT_TRANSLATE_NOOP("TExchangeCommands", "Board as PNG picture (*.png)")),
+            Translated(QT_TRANSLATE_NOOP("TExchangeCommands",
+                                         "Empty puzzle as PDF for printing (*.pdf)"))};
 }
 
 QString ExportExtension(TExportFormat Format) {

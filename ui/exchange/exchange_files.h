@@ -10,11 +10,11 @@ class QImage;
 
 // Import filter entries, numbered from 1: puzzles and pictures together, then .non, webpbn
 // XML, images, all files. What a chosen file is comes from its extension, not the entry.
-const QStringList& ImportFilters();
+QStringList ImportFilters();
 
 // Export filter entries, numbered from 1 in this order: the format is the entry's.
 enum class TExportFormat { Non = 1, Png = 2, Pdf = 3 };
-const QStringList& ExportFilters();
+QStringList ExportFilters();
 // The extension of a format, with the dot: ".non", ".png", ".pdf".
 QString ExportExtension(TExportFormat Format);
 // What a name typed into the export dialog writes: a name whose extension is one of the

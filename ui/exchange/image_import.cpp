@@ -58,7 +58,7 @@ QImage PictureImage(const TImagePicture& Picture, int Scale) {
 TfrmImageImport::TfrmImageImport(const QImage& Image, QWidget* Parent)
     : QDialog(Parent), FImage(Image) {
     setObjectName(QStringLiteral("frmImageImport"));
-    setWindowTitle(QStringLiteral("Import picture"));
+    setWindowTitle(tr("Import picture"));
     edtWidth = new QSpinBox(this);
     edtWidth->setObjectName(QStringLiteral("edtWidth"));
     edtWidth->setRange(1, std::min(MaxStripeCount, 200));
@@ -78,9 +78,9 @@ TfrmImageImport::TfrmImageImport(const QImage& Image, QWidget* Parent)
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* Form = new QFormLayout;
-    Form->addRow(QStringLiteral("&Width (columns):"), edtWidth);
-    Form->addRow(QStringLiteral("&Threshold:"), trkThreshold);
-    Form->addRow(QStringLiteral("Size:"), lblSize);
+    Form->addRow(tr("&Width (columns):"), edtWidth);
+    Form->addRow(tr("&Threshold:"), trkThreshold);
+    Form->addRow(tr("Size:"), lblSize);
     auto* Layout = new QVBoxLayout(this);
     Layout->addLayout(Form);
     Layout->addWidget(lblPreview, 1);
@@ -106,7 +106,7 @@ void TfrmImageImport::SetThreshold(int Value) {
 
 void TfrmImageImport::UpdatePreview() {
     FPicture = ImagePicture(FImage, PictureWidth(), Threshold());
-    lblSize->setText(QStringLiteral("%1 x %2").arg(FPicture.Rows).arg(FPicture.Cols));
+    lblSize->setText(tr("%1 x %2").arg(FPicture.Rows).arg(FPicture.Cols));
     const int Scale = std::max(1, 240 / std::max(FPicture.Rows, FPicture.Cols));
     lblPreview->setPixmap(QPixmap::fromImage(PictureImage(FPicture, Scale)));
 }

@@ -4,9 +4,14 @@
 #include "ui/exchange/puzzle_sheet.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 bool PrintPuzzleSheet(QPrinter& Printer, const TZyPuzzle& Puzzle) {
     QPainter Painter;
@@ -28,6 +33,13 @@ void PreviewPuzzleSheet(QWidget* Parent, const TZyPuzzle& Puzzle) {
     QPrintPreviewDialog Preview(&Printer, Parent);
     Preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     Preview.setWindowTitle(QCoreApplication::translate("TfrmDuRovaza", "Print puzzle"));
+    // Large enough to read the clues: four fifths of the screen's height, and wide enough for
+    // the page and the whole tool bar.
+    if (const QScreen* Screen = Parent ? Parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize Room = Screen->availableGeometry().size();
+        const int Width = std::max(Preview.sizeHint().width(), Room.height() * 3 / 4);
+        Preview.resize(std::min(Room.width(), Width), Room.height() * 4 / 5);
+    }
     QObject::connect(&Preview, &QPrintPreviewDialog::paintRequested, &Preview,
                      [&Puzzle](QPrinter* Target) { PrintPuzzleSheet(*Target, Puzzle); });
     Preview.exec();

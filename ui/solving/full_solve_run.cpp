@@ -2,6 +2,7 @@
 
 #include "ui/solving/solve_job.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLocale>
 #include <QProgressDialog>
@@ -20,7 +21,7 @@ constexpr double StallSeconds = 1.0;
 } // namespace
 
 QString SolveProgressText(double Seconds, long long Nodes) {
-    return QStringLiteral("%1 s, %2 nodes searched")
+    return QCoreApplication::translate("ZySolving", "%1 s, %2 nodes searched")
         .arg(static_cast<long long>(Seconds))
         .arg(QLocale().toString(Nodes));
 }

@@ -1,12 +1,13 @@
 #include "ui/solving/generate_run.h"
 
+#include "ui/solving/worker_threads.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
 
 #include <atomic>
 #include <exception>
-#include <thread>
 
 namespace {
 
@@ -25,7 +26,8 @@ TGenerateResult RunGenerate(QWidget* Parent, const QString& Caption, TGenerateOp
     Options.Progress = [&Fraction](const TSolveProgress& Progress) {
         Fraction = Progress.Fraction;
     };
-    std::thread Worker([&] {
+    TWorkerThreads Worker;
+    Worker.Launch([&] {
         try {
             Result = GeneratePuzzle(Options);
         } catch (...) {
@@ -61,7 +63,7 @@ TGenerateResult RunGenerate(QWidget* Parent, const QString& Caption, TGenerateOp
             Loop.exec();
         Box.hide();
     }
-    Worker.join();
+    Worker.JoinAll();
     if (Error)
         std::rethrow_exception(Error);
     return Result;

@@ -22,27 +22,27 @@ QString VerdictText(const TLiveVerdict& Verdict) {
     case TSolveVerdict::Unique:
         switch (Verdict.Difficulty) {
         case TSolveDifficulty::Line:
-            return QStringLiteral("Unique: line logic alone");
+            return TLiveVerdictRunner::tr("Unique: line logic alone");
         case TSolveDifficulty::Probing:
-            return QStringLiteral("Unique: needs probing");
+            return TLiveVerdictRunner::tr("Unique: needs probing");
         case TSolveDifficulty::Search:
             break;
         }
-        return QStringLiteral("Unique: needs search");
+        return TLiveVerdictRunner::tr("Unique: needs search");
     case TSolveVerdict::Multiple: {
         long long Count = 0;
         for (std::uint8_t Mark : Verdict.Ambiguous)
             Count += Mark != 0;
-        return QStringLiteral("Not unique: %1 cells could be otherwise").arg(Count);
+        return TLiveVerdictRunner::tr("Not unique: %1 cells could be otherwise").arg(Count);
     }
     case TSolveVerdict::None:
-        return QStringLiteral("No solution");
+        return TLiveVerdictRunner::tr("No solution");
     case TSolveVerdict::Stopped:
         break;
     }
     if (!Verdict.Error.isEmpty())
-        return QStringLiteral("Not decided: ") + Verdict.Error;
-    return QStringLiteral("Not decided in %1 s: Game | Check puzzle goes on")
+        return TLiveVerdictRunner::tr("Not decided: ") + Verdict.Error;
+    return TLiveVerdictRunner::tr("Not decided in %1 s: Game | Check puzzle goes on")
         .arg(Verdict.TimeLimit);
 }
 

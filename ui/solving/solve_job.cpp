@@ -9,11 +9,9 @@
 
 struct TSolveJob::TRun {
     std::atomic<bool> Cancel{false};
-    std::atomic<bool> Done{false};
     std::atomic<double> Fraction{0};
     std::atomic<long long> Nodes{0};
     std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
-    std::thread Worker;
 };
 
 TSolveJob::TSolveJob(QObject* Parent) : QObject(Parent) {}
@@ -36,20 +34,8 @@ void TSolveJob::Cancel() {
     FCurrent.reset();
 }
 
-void TSolveJob::Reap() {
-    std::erase_if(FRuns, [](const std::shared_ptr<TRun>& Run) {
-        if (!Run->Done)
-            return false;
-        Run->Worker.join();
-        return true;
-    });
-}
-
 void TSolveJob::WaitForRuns() {
-    for (const std::shared_ptr<TRun>& Run : FRuns)
-        if (Run->Worker.joinable())
-            Run->Worker.join();
-    FRuns.clear();
+    FThreads.JoinAll();
 }
 
 TSolveJob::TProgress TSolveJob::Progress() const {
@@ -66,21 +52,20 @@ TSolveJob::TProgress TSolveJob::Progress() const {
 void TSolveJob::Start(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
                       TFullSolveOptions Options) {
     Cancel();
-    Reap();
     // The worker gets copies of its own: the window's game may change meanwhile.
     auto Definition = std::make_shared<TZyDefinition>();
     Definition->Assign(&Puzzle);
     auto Cells = Board ? std::make_shared<std::vector<TCellState>>(*Board) : nullptr;
     auto Run = std::make_shared<TRun>();
     Options.Cancel = &Run->Cancel;
-    Options.Progress = [Run = Run.get()](const TSolveProgress& Progress) {
-        Run->Fraction = Progress.Fraction;
-        Run->Nodes = Progress.Nodes;
+    Options.Progress = [Progress = Run.get()](const TSolveProgress& Now) {
+        Progress->Fraction = Now.Fraction;
+        Progress->Nodes = Now.Nodes;
     };
     FCurrent = Run;
     FBusy = true;
     const std::uint64_t Generation = FGeneration;
-    Run->Worker = std::thread([this, Run = Run.get(), Definition, Cells, Options, Generation] {
+    FThreads.Launch([this, Run, Definition, Cells, Options, Generation] {
         TSolveOutcome Outcome;
         try {
             Outcome.Result = Solve(*Definition, Cells.get(), Options);
@@ -89,7 +74,7 @@ void TSolveJob::Start(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Bo
             Outcome.ErrorText = QString::fromUtf8(Error.what());
         } catch (...) {
             Outcome.Error = std::current_exception();
-            Outcome.ErrorText = QStringLiteral("Unknown error");
+            Outcome.ErrorText = TSolveJob::tr("Unknown error");
         }
         const bool Cancelled = Run->Cancel;
         if (!Cancelled) {
@@ -105,7 +90,5 @@ void TSolveJob::Start(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Bo
                 },
                 Qt::QueuedConnection);
         }
-        Run->Done = true;
     });
-    FRuns.push_back(std::move(Run));
 }

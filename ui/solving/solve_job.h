@@ -6,6 +6,7 @@
 #pragma once
 
 #include "solver/full_solver.h"
+#include "ui/solving/worker_threads.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class TZyPuzzle;
@@ -63,11 +63,10 @@ protected:
 
 private:
     struct TRun;
-    // Joins the threads of the runs that have ended.
-    void Reap();
 
-    std::vector<std::shared_ptr<TRun>> FRuns;
     std::shared_ptr<TRun> FCurrent;
     std::uint64_t FGeneration = 0;
     bool FBusy = false;
+    // Last: its threads end before the rest goes.
+    TWorkerThreads FThreads;
 };

@@ -64,10 +64,18 @@ TAutoCompleteResult TAutoCompleteCommand::AutoCompleteBoard() {
                                     View.Repaint();
                                     LetEventsIn();
                                 });
+        // The clock is read once per line that wrote, not after every cell: on a huge board
+        // the readings cost more than the writes.
+        long long Written = 0;
+        long long Ticked = 0;
         Result = FParts.Host->ChangeBoard([&](TZyGame& Game) {
             return AutoComplete(
-                Game, [&Throttle] { Throttle.Tick(); },
+                Game, [&Written] { ++Written; },
                 [&] {
+                    if (Written != Ticked) {
+                        Ticked = Written;
+                        Throttle.Tick();
+                    }
                     if (SinceEvents.elapsed() >= 100)
                         LetEventsIn();
                     return Interrupt.StopRequested();
@@ -75,7 +83,7 @@ TAutoCompleteResult TAutoCompleteCommand::AutoCompleteBoard() {
         });
         if (Result.Writes > 0) {
             // One step, also for a run that was stopped.
-            auto Step = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Auto complete"));
+            auto Step = std::make_unique<TCellStep>(*FParts.Host, tr("Auto complete"));
             Step->AddDifferences(Before);
             View.SetMarks({});
             FParts.Runs->PushStep(std::move(Step));

@@ -21,7 +21,8 @@ void TPaintThrottle::Tick() {
 QString FormatRunTime(double Seconds) {
     QLocale Locale;
     Locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return Locale.toString(Seconds, 'f', 3) + QStringLiteral(" seconds");
+    return QCoreApplication::translate("TAutoCompleteCommand", "%1 seconds")
+        .arg(Locale.toString(Seconds, 'f', 3));
 }
 
 TRunInterrupt::TRunInterrupt(TRunInterrupt** Current) : FCurrent(Current) {
@@ -64,6 +65,7 @@ bool TRunInterrupt::eventFilter(QObject* Watched, QEvent* Event) {
 
 QString FormatStopped(int Passes) {
     if (Passes == 1)
-        return QStringLiteral("Stopped after 1 pass");
-    return QStringLiteral("Stopped after %1 passes").arg(Passes);
+        return QCoreApplication::translate("TAutoCompleteCommand", "Stopped after 1 pass");
+    return QCoreApplication::translate("TAutoCompleteCommand", "Stopped after %1 passes")
+        .arg(Passes);
 }

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// Repaints at most once per interval, and only right after a write: Tick runs after every
-// cell write and paints when more than IntervalMs passed since the last paint (or since
+// Repaints at most once per interval, and only right after a write: Tick runs after a line
+// that wrote cells and paints when more than IntervalMs passed since the last paint (or since
 // the start of the run, which is time 0).
 class TPaintThrottle {
 public:

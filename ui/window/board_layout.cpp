@@ -143,8 +143,41 @@ void TBoardLayout::ResizeWindow(int Width, int Height) {
     const QSize Available = AvailableSize();
     Window.resize(std::max(Window.minimumWidth(), std::min(Width, Available.width())),
                   std::max(Window.minimumHeight(), std::min(Height, Available.height())));
+    KeepOnScreen();
     // A shown window has run FormResize from its resize event; a hidden one gets none.
     FormResize();
+}
+
+void TBoardLayout::FitToScreen() {
+    QMainWindow& Window = *FParts.Window;
+    const QSize Available = AvailableSize();
+    if (Window.width() > Available.width() || Window.height() > Available.height())
+        ResizeWindow(std::min(Window.width(), Available.width()),
+                     std::min(Window.height(), Available.height()));
+    const QScreen* Screen = Window.screen();
+    if (!Screen || Window.isMaximized() || Window.isFullScreen())
+        return;
+    const QRect Area = Screen->availableGeometry();
+    const QRect Frame = Window.frameGeometry();
+    const QPoint Wanted(
+        std::max(Area.left(), std::min(Frame.left(), Area.right() - Frame.width() + 1)),
+        std::max(Area.top(), std::min(Frame.top(), Area.bottom() - Frame.height() + 1)));
+    if (Wanted != Frame.topLeft())
+        Window.move(Wanted);
+}
+
+void TBoardLayout::KeepOnScreen() {
+    QMainWindow& Window = *FParts.Window;
+    const QScreen* Screen = Window.screen();
+    if (!Window.isVisible() || !Screen || Window.isMaximized() || Window.isFullScreen())
+        return;
+    const QRect Area = Screen->availableGeometry();
+    const QRect Frame = Window.frameGeometry();
+    const QPoint Wanted(
+        std::max(Area.left(), std::min(Frame.left(), Area.right() - Frame.width() + 1)),
+        std::max(Area.top(), std::min(Frame.top(), Area.bottom() - Frame.height() + 1)));
+    if (Wanted != Frame.topLeft())
+        Window.move(Wanted);
 }
 
 void TBoardLayout::MinimalCells() {
@@ -209,6 +242,29 @@ void TBoardLayout::ZoomBy(int Steps) {
 void TBoardLayout::ZoomReset() {
     if (FParts.View->Options().FontHeight != DefaultZoomHeight)
         SetFont(DefaultZoomHeight);
+}
+
+void TBoardLayout::ZoomToFit() {
+    TBoardView& View = *FParts.View;
+    const QSize Available = AvailableSize();
+    const int FrameWidth = GridFrameWidth() + WindowFrameWidth();
+    const int FrameHeight =
+        GridFrameHeight() + WindowFrameHeight() + FParts.Status->Bar()->sizeHint().height();
+    const int Narrowest = NarrowestWindow();
+    TBoardViewOptions Options = View.Options();
+    // From the largest step down, the first whose minimal cells fit.
+    int Height = ZoomHeights[0];
+    for (auto Step = std::rbegin(ZoomHeights); Step != std::rend(ZoomHeights); ++Step) {
+        Options.FontHeight = *Step;
+        View.SetOptions(Options);
+        View.UpdateMetrics();
+        if (std::max(Narrowest, View.MinimalClientWidth() + FrameWidth) <= Available.width() &&
+            View.MinimalClientHeight() + FrameHeight <= Available.height()) {
+            Height = *Step;
+            break;
+        }
+    }
+    SetFont(Height);
 }
 
 void TBoardLayout::NormalView() {

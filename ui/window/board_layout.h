@@ -24,6 +24,9 @@ public:
     void SquareCells();
     // The window was resized: the cells fill the board again.
     void FormResize();
+    // A size and place given from outside (a geometry saved on a larger screen) brought inside
+    // the available area of the window's screen.
+    void FitToScreen();
     // The size the window may take at most: the available area of its screen without the
     // window's frame, or the size set here (an invalid size for the screen's again).
     QSize AvailableSize() const;
@@ -39,10 +42,13 @@ public:
     void SetOptions(const TBoardViewOptions& Options);
     // Zoom: the board font height steps through ZoomSteps (the default height among them)
     // and the cells follow it, as with the Font size items; Steps > 0 zooms in. Ctrl with the
-    // wheel, plus and minus zooms, Ctrl+0 goes back to the default.
+    // wheel, plus and minus zooms, Default zoom goes back to the default.
     static std::span<const int> ZoomSteps();
     void ZoomBy(int Steps);
     void ZoomReset();
+    // View | Zoom to fit: the largest step at which the board's minimal cells fit the
+    // available area (the smallest step when none does: the board then scrolls).
+    void ZoomToFit();
     // View | Normal and View | Tiny; a Font size item (its tag is the height).
     void NormalView();
     void TinyView();
@@ -61,6 +67,9 @@ private:
     // are the real ones also before the window is shown.
     void ApplyChildLayout();
     void ResizeWindow(int Width, int Height);
+    // Moves a shown window that a resize pushed over an edge of its screen's available area
+    // back inside it: a window placed for a smaller board grows to the right and down.
+    void KeepOnScreen();
     // The least width of the window: 160 pixels or as much more as the menu bar needs to show
     // every menu, in the drawing mode as much more as the status bar needs to show the verdict
     // in full.

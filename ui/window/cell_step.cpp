@@ -2,6 +2,8 @@
 
 #include "ui/window/game_host.h"
 
+#include <algorithm>
+
 TCellStep::TCellStep(TGameHost& Game, const QString& Text, bool Modifies)
     : QUndoCommand(Text), FGame(Game), FModifies(Modifies) {}
 
@@ -21,14 +23,53 @@ TCellChange TCellStep::Unpaint() {
     return Change;
 }
 
+void TBoardChanges::Assign(const std::vector<TCellState>& Before,
+                           const std::vector<TCellState>& After) {
+    FRuns.clear();
+    FStates.clear();
+    const std::size_t Size = std::min(Before.size(), After.size());
+    // Counted first, so that each vector is allocated once at its size.
+    std::size_t Changed = 0;
+    std::size_t Runs = 0;
+    for (std::size_t i = 0; i < Size; ++i)
+        if (Before[i] != After[i]) {
+            ++Changed;
+            Runs += i == 0 || Before[i - 1] == After[i - 1];
+        }
+    FRuns.reserve(Runs);
+    FStates.reserve(Changed);
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (Before[i] == After[i])
+            continue;
+        if (FRuns.empty() || FRuns.back().Start + FRuns.back().Length != i)
+            FRuns.push_back({static_cast<std::uint32_t>(i), 0});
+        ++FRuns.back().Length;
+        FStates.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(Before[i]) |
+                                                    static_cast<std::uint8_t>(After[i]) << 4));
+    }
+}
+
+std::size_t TBoardChanges::Bytes() const {
+    return FRuns.capacity() * sizeof(TRun) + FStates.capacity() * sizeof(std::uint8_t);
+}
+
+void TBoardChanges::Write(TZyGame& Game, int Cols, bool After) const {
+    std::size_t k = 0;
+    for (const TRun& Run : FRuns)
+        for (std::uint32_t i = Run.Start; i < Run.Start + Run.Length; ++i, ++k) {
+            const std::uint8_t Both = FStates[k];
+            Game.SetCells(static_cast<int>(i / static_cast<std::uint32_t>(Cols)),
+                          static_cast<int>(i % static_cast<std::uint32_t>(Cols)),
+                          static_cast<TCellState>(After ? Both >> 4 : Both & 15));
+        }
+}
+
+std::size_t TCellStep::Bytes() const {
+    return FChanges.capacity() * sizeof(TCellChange) + FBoard.Bytes();
+}
+
 void TCellStep::AddDifferences(const std::vector<TCellState>& Before) {
-    const std::vector<TCellState>& After = FGame.Game().Board();
-    const int Cols = FGame.Game().StripeCount(skColumn);
-    for (std::size_t i = 0; i < After.size() && i < Before.size(); ++i)
-        if (Before[i] != After[i])
-            FChanges.push_back({static_cast<int>(i / static_cast<std::size_t>(Cols)),
-                                static_cast<int>(i % static_cast<std::size_t>(Cols)), Before[i],
-                                After[i]});
+    FBoard.Assign(Before, FGame.Game().Board());
 }
 
 void TCellStep::undo() {
@@ -36,6 +77,7 @@ void TCellStep::undo() {
     FGame.ChangeBoard([this](TZyGame& Game) {
         for (auto Change = FChanges.rbegin(); Change != FChanges.rend(); ++Change)
             Game.SetCells(Change->Row, Change->Col, Change->Before);
+        FBoard.Write(Game, Game.StripeCount(skColumn), false);
     });
     FWritten = false;
 }
@@ -44,6 +86,7 @@ void TCellStep::redo() {
     if (FWritten)
         return;
     FGame.ChangeBoard([this](TZyGame& Game) {
+        FBoard.Write(Game, Game.StripeCount(skColumn), true);
         for (const TCellChange& Change : FChanges)
             Game.SetCells(Change.Row, Change.Col, Change.After);
     });

@@ -34,6 +34,16 @@ const QString TDocumentCommands::NoName = QStringLiteral("<no name>");
 
 namespace {
 
+// The name the window shows for a file; a document without a file has none.
+QString ShownName(const QString& FileName) {
+    return FileName == TDocumentCommands::NoName ? TDocumentCommands::tr("<no name>")
+                                                 : TDocumentCommands::ExtractFileName(FileName);
+}
+
+} // namespace
+
+namespace {
+
 std::string NativePath(const QString& FileName) {
     return QFile::encodeName(FileName).toStdString();
 }
@@ -45,7 +55,7 @@ TDocumentCommands::TDocumentCommands(TWindowParts& Parts) : FParts(Parts) {
     dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
     dlgSave = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
     dlgSave->setObjectName(QStringLiteral("dlgSave"));
-    dlgSave->setWindowTitle(QStringLiteral("Save ZY document"));
+    dlgSave->setWindowTitle(tr("Save ZY document"));
     connect(Parts.Runs->UndoStack(), &QUndoStack::cleanChanged, this,
             &TDocumentCommands::UpdateModified);
     Parts.Window->installEventFilter(this);
@@ -103,26 +113,35 @@ void TDocumentCommands::UpdateModified() {
 }
 
 void TDocumentCommands::UpdateCaption() {
-    FParts.Window->setWindowTitle(QStringLiteral("Du Rovaza %1 %2")
-                                      .arg(FModified ? QStringLiteral("+") : QStringLiteral("-"),
-                                           ExtractFileName(FFileName)));
+    // The caption names what is on the board: a new or imported picture is an unnamed, new
+    // document from its start, though the puzzle from before keeps its name to come back to.
+    const bool NewPicture =
+        FParts.Drawing && FParts.Drawing->Active() && FParts.Drawing->NewDocument();
+    FParts.Window->setWindowTitle(
+        tr("Du Rovaza %1 %2")
+            .arg(FModified || NewPicture ? QStringLiteral("+") : QStringLiteral("-"),
+                 ShownName(NewPicture ? NoName : FFileName)));
 }
 
 bool TDocumentCommands::CheckSaved() {
     // A picture being drawn is not saved anywhere: leaving it takes a yes, and then the
     // puzzle from before the drawing is the one to ask about.
     if (FParts.Drawing->Active()) {
-        if (ZyConfirm(FParts.Window, QString::fromUtf8(TDrawingMode::LeaveDrawingQuestion),
+        if (ZyConfirm(FParts.Window, TDrawingMode::tr(TDrawingMode::LeaveDrawingQuestion),
                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
+        // A new or imported picture hid a puzzle that was asked about as the picture began:
+        // the picture was all there was to lose.
+        const bool NewPicture = FParts.Drawing->NewDocument();
         FParts.Drawing->CancelDrawing();
+        if (NewPicture)
+            return true;
     }
     if (!FModified)
         return true;
-    const auto Answer = ZyConfirm(FParts.Window,
-                                  QStringLiteral("Save changes to puzzle ") +
-                                      ExtractFileName(FFileName) + QStringLiteral(" first?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto Answer =
+        ZyConfirm(FParts.Window, tr("Save changes to puzzle %1 first?").arg(ShownName(FFileName)),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (Answer == QMessageBox::Yes)
         return SaveDocument(true);
     return Answer == QMessageBox::No;
@@ -132,7 +151,7 @@ bool TDocumentCommands::SaveDocument(bool AskTemplate) {
     if (FFileName == NoName)
         return SaveDocumentAs();
     if (AskTemplate && IsTemplateName(FFileName) &&
-        ZyConfirm(FParts.Window, QStringLiteral("Still save as template?"),
+        ZyConfirm(FParts.Window, tr("Still save as template?"),
                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return SaveDocumentAs();
     try {
@@ -140,16 +159,25 @@ bool TDocumentCommands::SaveDocument(bool AskTemplate) {
     } catch (...) {
         // The file keeps what it held (the save replaces it only once the new text is written),
         // and so do the document's name and mark.
-        ZyWarning(FParts.Window, QStringLiteral("Error saving file ") + ExtractFileName(FFileName));
+        ZyWarning(FParts.Window, tr("Error saving file %1").arg(ShownName(FFileName)));
         return false;
     }
     SetModified(false);
     return true;
 }
 
+QString TDocumentCommands::CreditsLostNote() {
+    return tr("A ZY document keeps the title only: the author, copyright and catalogue entry are "
+              "lost. Export as .non to keep them.");
+}
+
 bool TDocumentCommands::SaveDocumentAs() {
     QString Name;
-    if (!dlgSave->Execute(ZyDocumentFilter, Name))
+    // A document has room for the title only: the dialog says what else is lost.
+    dlgSave->SetNote(FParts.Host->Game().Credits().Empty() ? QString() : CreditsLostNote());
+    const bool Chosen = dlgSave->Execute(ZyDocumentFilter, Name);
+    dlgSave->SetNote(QString());
+    if (!Chosen)
         return false;
     // The document takes the new name before the write, also when the write then fails.
     SetFileName(Name);
@@ -192,7 +220,7 @@ void TDocumentCommands::LoadDocument(const QString& FileName) {
         if (IsTemplateName(FFileName))
             SetFileName(NoName);
     } catch (...) {
-        ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + ExtractFileName(FileName) +
+        ZyWarning(FParts.Window, tr("Error opening file %1").arg(ExtractFileName(FileName)) +
                                      QLatin1Char('\n') +
                                      ZyExceptionMessage(std::current_exception()));
     }
@@ -228,7 +256,7 @@ void TDocumentCommands::DesignNew() {
     if (!CheckSaved())
         return;
     TZyDefinition Design;
-    if (RunDesignWizard(FParts.Window, QString::fromUtf8(ZyNewDesignTask), nullptr, Design))
+    if (RunDesignWizard(FParts.Window, TfrmZyWizard::tr(ZyNewDesignTask), nullptr, Design))
         TakeNewPuzzle(Design);
 }
 
@@ -236,7 +264,7 @@ void TDocumentCommands::Redesign() {
     if (!CheckSaved())
         return;
     TZyDefinition Design;
-    if (RunDesignWizard(FParts.Window, QString::fromUtf8(ZyRedesignTask), &FParts.Host->Game(),
+    if (RunDesignWizard(FParts.Window, TfrmZyWizard::tr(ZyRedesignTask), &FParts.Host->Game(),
                         Design))
         TakeNewPuzzle(Design);
 }

@@ -40,6 +40,8 @@ public:
     bool CheckSaved();
     bool SaveDocument(bool AskTemplate);
     bool SaveDocumentAs();
+    // What the Save as dialog says when the puzzle has credits, which a document cannot hold.
+    static QString CreditsLostNote();
     void OpenDocument(int FilterIndex);
     // Loads the puzzle file FileName (a full path) into the game, as Open does with the chosen
     // file: a template becomes a new document without a name; a file that cannot be read or
@@ -62,13 +64,14 @@ public:
     void Redesign();
     // File | Exit: the application ends once the changes are saved or given up.
     void Exit();
+    // The caption: the mark and the name of what is on the board.
+    void UpdateCaption();
     // Closing the window asks first (an event filter on the window's close events).
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The steps after another puzzle came into the game.
     void PuzzleArrived();
-    void UpdateCaption();
 
     TWindowParts& FParts;
     QString FFileName;

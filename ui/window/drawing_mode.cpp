@@ -6,10 +6,13 @@
 #include "solver/full_solver.h"
 #include "ui/board/board_view.h"
 #include "ui/dialogs/picture_size_dialog.h"
+#include "ui/dialogs/properties_dialog.h"
 #include "ui/solving/live_verdict.h"
 #include "ui/window/board_layout.h"
 #include "ui/window/document_commands.h"
+#include "ui/window/drawing_history.h"
 #include "ui/window/game_host.h"
+#include "ui/window/make_unique_proposal.h"
 #include "ui/window/menu_items.h"
 #include "ui/window/play_runs.h"
 #include "ui/window/puzzle_step.h"
@@ -33,9 +36,74 @@ TDrawingMode::TDrawingMode(TWindowParts& Parts) : FParts(Parts) {
     lblVerdict->hide();
     FVerdict = new TLiveVerdictRunner(this);
     connect(FVerdict, &TLiveVerdictRunner::verdictReady, this, &TDrawingMode::ShowVerdict);
+    FHistory = new TDrawingHistory(*Parts.Host, this);
+    connect(FHistory, &TDrawingHistory::pictureRestored, this, &TDrawingMode::DrawingRestored);
+    connect(FHistory, &TDrawingHistory::stepsChanged, this,
+            [this] { FParts.Runs->UpdateEditItems(); });
+    FMakeUnique = new TMakeUniqueProposal(Parts.Window, Parts.View, Parts.Status->Bar());
+    connect(FMakeUnique, &TMakeUniqueProposal::applyRequested, this, &TDrawingMode::ApplyProposal);
+    // The proposal's buttons take the verdict's room; the verdict comes back with the picture
+    // it then judges.
+    connect(FMakeUnique, &TMakeUniqueProposal::shownChanged, this,
+            [this](bool Shown) { lblVerdict->setVisible(!Shown && Active()); });
 }
 
-TDrawingMode::~TDrawingMode() = default;
+TDrawingMode::~TDrawingMode() {
+    // The steps and the proposal go before the parts they refer to.
+    disconnect(FHistory, nullptr, this, nullptr);
+    disconnect(FMakeUnique, nullptr, this, nullptr);
+    FHistory->Clear();
+}
+
+void TDrawingMode::DrawingRestored(bool Resized) {
+    if (!Active())
+        return;
+    if (Resized)
+        FParts.Layout->UpdateLayout(true);
+    PictureChanged();
+}
+
+void TDrawingMode::ShowDrawingMark(bool Shown) {
+    TBoardViewOptions Options = FParts.View->Options();
+    Options.Picture = Shown;
+    FParts.View->SetOptions(Options);
+}
+
+void TDrawingMode::MakeUnique() {
+    if (!Active())
+        return;
+    FParts.Runs->EndRun();
+    FMakeUnique->Propose(FParts.Host->Game());
+}
+
+void TDrawingMode::ApplyProposal() {
+    if (!Active() || !FMakeUnique->Shown())
+        return;
+    FParts.Runs->EndRun();
+    const TDrawnPicture Before = PictureOf(FParts.Host->Game());
+    ShowPictureIn(*FParts.Host, FMakeUnique->Proposed());
+    FHistory->PushPicture(Before, tr("Make unique"));
+    PictureChanged();
+}
+
+void TDrawingMode::EditProperties() {
+    const TZyGame& Game = FParts.Host->Game();
+    TfrmProperties Dialog(FParts.Window);
+    Dialog.SetPuzzle(Game.Title(), Game.Credits());
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    if (Dialog.Title() == Game.Title() && Dialog.Credits() == Game.Credits())
+        return;
+    FParts.Host->ChangePuzzle([&](TZyGame& Puzzle) {
+        Puzzle.SetTitle(Dialog.Title());
+        Puzzle.SetCredits(Dialog.Credits());
+    });
+    // The title shows in the clue corner; a drawing becomes a document only when it is used.
+    FParts.Layout->UpdateLayout(false);
+    FParts.View->Invalidate();
+    if (!Active())
+        FParts.Document->SetModified(true);
+}
 
 std::vector<std::uint8_t> TDrawingMode::Picture() const {
     const TZyGame& Game = FParts.Host->Game();
@@ -53,11 +121,19 @@ void TDrawingMode::StartDrawing(int Rows, int Cols, const std::vector<std::uint8
     State->FileName = FParts.Document->FileName();
     State->Modified = FParts.Document->Modified();
     State->NewDocument = NewDocument;
+    FHistory->Clear();
+    // A new picture is nobody's yet; the open puzzle's picture keeps its credits.
+    if (NewDocument)
+        FParts.Host->ChangePuzzle([](TZyGame& Game) { Game.SetCredits({}); });
     ShowPicture(Rows, Cols, Picture, Title);
     FDrawing = std::move(State);
+    // The grid keeps its place and its cells from stroke to stroke.
+    FParts.View->SetReserveClueRoom(true);
+    FParts.Document->UpdateCaption();
     FParts.Runs->UpdateEditItems();
     FParts.Solving->UpdateSolveItems();
     FParts.Status->SetProgressShown(false);
+    ShowDrawingMark(true);
     lblVerdict->show();
     FParts.Layout->UpdateLayout(true);
     EnableDrawingItems();
@@ -74,19 +150,13 @@ void TDrawingMode::EnableDrawingItems() {
 void TDrawingMode::ShowPicture(int Rows, int Cols, const std::vector<std::uint8_t>& Picture,
                                const std::string& Title) {
     FParts.Runs->EndRun();
-    TZyDefinition Definition;
-    Definition.SetTitle(Title);
-    SetPictureClues(Definition, Rows, Cols, Picture);
-    FParts.Host->ChangePuzzle([&](TZyGame& Game) {
-        Game.Assign(&Definition);
-        for (int r = 0; r < Rows; ++r)
-            for (int c = 0; c < Cols; ++c)
-                Game.SetCells(r, c,
-                              Picture[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
-    });
+    FParts.Host->ChangePuzzle([&](TZyGame& Game) { Game.SetTitle(Title); });
+    ShowPictureIn(*FParts.Host, {Rows, Cols, Picture});
 }
 
 void TDrawingMode::PictureChanged() {
+    // A proposal was for the picture as it was.
+    FMakeUnique->Drop();
     // The clue lists follow the picture; only lines whose runs changed get new ones.
     const TZyGame& Game = FParts.Host->Game();
     TZyDefinition Shown;
@@ -102,7 +172,8 @@ void TDrawingMode::PictureChanged() {
         FParts.Layout->UpdateLayout(false);
     FParts.View->SetMarks({});
     FParts.View->Invalidate();
-    lblVerdict->setText(QStringLiteral("Checking\u2026"));
+    FParts.Runs->UpdateEditItems();
+    lblVerdict->setText(tr("Checking\u2026"));
     FVerdict->Request(Game);
 }
 
@@ -145,6 +216,7 @@ void TDrawingMode::ShiftPicture(int DRow, int DCol) {
 bool TDrawingMode::ResizePicture(int Top, int Bottom, int Left, int Right) {
     if (!Active() || (Top == 0 && Bottom == 0 && Left == 0 && Right == 0))
         return false;
+    FParts.Runs->EndRun();
     const int Rows = FParts.Host->Game().StripeCount(skRow);
     const int Cols = FParts.Host->Game().StripeCount(skColumn);
     // At least one line of the old picture stays, and the new one is not too large.
@@ -166,7 +238,10 @@ bool TDrawingMode::ResizePicture(int Top, int Bottom, int Left, int Right) {
                 P[static_cast<std::size_t>(r) * NewCols + c] =
                     Old[static_cast<std::size_t>(R) * Cols + C];
         }
+    const TDrawnPicture Before = PictureOf(FParts.Host->Game());
     ShowPicture(NewRows, NewCols, P, FParts.Host->Game().Title());
+    FHistory->PushPicture(Before, Top + Bottom + Left + Right > 0 ? tr("Add line")
+                                                                  : tr("Remove line"));
     FParts.Layout->UpdateLayout(true);
     PictureChanged();
     return true;
@@ -181,12 +256,15 @@ void TDrawingMode::ResizeAtEdge(const QAction* Item, int Count) {
 }
 
 void TDrawingMode::SetPicture(const std::vector<std::uint8_t>& P) {
+    FParts.Runs->EndRun();
+    const TDrawnPicture Before = PictureOf(FParts.Host->Game());
     FParts.Host->ChangeBoard([&](TZyGame& Game) {
         const int Cols = Game.StripeCount(skColumn);
         for (int r = 0; r < Game.StripeCount(skRow); ++r)
             for (int c = 0; c < Cols; ++c)
                 Game.SetCells(r, c, P[static_cast<std::size_t>(r) * Cols + c] ? csBlack : csWhite);
     });
+    FHistory->PushPicture(Before, tr("Change picture"));
     PictureChanged();
 }
 
@@ -195,7 +273,10 @@ void TDrawingMode::UsePicture() {
         return;
     FVerdict->Cancel();
     FParts.Runs->EndRun();
+    FHistory->Clear();
+    FMakeUnique->Drop();
     const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
     FParts.Solving->UpdateSolveItems();
     // The picture is the solution, not the state of play.
     FParts.Host->Clear();
@@ -211,11 +292,12 @@ void TDrawingMode::UsePicture() {
         // One step on top of those made before on the open puzzle: Undo brings that puzzle
         // back as it was when the drawing began, and the steps before it apply to it again.
         FParts.Runs->UndoStack()->push(
-            new TPuzzleStep(*FParts.Host, State->Backup, QStringLiteral("Use as puzzle"),
+            new TPuzzleStep(*FParts.Host, State->Backup, tr("Use as puzzle"),
                             [this](bool Resized) { PuzzleReplaced(Resized); }));
     }
     FParts.Runs->UpdateEditItems();
     FParts.Status->SetProgressShown(true);
+    ShowDrawingMark(false);
     FParts.Layout->UpdateLayout(false);
     FParts.Status->StartPlay();
     FParts.View->Invalidate();
@@ -233,7 +315,10 @@ void TDrawingMode::CancelDrawing() {
         return;
     FVerdict->Cancel();
     FParts.Runs->EndRun();
+    FHistory->Clear();
+    FMakeUnique->Drop();
     std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
     FParts.Solving->UpdateSolveItems();
     FParts.Host->Assign(&State->Backup);
     FParts.Runs->UpdateEditItems();
@@ -243,6 +328,7 @@ void TDrawingMode::CancelDrawing() {
     FParts.Document->SetFileName(State->FileName);
     FParts.Document->SetModified(State->Modified);
     FParts.Status->SetProgressShown(true);
+    ShowDrawingMark(false);
     FParts.Layout->UpdateLayout(true);
     FParts.Status->StartPlay();
     FParts.View->Invalidate();
@@ -265,7 +351,7 @@ void TDrawingMode::PictureMenuShowing() {
     MenuItem(Window, "mnuGamePictureEdit")->setEnabled(!On);
     for (const char* Name :
          {"mnuGamePictureUse", "mnuGamePictureCancel", "mnuGamePictureInvert", "mnuGamePictureLeft",
-          "mnuGamePictureRight", "mnuGamePictureUp", "mnuGamePictureDown"})
+          "mnuGamePictureRight", "mnuGamePictureUp", "mnuGamePictureDown", "mnuGamePictureUnique"})
         MenuItem(Window, Name)->setEnabled(On);
     const int Rows = FParts.Host->Game().StripeCount(skRow);
     const int Cols = FParts.Host->Game().StripeCount(skColumn);

@@ -15,7 +15,9 @@
 
 class QAction;
 class QLabel;
+class TDrawingHistory;
 class TLiveVerdictRunner;
+class TMakeUniqueProposal;
 struct TLiveVerdict;
 struct TWindowParts;
 
@@ -27,6 +29,8 @@ public:
     ~TDrawingMode() override;
 
     bool Active() const { return FDrawing != nullptr; }
+    // The drawing is of a new or imported picture, a document of its own.
+    bool NewDocument() const { return FDrawing && FDrawing->NewDocument; }
     // StartDrawing shows a picture of Rows x Cols cells (entries row by row, nonzero black) as
     // the board, its clues in the clue areas; NewDocument makes the puzzle it becomes unnamed.
     // While drawing, presses paint black (left; again for white) and white (right), the clues
@@ -54,14 +58,23 @@ public:
     void CancelDrawing();
     // What the document asks before a command leaves the drawing for another puzzle. Save,
     // Save as, Redesign, Clear, Auto complete, Solve and Check puzzle are off while drawing.
-    static constexpr const char* LeaveDrawingQuestion =
-        "Leave the drawing? The picture is lost unless you use it as the puzzle first.";
+    static constexpr const char* LeaveDrawingQuestion = QT_TRANSLATE_NOOP(
+        "TDrawingMode",
+        "Leave the drawing? The picture is lost unless you use it as the puzzle first.");
     // The board's black cells as a picture.
     std::vector<std::uint8_t> Picture() const;
     // The clue lists follow the picture after a stroke, and the verdict is asked for anew.
     void PictureChanged();
     QLabel* VerdictLabel() const { return lblVerdict; }
     TLiveVerdictRunner* VerdictRunner() const { return FVerdict; }
+    // The drawing's own steps for Edit | Undo and Redo: every stroke, Invert, Shift, each line
+    // added or removed and an applied Make unique. They end with the drawing.
+    TDrawingHistory* History() const { return FHistory; }
+    // Game | Picture | Make unique: the changes it proposes, shown until Apply or Cancel.
+    TMakeUniqueProposal* MakeUniqueProposal() const { return FMakeUnique; }
+    void MakeUnique();
+    // Game | Picture | Properties: title and credits of the puzzle (drawn or not).
+    void EditProperties();
 
     // File | New | Draw picture, Game | Picture | Edit picture, and the Picture menu as it
     // opens.
@@ -79,6 +92,12 @@ private:
     void EnableDrawingItems();
     // After Undo or Redo of Use as puzzle brought back a whole other puzzle.
     void PuzzleReplaced(bool Resized);
+    // Undo or Redo of the drawing's own steps brought back another picture.
+    void DrawingRestored(bool Resized);
+    // Apply of the make-unique proposal: the picture takes its changes as one step.
+    void ApplyProposal();
+    // The board's mark of the drawing mode, which also keeps the lights off while it is on.
+    void ShowDrawingMark(bool Shown);
 
     // What to go back to, while the drawing lasts.
     struct TDrawingState {
@@ -91,4 +110,6 @@ private:
     std::unique_ptr<TDrawingState> FDrawing;
     TLiveVerdictRunner* FVerdict = nullptr;
     QLabel* lblVerdict = nullptr;
+    TDrawingHistory* FHistory = nullptr;
+    TMakeUniqueProposal* FMakeUnique = nullptr;
 };

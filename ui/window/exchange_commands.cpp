@@ -37,13 +37,13 @@ TExchangeCommands::TExchangeCommands(TWindowParts& Parts) : FParts(Parts) {
     // typed quickly was read.
     dlgImport = new TZyFileDialog(Parts.Window, QFileDialog::AcceptOpen);
     dlgImport->setObjectName(QStringLiteral("dlgImport"));
-    dlgImport->setWindowTitle(QStringLiteral("Import puzzle or picture"));
+    dlgImport->setWindowTitle(tr("Import puzzle or picture"));
     dlgImport->setFileMode(QFileDialog::ExistingFile);
     dlgImport->setNameFilters(ImportFilters());
     dlgImport->setDefaultSuffix(QString());
     dlgExport = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
     dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    dlgExport->setWindowTitle(QStringLiteral("Export puzzle"));
+    dlgExport->setWindowTitle(tr("Export puzzle"));
     dlgExport->setNameFilters(ExportFilters());
     dlgExport->setDefaultSuffix(QString());
 }
@@ -63,8 +63,7 @@ void TExchangeCommands::ImportFile(const QString& FileName) {
         try {
             LoadPuzzleFile(NativePath(FileName), Loaded);
         } catch (...) {
-            ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + Shown +
-                                         QLatin1Char('\n') +
+            ZyWarning(FParts.Window, tr("Error opening file %1").arg(Shown) + QLatin1Char('\n') +
                                          ZyExceptionMessage(std::current_exception()));
             return;
         }
@@ -76,9 +75,8 @@ void TExchangeCommands::ImportFile(const QString& FileName) {
     QImageReader Reader(FileName);
     const QImage Image = Reader.read();
     if (Image.isNull()) {
-        ZyWarning(FParts.Window, QStringLiteral("Error opening file ") + Shown + QLatin1Char('\n') +
-                                     QStringLiteral("Not a puzzle or a picture: ") +
-                                     Reader.errorString());
+        ZyWarning(FParts.Window, tr("Error opening file %1").arg(Shown) + QLatin1Char('\n') +
+                                     tr("Not a puzzle or a picture: ") + Reader.errorString());
         return;
     }
     TfrmImageImport Dialog(Image, FParts.Window);
@@ -129,8 +127,8 @@ bool TExchangeCommands::ExportFile(const QString& FileName, TExportFormat Format
     }
     // Exporting leaves the document's name and mark alone: the export is a copy.
     if (!Written)
-        ZyWarning(FParts.Window, QStringLiteral("Error exporting file ") +
-                                     TDocumentCommands::ExtractFileName(FileName));
+        ZyWarning(FParts.Window,
+                  tr("Error exporting file %1").arg(TDocumentCommands::ExtractFileName(FileName)));
     return Written;
 }
 

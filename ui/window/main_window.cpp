@@ -73,7 +73,6 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     connect(P.Host.get(), &TGameHost::cellChanged, View, &TBoardView::InvalidateCell);
     connect(P.Host.get(), &TGameHost::boardChanged, View, [View] { View->Invalidate(); });
     connect(P.Host.get(), &TGameHost::puzzleChanged, View, [View] { View->Invalidate(); });
-
     // The Demo comes up first.
     TZyDefinition Demo;
     BuildDemoPuzzle(Demo);
@@ -86,6 +85,11 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     P.Runs->SetRevealPerCell(false);
     P.Layout->UpdateLayout(true);
     P.Status->StartPlay();
+    // A message belongs to the board that made it: the next change of the board takes it.
+    // From here on: what the start said (a damaged record set aside) stays for the Demo.
+    for (auto Signal : {&TGameHost::boardChanged, &TGameHost::puzzleChanged})
+        connect(P.Host.get(), Signal, P.Status.get(), &TStatusMessages::BoardChanged);
+    connect(P.Host.get(), &TGameHost::cellChanged, P.Status.get(), &TStatusMessages::BoardChanged);
 }
 
 TfrmDuRovaza::~TfrmDuRovaza() {

@@ -95,6 +95,8 @@ public:
     void mnuGamePictureDownClick();
     void mnuGamePictureAddClick(QAction* Sender);
     void mnuGamePictureRemoveClick(QAction* Sender);
+    void mnuGamePictureUniqueClick();
+    void mnuGamePicturePropertiesClick();
     void mnuGameHintClick();
     void mnuGameCheckcellsClick();
 
@@ -112,6 +114,7 @@ public:
     void mnuViewZoominClick();
     void mnuViewZoomoutClick();
     void mnuViewZoomresetClick();
+    void mnuViewZoomfitClick();
     void mnuViewPauseClick();
     void mnuViewDotsClick();
 

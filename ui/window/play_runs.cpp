@@ -1,4 +1,5 @@
 #include "ui/window/play_runs.h"
+#include "ui/window/drawing_history.h"
 
 #include "solver/game/apply_fixes.h"
 #include "ui/dialogs/message_box.h"
@@ -41,6 +42,14 @@ TPlayRuns::~TPlayRuns() {
     FUndo->clear();
 }
 
+namespace {
+
+QString PositionText(int Row, int Col) {
+    return QStringLiteral("Row %1, column %2").arg(Row + 1).arg(Col + 1);
+}
+
+} // namespace
+
 void TPlayRuns::CellPressed(int Row, int Col, Qt::MouseButton Button) {
     const TCellState State = FParts.Host->Game().Cells(Row, Col);
     if (FParts.Drawing->Active()) {
@@ -73,7 +82,11 @@ void TPlayRuns::CellDragged(int Row, int Col) {
 void TPlayRuns::DragFinished() {
     if (!FRun || !FRun->Mouse)
         return;
+    const int EndRow = FRun->Axis == skColumn ? FRun->Row + FRun->Extent : FRun->Row;
+    const int EndCol = FRun->Axis == skRow ? FRun->Col + FRun->Extent : FRun->Col;
     EndRun();
+    // The run's length goes with the drag; the position stays.
+    FParts.Status->SetPosition(PositionText(EndRow, EndCol));
     // The lights follow once the drag is over.
     FParts.View->Invalidate();
 }
@@ -142,9 +155,9 @@ void TPlayRuns::CursorMoved(int FromRow, int FromCol, int Row, int Col, bool Ext
 }
 
 void TPlayRuns::ShowPosition(int Row, int Col) {
-    QString Text = QStringLiteral("Row %1, column %2").arg(Row + 1).arg(Col + 1);
+    QString Text = PositionText(Row, Col);
     if (FRun && FRun->Mouse && FRun->Extent != 0)
-        Text += QStringLiteral(": %1 cells").arg(std::abs(FRun->Extent) + 1);
+        Text += tr(": %1 cells").arg(std::abs(FRun->Extent) + 1);
     FParts.Status->SetPosition(Text);
     FParts.View->SetHighlight(Row, Col);
 }
@@ -185,8 +198,7 @@ void TPlayRuns::StartRun(int Row, int Col, TCellState Value, bool Mouse) {
             FParts.Drawing->PictureChanged();
         return;
     }
-    auto Step = std::make_unique<TCellStep>(*FParts.Host, Mouse ? QStringLiteral("Paint")
-                                                                : QStringLiteral("Paint by key"));
+    auto Step = std::make_unique<TCellStep>(*FParts.Host, Mouse ? tr("Paint") : tr("Paint by key"));
     Step->Paint(Row, Col, Value);
     Run->Step = Step.get();
     if (Step->Empty()) {
@@ -233,7 +245,7 @@ void TPlayRuns::SetRunEnd(int Row, int Col) {
         const int C = Axis == skRow ? Run.Col + Sign * k : Run.Col;
         if (!Step) {
             // A key run without a step yet (its first key changed nothing).
-            auto New = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Paint by key"));
+            auto New = std::make_unique<TCellStep>(*FParts.Host, tr("Paint by key"));
             if (!New->Paint(R, C, Run.Value))
                 continue;
             Run.Step = New.get();
@@ -255,7 +267,10 @@ void TPlayRuns::SetRunEnd(int Row, int Col) {
 }
 
 void TPlayRuns::EndRun() {
-    FRun.reset();
+    // A stroke of the drawing is one step of the drawing's own history once it is over.
+    const std::unique_ptr<TRun> Run = std::move(FRun);
+    if (Run && Run->DrawingSteps && FParts.Drawing && FParts.Drawing->Active())
+        FParts.Drawing->History()->PushStroke(std::move(Run->DrawingSteps));
 }
 
 void TPlayRuns::LightPressed(TStripeKind Kind, int Index) {
@@ -270,7 +285,7 @@ void TPlayRuns::RevealLine(int Index, TStripeKind Kind) {
     if (FParts.Host->ChangeBoard(
             [&](TZyGame& Game) { return ApplyFixes(Game, Index, Kind, Limit); }) == 0)
         return;
-    auto Step = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Reveal"));
+    auto Step = std::make_unique<TCellStep>(*FParts.Host, tr("Reveal"));
     Step->AddDifferences(Before);
     PushStep(std::move(Step));
 }
@@ -281,12 +296,11 @@ void TPlayRuns::RevealMenuShowing() {
 }
 
 void TPlayRuns::ClearBoard() {
-    if (ZyConfirm(FParts.Window,
-                  QStringLiteral("Are you sure you want to clear all cells in the game?"),
+    if (ZyConfirm(FParts.Window, tr("Are you sure you want to clear all cells in the game?"),
                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     // A step, yet no change of the document: the mark stays as it was.
-    auto Step = std::make_unique<TCellStep>(*FParts.Host, QStringLiteral("Clear"), false);
+    auto Step = std::make_unique<TCellStep>(*FParts.Host, tr("Clear"), false);
     const std::vector<TCellState> Before = FParts.Host->Game().Board();
     FParts.Host->Clear();
     Step->AddDifferences(Before);
@@ -312,15 +326,22 @@ void TPlayRuns::StackChanged() {
 }
 
 void TPlayRuns::UpdateEditItems() {
-    // The drawing mode keeps its own picture on the board: no step applies to it.
     // Found once: every step comes here.
     if (!FUndoItem) {
         FUndoItem = MenuItem(*FParts.Window, "mnuEditUndo");
         FRedoItem = MenuItem(*FParts.Window, "mnuEditRedo");
     }
-    const bool Drawing = FParts.Drawing->Active();
-    FUndoItem->setEnabled(!Drawing && FUndo->canUndo());
-    FRedoItem->setEnabled(!Drawing && FUndo->canRedo());
+    // The drawing mode has steps of its own: the puzzle's apply to no picture. A stroke under
+    // way is a step once it ends, and Undo ends it.
+    if (FParts.Drawing && FParts.Drawing->Active()) {
+        const TDrawingHistory& History = *FParts.Drawing->History();
+        const bool Running = FRun && FRun->DrawingSteps && !FRun->DrawingSteps->Empty();
+        FUndoItem->setEnabled(Running || History.CanUndo());
+        FRedoItem->setEnabled(!Running && History.CanRedo());
+        return;
+    }
+    FUndoItem->setEnabled(FUndo->canUndo());
+    FRedoItem->setEnabled(FUndo->canRedo());
 }
 
 void TPlayRuns::ClearUndo() {
@@ -331,14 +352,24 @@ void TPlayRuns::ClearUndo() {
 }
 
 void TPlayRuns::Undo() {
-    if (FParts.Drawing->Active() || !FUndo->canUndo())
+    if (FParts.Drawing->Active()) {
+        EndRun();
+        FParts.Drawing->History()->Undo();
+        return;
+    }
+    if (!FUndo->canUndo())
         return;
     FRun.reset();
     FUndo->undo();
 }
 
 void TPlayRuns::Redo() {
-    if (FParts.Drawing->Active() || !FUndo->canRedo())
+    if (FParts.Drawing->Active()) {
+        EndRun();
+        FParts.Drawing->History()->Redo();
+        return;
+    }
+    if (!FUndo->canRedo())
         return;
     FRun.reset();
     FUndo->redo();

@@ -42,7 +42,8 @@ public:
     void ClearUndo();
     void Undo();
     void Redo();
-    // Undo and Redo are enabled when there is a step to take; never while drawing.
+    // Undo and Redo are enabled when there is a step to take; while drawing, they take and do
+    // again the drawing's own steps.
     void UpdateEditItems();
 
     // Game | Clear, once its question is answered Ok: one step that leaves the document's mark

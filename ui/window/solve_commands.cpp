@@ -19,27 +19,40 @@
 namespace {
 
 QString Seconds(double Value) {
-    return QStringLiteral("%1 seconds").arg(Value, 0, 'f', 3);
+    return TSolveCommands::tr("%1 seconds").arg(Value, 0, 'f', 3);
 }
 
 QString HowHard(TSolveDifficulty Difficulty) {
     switch (Difficulty) {
     case TSolveDifficulty::Line:
-        return QStringLiteral("Line logic alone solves it: every cell follows from its row or "
-                              "its column.");
+        return TSolveCommands::tr("Line logic alone solves it: every cell follows from its row "
+                                  "or its column.");
     case TSolveDifficulty::Probing:
-        return QStringLiteral("It needs probing: some cells only follow from trying them both "
-                              "ways.");
+        return TSolveCommands::tr("It needs probing: some cells only follow from trying them "
+                                  "both ways.");
     case TSolveDifficulty::Search:
         break;
     }
-    return QStringLiteral("It needs search: guessing and going back.");
+    return TSolveCommands::tr("It needs search: guessing and going back.");
 }
 
 TFullSolveResult NotWhileDrawing() {
     TFullSolveResult Result;
     Result.StopReason = "drawing";
     return Result;
+}
+
+// The solver's name of a difficulty, in the user's language.
+QString DifficultyWord(TSolveDifficulty Difficulty) {
+    switch (Difficulty) {
+    case TSolveDifficulty::Line:
+        return TSolveCommands::tr("line");
+    case TSolveDifficulty::Probing:
+        return TSolveCommands::tr("probing");
+    case TSolveDifficulty::Search:
+        break;
+    }
+    return TSolveCommands::tr("search");
 }
 
 } // namespace
@@ -55,17 +68,16 @@ void TSolveCommands::MarkDifferences(const TFullSolveResult& Result) {
 QString TSolveCommands::CheckText(const TFullSolveResult& Result) {
     switch (Result.Verdict) {
     case TSolveVerdict::Unique:
-        return QStringLiteral("This puzzle has exactly one solution. ") +
-               HowHard(Result.Difficulty);
+        return tr("This puzzle has exactly one solution. ") + HowHard(Result.Difficulty);
     case TSolveVerdict::Multiple:
-        return QStringLiteral("This puzzle has more than one solution. The cells in which two "
-                              "of them differ are marked on the board.");
+        return tr("This puzzle has more than one solution. The cells in which two "
+                  "of them differ are marked on the board.");
     case TSolveVerdict::None:
-        return QStringLiteral("This puzzle has no solution: no picture shows all its clues.");
+        return tr("This puzzle has no solution: no picture shows all its clues.");
     case TSolveVerdict::Stopped:
         break;
     }
-    return QStringLiteral("Cancelled");
+    return tr("Cancelled");
 }
 
 void TSolveCommands::UpdateSolveItems() {
@@ -90,12 +102,12 @@ TFullSolveResult TSolveCommands::SolveBoard() {
     FParts.View->SetMarks({});
     FParts.Runs->EndRun();
     FParts.Session->Assisted();
-    const TFullSolveResult Result = RunFullSolve(
-        FParts.Window, QStringLiteral("Solving the puzzle..."), Host.Game(), &Host.Game().Board());
+    const TFullSolveResult Result =
+        RunFullSolve(FParts.Window, tr("Solving the puzzle..."), Host.Game(), &Host.Game().Board());
     const int Rows = Host.Game().StripeCount(skRow);
     const int Cols = Host.Game().StripeCount(skColumn);
     // The fill is one step.
-    auto Step = std::make_unique<TCellStep>(Host, QStringLiteral("Solve"));
+    auto Step = std::make_unique<TCellStep>(Host, tr("Solve"));
     auto Fill = [&](auto Keep) {
         for (int r = 0; r < Rows; ++r) {
             for (int c = 0; c < Cols; ++c) {
@@ -110,27 +122,25 @@ TFullSolveResult TSolveCommands::SolveBoard() {
         Fill([](std::size_t) { return true; });
         // The solved board is told of by this message, not by the solved notice.
         FParts.View->RefreshProgress();
-        Bar.showMessage(QStringLiteral("Solved (%1) in %2")
-                            .arg(QString::fromUtf8(DifficultyName(Result.Difficulty)),
-                                 Seconds(Result.Seconds)));
+        Bar.showMessage(tr("Solved (%1) in %2")
+                            .arg(DifficultyWord(Result.Difficulty), Seconds(Result.Seconds)));
         break;
     case TSolveVerdict::Multiple:
         Fill([&](std::size_t i) { return Result.Solutions[0][i] == Result.Solutions[1][i]; });
         // The step goes first: a new step clears the marks.
         FParts.Runs->PushStep(std::move(Step));
         MarkDifferences(Result);
-        Bar.showMessage(
-            QStringLiteral("More than one solution: the cells where two differ are marked"));
+        Bar.showMessage(tr("More than one solution: the cells where two differ are marked"));
         break;
     case TSolveVerdict::None:
         Bar.showMessage(QString());
         ZyWarning(FParts.Window,
                   Host.Game().Board() == std::vector<TCellState>(Host.Game().Board().size(), csGray)
-                      ? QStringLiteral("This puzzle has no solution.")
-                      : QStringLiteral("No solution agrees with the painted cells."));
+                      ? tr("This puzzle has no solution.")
+                      : tr("No solution agrees with the painted cells."));
         break;
     case TSolveVerdict::Stopped:
-        Bar.showMessage(QStringLiteral("Cancelled"));
+        Bar.showMessage(tr("Cancelled"));
         break;
     }
     // The fill's step, once: a Multiple pushed it already, before its marks.
@@ -144,8 +154,8 @@ TFullSolveResult TSolveCommands::CheckPuzzle() {
     if (FParts.Drawing->Active())
         return NotWhileDrawing();
     FParts.View->SetMarks({});
-    const TFullSolveResult Result = RunFullSolve(
-        FParts.Window, QStringLiteral("Checking the puzzle..."), FParts.Host->Game(), nullptr);
+    const TFullSolveResult Result =
+        RunFullSolve(FParts.Window, tr("Checking the puzzle..."), FParts.Host->Game(), nullptr);
     if (Result.Verdict == TSolveVerdict::Multiple)
         MarkDifferences(Result);
     if (Result.Verdict == TSolveVerdict::Stopped)

@@ -2,6 +2,7 @@
 
 #include "ui/board/board_view.h"
 #include "ui/window/drawing_mode.h"
+#include "ui/window/eliding_status_bar.h"
 #include "ui/window/play_session.h"
 #include "ui/window/window_parts.h"
 
@@ -17,7 +18,8 @@
 #include <chrono>
 
 TStatusMessages::TStatusMessages(TWindowParts& Parts) : FParts(Parts) {
-    FBar = new QStatusBar(Parts.Window);
+    // A message longer than the bar shows cut with "…", and whole as its tool tip.
+    FBar = new TElidingStatusBar(Parts.Window);
     FBar->setObjectName(QStringLiteral("barStatus"));
     FBar->setSizeGripEnabled(false);
     Parts.Window->setStatusBar(FBar);
@@ -80,10 +82,18 @@ void TStatusMessages::FitPosition() {
     const int TimerWidth = Timer ? Timer->sizeHint().width() + BeforeWidget + 4 : 0;
     const int Needed = Metrics.horizontalAdvance(Message) + Indent + BeforeWidget +
                        FPosition->sizeHint().width() + TimerWidth + BeforeEdge;
-    const bool Room = Message.isEmpty() || Needed <= FBar->width();
+    // Shown whole or not at all: "Row 5, c" tells nothing.
+    const int Label =
+        Indent + BeforeWidget + FPosition->sizeHint().width() + TimerWidth + BeforeEdge;
+    const bool Room = (Message.isEmpty() || Needed <= FBar->width()) && Label <= FBar->width();
     FPosition->setVisible(Room || FPosition->text().isEmpty());
     if (Timer)
         Timer->setVisible(Room && !FParts.Drawing->Active());
+}
+
+void TStatusMessages::BoardChanged() {
+    if (!FBar->currentMessage().isEmpty())
+        FBar->clearMessage();
 }
 
 namespace {
@@ -104,11 +114,11 @@ QString SolvedTime(long long Milliseconds) {
 } // namespace
 
 QString TStatusMessages::SolvedText(long long Milliseconds) {
-    return QStringLiteral("Solved! %1 since the puzzle was opened").arg(SolvedTime(Milliseconds));
+    return tr("Solved! %1 since the puzzle was opened").arg(SolvedTime(Milliseconds));
 }
 
 QString TStatusMessages::ShortSolvedText(long long Milliseconds) {
-    return QStringLiteral("Solved! %1").arg(SolvedTime(Milliseconds));
+    return tr("Solved! %1").arg(SolvedTime(Milliseconds));
 }
 
 long long TStatusMessages::PlayClockNow() const {
