@@ -58,8 +58,8 @@ bool Satisfies(const TZyPuzzle& Puzzle, const TLineBoard& Root,
 // differs from First).
 TSatAnswer SecondBySat(TLineBoard& Lines, TProber& Prober, TSolveControl& Control,
                        const std::vector<std::uint8_t>& First, std::vector<std::uint8_t>& Second,
-                       int& Calls, bool& Sound) {
-    TSatProof Proof(Lines, Control);
+                       int& Calls, bool& Sound, std::uint32_t Seed) {
+    TSatProof Proof(Lines, Control, Seed);
     const double Start = Lines.GrayCount();
     int Cell = 0;
     while (!Lines.Complete()) {
@@ -214,7 +214,7 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
         // on the probed board, then the swap and the SAT proof for a second.
         std::vector<std::uint8_t> First;
         ++Result.SatCalls;
-        const TSatAnswer Answer = SatSolve(Lines, nullptr, Control, First);
+        const TSatAnswer Answer = SatSolve(Lines, nullptr, Control, First, Options.Seed);
         if (Answer == TSatAnswer::None)
             Exhausted = true;
         if (Answer == TSatAnswer::Found) {
@@ -234,8 +234,8 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
         // board as probing left it (the search has taken its guesses back).
         std::vector<std::uint8_t> Second;
         bool Sound = true;
-        const TSatAnswer Answer =
-            SecondBySat(Lines, Prober, Control, Found[0], Second, Result.SatCalls, Sound);
+        const TSatAnswer Answer = SecondBySat(Lines, Prober, Control, Found[0], Second,
+                                              Result.SatCalls, Sound, Options.Seed);
         if (Answer == TSatAnswer::Found)
             Sound = Sound && Satisfies(Puzzle, Lines, Found[0], Second);
         if (!Sound) {
