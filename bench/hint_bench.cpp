@@ -2,6 +2,7 @@
 // Each run follows the hints from the empty board of a generated puzzle (seed 7) to the end
 // and reports the slowest single hint as well; BM_Hint/30/2 is a puzzle of 30 x 30 that needs
 // search, whose hints end where only a guess would go on, after the probes that still work.
+// A puzzle the generator does not make within its time limit skips its case.
 #include "model/zy_definition.h"
 #include "solver/game/hint.h"
 #include "solver/generator.h"
@@ -21,6 +22,7 @@ void BM_Hint(benchmark::State& State) {
     Options.Cols = Side;
     Options.Difficulty = static_cast<TSolveDifficulty>(State.range(1));
     Options.Seed = 7;
+    Options.TimeLimit = 30; // the puzzle is the generator's business; it may not come
     const TGenerateResult Made = GeneratePuzzle(Options);
     if (Made.Verdict != TSolveVerdict::Unique) {
         State.SkipWithError("no puzzle made");

@@ -10,8 +10,10 @@
 #include "ui/window/settings.h"
 #include "ui/window/window_settings.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -212,6 +214,27 @@ TEST_F(SettingsTest, EveryFileDialogKeepsItsFolder) {
     EXPECT_EQ(Run.Window->findChild<QFileDialog*>(QStringLiteral("dlgImport"))->directory(),
               QDir(Sub));
     EXPECT_EQ(TZySettings().Folder(QStringLiteral("dlgExport")), QString());
+}
+
+// A geometry saved on a larger screen (or with the window off this one) comes back inside
+// the screen's available area.
+TEST_F(SettingsTest, AGeometryFromALargerScreenFitsThisOne) {
+    QByteArray Large;
+    {
+        TRun Run;
+        const QRect Area = Run.Window->screen()->availableGeometry();
+        Run.Window->setMinimumSize(0, 0);
+        Run.Window->setGeometry(Area.right() - 100, Area.bottom() - 100, Area.width() + 500,
+                                Area.height() + 400);
+        Large = Run.Window->saveGeometry();
+    }
+    TZySettings().SetGeometry(Large);
+    TRun Run;
+    QApplication::processEvents();
+    const QRect Area = Run.Window->screen()->availableGeometry();
+    EXPECT_TRUE(Area.contains(Run.Window->frameGeometry()))
+        << Run.Window->frameGeometry().x() << "," << Run.Window->frameGeometry().y() << " "
+        << Run.Window->frameGeometry().width() << "x" << Run.Window->frameGeometry().height();
 }
 
 } // namespace

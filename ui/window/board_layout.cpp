@@ -148,6 +148,24 @@ void TBoardLayout::ResizeWindow(int Width, int Height) {
     FormResize();
 }
 
+void TBoardLayout::FitToScreen() {
+    QMainWindow& Window = *FParts.Window;
+    const QSize Available = AvailableSize();
+    if (Window.width() > Available.width() || Window.height() > Available.height())
+        ResizeWindow(std::min(Window.width(), Available.width()),
+                     std::min(Window.height(), Available.height()));
+    const QScreen* Screen = Window.screen();
+    if (!Screen || Window.isMaximized() || Window.isFullScreen())
+        return;
+    const QRect Area = Screen->availableGeometry();
+    const QRect Frame = Window.frameGeometry();
+    const QPoint Wanted(
+        std::max(Area.left(), std::min(Frame.left(), Area.right() - Frame.width() + 1)),
+        std::max(Area.top(), std::min(Frame.top(), Area.bottom() - Frame.height() + 1)));
+    if (Wanted != Frame.topLeft())
+        Window.move(Wanted);
+}
+
 void TBoardLayout::KeepOnScreen() {
     QMainWindow& Window = *FParts.Window;
     const QScreen* Screen = Window.screen();

@@ -24,6 +24,9 @@ public:
     void SquareCells();
     // The window was resized: the cells fill the board again.
     void FormResize();
+    // A size and place given from outside (a geometry saved on a larger screen) brought inside
+    // the available area of the window's screen.
+    void FitToScreen();
     // The size the window may take at most: the available area of its screen without the
     // window's frame, or the size set here (an invalid size for the screen's again).
     QSize AvailableSize() const;

@@ -78,8 +78,11 @@ void TWindowSettings::Restore() {
         FWindow.mnuGameRevealPerstripeClick();
 
     const QByteArray Geometry = FSettings.Geometry();
-    if (!Geometry.isEmpty())
+    if (!Geometry.isEmpty()) {
         FWindow.restoreGeometry(Geometry);
+        // Saved on a larger screen, it is brought inside this one.
+        FWindow.Parts().Layout->FitToScreen();
+    }
     const QByteArray State = FSettings.WindowState();
     if (!State.isEmpty())
         FWindow.restoreState(State);
