@@ -23,3 +23,6 @@ struct TProgressShare {
 // was, once the thread is done.
 void RunWithProgress(QWidget* Parent, const QString& Caption,
                      const std::function<void(TProgressShare& Share)>& Work);
+// The same with the progress box named BoxName (the one above is "dlgSolving").
+void RunWithProgress(QWidget* Parent, const QString& Caption, const QString& BoxName,
+                     const std::function<void(TProgressShare& Share)>& Work);
