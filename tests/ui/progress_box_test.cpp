@@ -79,23 +79,27 @@ TBoxSeen Sample(QProgressDialog& Box) {
     return {true, Box.maximum(), Box.value(), Box.labelText()};
 }
 
-TEST(ProgressBox, AShortRunShowsNothing) {
+// A shown window over which the box opens, and the run it watches.
+class ProgressBox : public ::testing::Test {
+protected:
+    ProgressBox() { Parent.show(); }
+    bool Run() { return RunProgressBox(&Parent, "Working", "dlgTest", Watch); }
+
     QWidget Parent;
-    Parent.show();
     TTimedWatch Watch;
+};
+
+TEST_F(ProgressBox, AShortRunShowsNothing) {
     Watch.DoneAt = 50;
     TBoxLooker Looker(Parent, [](QProgressDialog&) { return true; });
-    EXPECT_FALSE(RunProgressBox(&Parent, "Working", "dlgTest", Watch));
+    EXPECT_FALSE(Run());
     EXPECT_TRUE(Watch.Done());
     EXPECT_FALSE(Looker.Shown);
     EXPECT_EQ(Watch.Cancels, 0);
 }
 
 // Work that ends while its box shows closes the box without being cancelled.
-TEST(ProgressBox, TheBoxClosesWhenTheWorkEnds) {
-    QWidget Parent;
-    Parent.show();
-    TTimedWatch Watch;
+TEST_F(ProgressBox, TheBoxClosesWhenTheWorkEnds) {
     Watch.DoneAt = 700;
     Watch.GrowFor = 700;
     TBoxSeen Seen;
@@ -103,7 +107,7 @@ TEST(ProgressBox, TheBoxClosesWhenTheWorkEnds) {
         Seen = Sample(Box);
         return false;
     });
-    EXPECT_FALSE(RunProgressBox(&Parent, "Working", "dlgTest", Watch));
+    EXPECT_FALSE(Run());
     EXPECT_TRUE(Watch.Done());
     EXPECT_TRUE(Looker.Shown);
     EXPECT_EQ(Watch.Cancels, 0);
@@ -114,10 +118,7 @@ TEST(ProgressBox, TheBoxClosesWhenTheWorkEnds) {
 
 // The bar follows the share while it grows and turns busy once it stands still; Cancel tells the
 // work to stop once and the box waits until it has.
-TEST(ProgressBox, AStalledShareTurnsBusyAndCancelWaitsForTheWork) {
-    QWidget Parent;
-    Parent.show();
-    TTimedWatch Watch;
+TEST_F(ProgressBox, AStalledShareTurnsBusyAndCancelWaitsForTheWork) {
     Watch.GrowFor = 800;
     Watch.StopDelay = 300;
     Watch.Detail = "5 s, 7 nodes searched";
@@ -133,7 +134,7 @@ TEST(ProgressBox, AStalledShareTurnsBusyAndCancelWaitsForTheWork) {
         QTest::mouseClick(Box.findChild<QPushButton*>(), Qt::LeftButton);
         return true;
     });
-    EXPECT_TRUE(RunProgressBox(&Parent, "Working", "dlgTest", Watch));
+    EXPECT_TRUE(Run());
     EXPECT_TRUE(Watch.Done()) << "the box waits until the work has stopped";
     EXPECT_EQ(Watch.Cancels, 1);
     ASSERT_TRUE(Growing.Shown);
@@ -144,15 +145,12 @@ TEST(ProgressBox, AStalledShareTurnsBusyAndCancelWaitsForTheWork) {
     EXPECT_EQ(Stalled.Maximum, 0) << "a busy bar has no maximum";
 }
 
-TEST(ProgressBox, EscapeCancels) {
-    QWidget Parent;
-    Parent.show();
-    TTimedWatch Watch;
+TEST_F(ProgressBox, EscapeCancels) {
     TBoxLooker Looker(Parent, [](QProgressDialog& Box) {
         QTest::keyClick(&Box, Qt::Key_Escape);
         return true;
     });
-    EXPECT_TRUE(RunProgressBox(&Parent, "Working", "dlgTest", Watch));
+    EXPECT_TRUE(Run());
     EXPECT_TRUE(Looker.Shown);
     EXPECT_EQ(Watch.Cancels, 1);
     EXPECT_TRUE(Watch.Done());
