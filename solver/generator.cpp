@@ -49,6 +49,9 @@ private:
     // Some sizes have no puzzle of a difficulty (2 x 2 has none that is unique): after this
     // many pictures the generator gives up.
     static constexpr int PictureLimit = 20000;
+    // The search nodes and SAT conflicts one run of the full solver may take in the search
+    // grade's make-unique.
+    static constexpr long long ProofNodeLimit = 20000;
     TGenerateResult GiveUp(TGenerateResult Result);
 
     const TGenerateOptions& FOptions;
@@ -162,13 +165,33 @@ TGenerateResult TGeneration::Finish(TGenerateResult Result) {
 
 TGenerateResult TGeneration::RunSearch() {
     TGenerateResult Result;
+    // A unique picture that is too easy is not thrown away: a few of its cells change at
+    // random and make-unique goes on from there, this many times before a fresh picture.
+    const int Rounds = 12;
+    std::vector<std::uint8_t> Picture;
+    int Round = Rounds;
     while (true) {
         if (FControl.Stop())
             return Finish(Result);
-        if (Result.Pictures == PictureLimit)
-            return GiveUp(Result);
-        ++Result.Pictures;
-        const std::vector<std::uint8_t> Picture = RandomPicture();
+        if (Round >= Rounds) {
+            if (Result.Pictures == PictureLimit)
+                return GiveUp(Result);
+            ++Result.Pictures;
+            Picture = RandomPicture();
+            Round = 0;
+        } else {
+            ++Round;
+            TPictureFlips Flips(FRows, FCols, Picture);
+            for (int Changed = 0, Tries = 0; Changed < 3 && Tries < 100; ++Tries) {
+                const int Cell =
+                    static_cast<int>(FRandom.Below(static_cast<std::uint64_t>(Cells())));
+                if (Flips.CanFlip(Cell)) {
+                    Flips.Flip(Cell);
+                    ++Changed;
+                }
+            }
+            Picture = Flips.Picture();
+        }
         TMakeUniqueOptions Options;
         Options.Cancel = FOptions.Cancel;
         if (FOptions.TimeLimit > 0)
@@ -176,8 +199,9 @@ TGenerateResult TGeneration::RunSearch() {
         Options.Progress = [this](const TSolveProgress&) { FControl.Stop(); };
         Options.ProgressInterval = FOptions.ProgressInterval;
         Options.Seed = FRandom.Next();
+        Options.NodeLimit = ProofNodeLimit;
         const TMakeUniqueResult Made = MakeUnique(FRows, FCols, CellStates(Picture), Options);
-        if (Made.Status == TMakeUniqueStatus::Stopped)
+        if (Made.Status == TMakeUniqueStatus::Stopped && Made.StopReason != "node limit")
             return Finish(Result);
         Result.Flips += static_cast<int>(Made.Changes.size());
         if (Made.Verdict == TSolveVerdict::Unique && Made.Difficulty == FOptions.Difficulty) {
@@ -186,6 +210,12 @@ TGenerateResult TGeneration::RunSearch() {
             Result.Picture = Made.Picture;
             return Finish(Result);
         }
+        // A picture whose proof is too dear is left for another: the puzzles found stay quick
+        // to prove, and so to check.
+        if (Made.Verdict == TSolveVerdict::Unique)
+            Picture = CellBytes(Made.Picture);
+        else
+            Round = Rounds;
         FControl.Fraction = 1.0 - 1.0 / (1 + Result.Pictures);
     }
 }
@@ -303,7 +333,7 @@ int GeneratorDensity(TSolveDifficulty Difficulty, int Rows, int Cols) {
     }
     // Sparse pictures have more room for black runs to slide: after the changes that make
     // them unique, probing stops short on many more of them than on denser ones.
-    return std::min(Rows, Cols) <= 15 ? 30 : 35;
+    return std::min(Rows, Cols) <= 15 ? 30 : 40;
 }
 
 TGenerateResult GeneratePuzzle(const TGenerateOptions& Options) {

@@ -61,6 +61,7 @@ public:
         SetPictureClues(Puzzle, FRows, FCols, Picture);
         TFullSolveOptions Options;
         Options.Cancel = FOptions.Cancel;
+        Options.NodeLimit = FOptions.NodeLimit;
         if (FOptions.TimeLimit > 0) {
             Options.TimeLimit = FOptions.TimeLimit - FControl.Seconds();
             if (Options.TimeLimit <= 0)
@@ -68,10 +69,19 @@ public:
         }
         Options.Progress = [this](const TSolveProgress&) { FControl.Stop(); };
         Options.ProgressInterval = FOptions.ProgressInterval;
-        if (!Givens)
-            return FullSolve(Puzzle, nullptr, Options);
-        const std::vector<TCellState> Board = CellStates(*Givens);
-        return FullSolve(Puzzle, &Board, Options);
+        const std::vector<TCellState> Board =
+            Givens ? CellStates(*Givens) : std::vector<TCellState>();
+        TFullSolveResult Result = FullSolve(Puzzle, Givens ? &Board : nullptr, Options);
+        if (Result.Verdict == TSolveVerdict::Stopped)
+            FNestedReason = Result.StopReason;
+        return Result;
+    }
+
+    // Why the run stopped: its own control's reason, else that of the full solver's run.
+    std::string StopReason() {
+        if (FControl.Stop())
+            return FControl.Reason();
+        return FNestedReason.empty() ? "cancelled" : FNestedReason;
     }
 
     // The cells in which Picture and another solution of its clues (from a result of several)
@@ -122,6 +132,7 @@ private:
     TSolveControl FControl;
     TPictureJudge FJudge;
     TSeededRandom FRandom;
+    std::string FNestedReason;
 };
 
 // One candidate of a step: the cell, and the gray cells line logic and then probing leave.
@@ -137,8 +148,7 @@ TMakeUniqueResult Stopped(TRemedy& Remedy, TMakeUniqueResult Result) {
     Result.Changes.clear();
     Result.Givens.clear();
     Result.Verdict = TSolveVerdict::Stopped;
-    // A run of the full solver inside may have stopped first: the control finds out why.
-    Result.StopReason = Remedy.Stop() ? Remedy.Reason() : "cancelled";
+    Result.StopReason = Remedy.StopReason();
     Result.Evaluations = Remedy.Evaluations;
     Result.Seconds = Remedy.Seconds();
     return Result;

@@ -39,6 +39,9 @@ struct TMakeUniqueOptions {
     // The most cells changed (or givens placed); 0 for the default, a tenth of the cells and
     // at least 4 (MakeUniqueBound).
     int MaxChanges = 0;
+    // Search nodes and SAT conflicts each run of the full solver may take; 0 for no limit. A
+    // run over it stops the whole with StopReason "node limit".
+    long long NodeLimit = 0;
     // Orders the candidates that score alike, so that the generator's runs differ by seed;
     // the same seed gives the same answer everywhere.
     std::uint64_t Seed = 0;
@@ -57,7 +60,7 @@ struct TMakeUniqueResult {
     // givens); Stopped while not known.
     TSolveVerdict Verdict = TSolveVerdict::Stopped;
     TSolveDifficulty Difficulty = TSolveDifficulty::Line;
-    std::string StopReason; // "cancelled" or "time limit"
+    std::string StopReason; // "cancelled", "time limit" or "node limit"
     int Evaluations = 0;    // pictures (or sets of givens) judged on the way
     double Seconds = 0;
 };
