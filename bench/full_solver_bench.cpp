@@ -1,10 +1,14 @@
-// The full solver on the sample puzzles of ZY_PUZZLE_DIR (every .zyd there) and on generated
-// ones: random pictures of several sizes and densities (with sets of 30 x 30 and 60 x 60 over
-// many seeds), diagonals of dominoes, and a large picture that line logic alone solves. Each
+// The full solver on the sample puzzles of ZY_PUZZLE_DIR (the environment's, else the one built
+// in; every .zyd there), the tournament
+// sets in its tournament/ folder, and on generated ones: random pictures of several sizes and
+// densities (with sets of 30 x 30 and 60 x 60 over many seeds), diagonals of dominoes, and a
+// large picture that line logic alone solves. Each
 // benchmark is labelled with the verdict and the difficulty and counts the search nodes, probes,
 // line solves, dropped search runs and SAT conflicts of one run.
 // Every run has a time limit of 20 s, so a run that hits it shows the verdict "stopped".
+#include "model/byte_source.h"
 #include "model/picture_puzzle.h"
+#include "model/tournament_set.h"
 #include "model/zy_definition.h"
 #include "solver/full_solver.h"
 #include "solver/game/zy_game.h"
@@ -12,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -97,7 +102,7 @@ void BM_Random30Set(benchmark::State& State) {
     State.counters["multiple"] = Multiple;
     State.counters["stopped"] = Stopped;
 }
-BENCHMARK(BM_Random30Set)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Random30Set)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Random 60 x 60 pictures at half density, one run each for seeds 1 to Seeds: how many get a
 // verdict within the time limit, and the time of each (a stopped one counts the limit).
@@ -120,13 +125,42 @@ void BM_Random60Set(benchmark::State& State) {
     State.counters["multiple"] = Multiple;
     State.counters["stopped"] = Stopped;
 }
-BENCHMARK(BM_Random60Set)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Random60Set)->Arg(7)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A tournament set of ZY_PUZZLE_DIR/tournament (never copied into the project), every
+// Stride-th puzzle: how many get a verdict within the time limit, the total and the slowest.
+void SolveSet(benchmark::State& State, const std::vector<TTournamentPuzzle>& Set, int Stride) {
+    double Total = 0, Slowest = 0;
+    int Settled = 0, Count = 0;
+    for (auto _ : State) {
+        Total = Slowest = 0;
+        Settled = Count = 0;
+        for (std::size_t i = static_cast<std::size_t>(Stride) - 1; i < Set.size();
+             i += static_cast<std::size_t>(Stride)) {
+            const TFullSolveResult Run = Solve(*Set[i].Puzzle);
+            Total += Run.Seconds;
+            Slowest = std::max(Slowest, Run.Seconds);
+            Settled += Run.Verdict != TSolveVerdict::Stopped;
+            ++Count;
+        }
+    }
+    State.counters["puzzles"] = Count;
+    State.counters["settled"] = Settled;
+    State.counters["total_s"] = Total;
+    State.counters["slowest_s"] = Slowest;
+}
+
+// The folder of sample puzzles: the environment's ZY_PUZZLE_DIR, else the one built in.
+std::string PuzzleDir() {
+    const char* Given = std::getenv("ZY_PUZZLE_DIR");
+    return Given && *Given ? Given : ZY_PUZZLE_DIR;
+}
 
 void RegisterAll() {
     // The sample puzzles, in name order.
     std::vector<std::filesystem::path> Files;
     std::error_code Error;
-    for (const auto& Entry : std::filesystem::directory_iterator(ZY_PUZZLE_DIR, Error))
+    for (const auto& Entry : std::filesystem::directory_iterator(PuzzleDir(), Error))
         if (Entry.path().extension() == ".zyd")
             Files.push_back(Entry.path());
     std::sort(Files.begin(), Files.end());
@@ -163,6 +197,20 @@ void RegisterAll() {
                 [Definition](benchmark::State& State) { SolvePuzzle(State, *Definition); })
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+    // The tournament sets, every tenth puzzle and all of them.
+    for (const char* Name : {"taai2011", "icga2023"}) {
+        const std::string File = PuzzleDir() + "/tournament/" + Name + ".txt";
+        if (!std::filesystem::exists(File))
+            continue;
+        TFileSource Source(File);
+        auto Set = std::make_shared<std::vector<TTournamentPuzzle>>(ReadTournamentSet(Source));
+        for (int Stride : {10, 1})
+            benchmark::RegisterBenchmark(
+                ("Tournament/" + std::string(Name) + "/every" + std::to_string(Stride)).c_str(),
+                [Set, Stride](benchmark::State& State) { SolveSet(State, *Set, Stride); })
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
     }
     // Three quarters black: line logic alone solves a 200 x 200 picture.
     const auto Lines = FromPicture(200, 200, RandomPicture(200, 200, 75, 20240601));

@@ -55,10 +55,12 @@ int RunCheck(const TZyArgs& Args) {
 int RunSolve(const TZyArgs& Args) {
     if (Args.Has("full"))
         return RunFullSolve(Args);
-    if (Args.Has("time-limit")) {
-        std::cerr << "zy: --time-limit goes with --full\n";
-        return 2;
-    }
+    for (const char* Option : {"time-limit", "jobs"})
+        if (Args.Has(Option)) {
+            std::cerr << "zy: " << (Option[0] == 'j' ? "-j" : "--time-limit")
+                      << " goes with --full\n";
+            return 2;
+        }
     TZyGame Game;
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;

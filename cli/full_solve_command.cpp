@@ -1,3 +1,4 @@
+#include "cli/jobs_option.h"
 #include "cli/solver_commands.h"
 #include "cli/time_limit.h"
 #include "cli/zy_command.h"
@@ -34,6 +35,10 @@ int RunFullSolve(const TZyArgs& Args) {
     int Exit = 0;
     if (!ReadTimeLimit(Args, Options.TimeLimit, Exit))
         return Exit;
+    unsigned Threads = 1;
+    if (!ReadJobs(Args, Threads, Exit))
+        return Exit;
+    Options.Threads = static_cast<int>(Threads);
     TZyGame Game;
     if (!LoadOperand(Args.Operands.at(0), Game))
         return 1;

@@ -1,3 +1,4 @@
+#include "cli/jobs_option.h"
 #include "cli/json_text.h"
 #include "cli/solver_commands.h"
 #include "cli/time_limit.h"
@@ -153,22 +154,17 @@ int RunGrade(const TZyArgs& Args) {
     if (!ReadTimeLimit(Args, TimeLimit, Exit))
         return Exit;
     unsigned Threads = std::max(1u, std::thread::hardware_concurrency());
-    if (Args.Has("jobs")) {
-        const std::string Text = Args.Value("jobs");
-        char* End = nullptr;
-        const long Value = std::strtol(Text.c_str(), &End, 10);
-        if (Text.empty() || *End != '\0' || Value < 1 || Value > 1024) {
-            std::cerr << "zy: -j needs a number of threads from 1 to 1024, not '" << Text << "'\n";
-            return 2;
-        }
-        Threads = static_cast<unsigned>(Value);
-    }
+    if (!ReadJobs(Args, Threads, Exit))
+        return Exit;
     const bool Json = Args.Has("json");
     std::vector<TGradeJob> Files;
     if (!CollectFiles(Args.Operands, Files))
         return 1;
     TFullSolveOptions Options;
     Options.TimeLimit = TimeLimit;
+    // Threads left over when there are fewer puzzles go to searches of the same puzzle.
+    if (!Files.empty() && Threads > Files.size())
+        Options.Threads = static_cast<int>(Threads / Files.size());
     Threads =
         std::min<unsigned>(Threads, static_cast<unsigned>(std::max<std::size_t>(1, Files.size())));
 

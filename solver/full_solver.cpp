@@ -7,10 +7,16 @@
 #include "solver/probing.h"
 #include "solver/sat_proof.h"
 #include "solver/search.h"
+#include "solver/swap_second.h"
 
+#include <exception>
 #include <string>
+#include <thread>
 
 namespace {
+
+// Boards up to this many cells probe at every search node by default.
+constexpr int FullProbeCells = 1600;
 
 // The share of the progress display that line logic before probing fills as it decides cells:
 // most of the work on a board that line logic solves, and little enough to leave the bar room
@@ -28,7 +34,7 @@ std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
 // from First: what the SAT solver answers is checked with the line solver before it is used.
 bool Satisfies(const TZyPuzzle& Puzzle, const TLineBoard& Root,
                const std::vector<std::uint8_t>& First, const std::vector<std::uint8_t>& Second) {
-    if (Second.size() != First.size() || Second == First)
+    if (static_cast<int>(Second.size()) != Root.CellCount() || Second == First)
         return false;
     TLineBoard Check(Puzzle);
     for (int i = 0; i < Check.CellCount(); ++i) {
@@ -52,8 +58,8 @@ bool Satisfies(const TZyPuzzle& Puzzle, const TLineBoard& Root,
 // differs from First).
 TSatAnswer SecondBySat(TLineBoard& Lines, TProber& Prober, TSolveControl& Control,
                        const std::vector<std::uint8_t>& First, std::vector<std::uint8_t>& Second,
-                       int& Calls, bool& Sound) {
-    TSatProof Proof(Lines, Control);
+                       int& Calls, bool& Sound, std::uint32_t Seed) {
+    TSatProof Proof(Lines, Control, Seed);
     const double Start = Lines.GrayCount();
     int Cell = 0;
     while (!Lines.Complete()) {
@@ -111,10 +117,13 @@ const char* DifficultyName(TSolveDifficulty Difficulty) {
     return "search";
 }
 
-TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
-                           const TFullSolveOptions& Options) {
+namespace {
+
+TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
+                          const TFullSolveOptions& Options, const std::atomic<bool>* Others) {
     TSolveControl Control(Options.Cancel, Options.TimeLimit, Options.NodeLimit, Options.Progress,
                           Options.ProgressInterval);
+    Control.StopAlsoOn(Others);
     TLineBoard Lines(Puzzle);
     if (Board && Board->size() != static_cast<std::size_t>(Lines.CellCount()))
         throw EZyError("Board size (" + std::to_string(Board->size()) +
@@ -180,18 +189,53 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
         Lines.LineClues(Line, Clues, Count);
         States += LineStateCount(Length, Clues, Count);
     }
-    TSearch Search(Lines, Prober, Control, Options.ProbeDepth, Options.RestartNodes,
-                   States <= Options.SatStateLimit ? Options.SecondNodes : -1);
+    TSearchTuning Tuning;
+    Tuning.Seed = Options.Seed;
+    // Probing at every node pays on small boards; on large ones a whole round costs more than
+    // the nodes it saves.
+    const int ProbeDepth = Options.ProbeDepth >= 0               ? Options.ProbeDepth
+                           : Lines.CellCount() <= FullProbeCells ? Lines.CellCount()
+                                                                 : 0;
+    const long long RestartNodes = Options.RestartNodes;
+    const long long FirstBudget = States <= Options.SatStateLimit ? Options.FirstNodes : 0;
+    TSearch Search(Lines, Prober, Control, ProbeDepth, RestartNodes,
+                   States <= Options.SatStateLimit ? Options.SecondNodes : -1, Tuning);
+    const TSwapSecond Swap(Lines);
+    if (Options.SwapSecond)
+        Search.SetSwapSecond(&Swap);
+    Search.SetFirstBudget(FirstBudget);
     std::vector<std::vector<std::uint8_t>> Found;
     bool Exhausted = Search.Run(2, Found, true);
     Result.Restarts = Search.Restarts();
-    if (Found.size() == 1 && Search.SecondCut()) {
+    bool SecondCut = Search.SecondCut();
+    Result.SwapFound = Search.SwapFound();
+    if (Search.FirstCut() && !Control.Stopped()) {
+        // The search found nothing in its budget: the SAT solver looks for the first solution
+        // on the probed board, then the swap and the SAT proof for a second.
+        std::vector<std::uint8_t> First;
+        ++Result.SatCalls;
+        const TSatAnswer Answer = SatSolve(Lines, nullptr, Control, First, Options.Seed);
+        if (Answer == TSatAnswer::None)
+            Exhausted = true;
+        if (Answer == TSatAnswer::Found) {
+            std::vector<std::uint8_t> Second;
+            Found.push_back(First);
+            if (Options.SwapSecond && Swap.Find(First, Second)) {
+                Found.push_back(std::move(Second));
+                Result.SwapFound = true;
+                Exhausted = true;
+            } else {
+                SecondCut = true;
+            }
+        }
+    }
+    if (Found.size() == 1 && SecondCut) {
         // The search spent its budget on the second solution: the SAT solver decides, on the
         // board as probing left it (the search has taken its guesses back).
         std::vector<std::uint8_t> Second;
         bool Sound = true;
-        const TSatAnswer Answer =
-            SecondBySat(Lines, Prober, Control, Found[0], Second, Result.SatCalls, Sound);
+        const TSatAnswer Answer = SecondBySat(Lines, Prober, Control, Found[0], Second,
+                                              Result.SatCalls, Sound, Options.Seed);
         if (Answer == TSatAnswer::Found)
             Sound = Sound && Satisfies(Puzzle, Lines, Found[0], Second);
         if (!Sound) {
@@ -206,6 +250,14 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
             Result.Known = ToCells(Lines.Cells()); // with the cells proven on the way
         Exhausted = Answer != TSatAnswer::Stopped;
     }
+    // Every board handed out keeps every clue: a fault in any stage shows here, not as a
+    // wrong verdict.
+    for (std::size_t i = 0; i < Found.size(); ++i)
+        if (!Satisfies(Puzzle, Lines, i == 0 ? std::vector<std::uint8_t>() : Found[0], Found[i])) {
+            Finish(TSolveVerdict::Stopped);
+            Result.StopReason = "a solution failed the check";
+            return Result;
+        }
     for (const auto& Solution : Found)
         Result.Solutions.push_back(ToCells(Solution));
     if (Found.size() == 2)
@@ -215,4 +267,51 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
         return Finish(TSolveVerdict::Stopped);
     }
     return Finish(Found.empty() ? TSolveVerdict::None : TSolveVerdict::Unique);
+}
+
+} // namespace
+
+TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
+                           const TFullSolveOptions& Options) {
+    if (Options.Threads <= 1)
+        return SolveOne(Puzzle, Board, Options, nullptr);
+    if (Board && Board->size() != static_cast<std::size_t>(Puzzle.StripeCount(skRow)) *
+                                      static_cast<std::size_t>(Puzzle.StripeCount(skColumn)))
+        return SolveOne(Puzzle, Board, Options, nullptr); // raises the size error
+    // A portfolio: every thread runs the whole solver with its own seed (its own boards and SAT
+    // solver; nothing mutable is shared but the flag). The first verdict ends the others.
+    const int Count = Options.Threads;
+    std::atomic<bool> Decided{false};
+    std::atomic<int> Winner{-1};
+    std::vector<TFullSolveResult> Results(static_cast<std::size_t>(Count));
+    std::vector<std::exception_ptr> Errors(static_cast<std::size_t>(Count));
+    std::vector<std::thread> Threads;
+    for (int t = 0; t < Count; ++t)
+        Threads.emplace_back([&, t] {
+            TFullSolveOptions Own = Options;
+            Own.Threads = 1;
+            Own.Seed = Options.Seed + static_cast<std::uint32_t>(t);
+            if (t > 0)
+                Own.Progress = nullptr; // the progress is the first search's
+            try {
+                TFullSolveResult Result = SolveOne(Puzzle, Board, Own, &Decided);
+                if (Result.Verdict != TSolveVerdict::Stopped) {
+                    int None = -1;
+                    if (Winner.compare_exchange_strong(None, t))
+                        Decided = true;
+                }
+                Results[static_cast<std::size_t>(t)] = std::move(Result);
+            } catch (...) {
+                Errors[static_cast<std::size_t>(t)] = std::current_exception();
+                Decided = true;
+            }
+        });
+    for (std::thread& Thread : Threads)
+        Thread.join();
+    if (Winner >= 0)
+        return std::move(Results[static_cast<std::size_t>(Winner.load())]);
+    for (const std::exception_ptr& Error : Errors)
+        if (Error)
+            std::rethrow_exception(Error);
+    return std::move(Results[0]); // stopped: by the caller's cancel or a limit
 }

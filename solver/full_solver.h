@@ -8,6 +8,7 @@
 #include "solver/solve_control.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,12 +34,27 @@ struct TFullSolveOptions {
     // Search nodes down to this many branches deep probe every gray cell; deeper ones only
     // the cells on the lines their branch changed. Probing makes a node dearer and the tree
     // smaller; a whole round over a large board costs more than the nodes it saves, so by
-    // default only the root of the search (settled by the probing before it) has had one.
-    int ProbeDepth = 0;
-    // Until a first solution turns up, the search starts over from another corner of the
-    // board after this many nodes, then after half as many again each time; 0 searches once,
-    // in reading order. A run that has found a solution is never dropped (SecondNodes).
+    // default (-1) boards up to 40 x 40 probe at every node and larger ones only at the root
+    // of the search (settled by the probing before it).
+    int ProbeDepth = -1;
+    // Until a first solution turns up, the search starts over after this many nodes times the
+    // Luby sequence (1 1 2 1 1 2 4 ...); 0 searches once, in reading order. The runs alternate
+    // between reading the board in order (from another corner each time) and branching on the
+    // cell whose probes painted the most, with some noise, and every second run tries the
+    // other value first. A run that has found a solution is never dropped (SecondNodes).
     long long RestartNodes = 50;
+    // Until a first solution turns up, the search gets this many nodes in all; then a SAT
+    // solver looks for one on the probed board (0: the search goes on).
+    long long FirstNodes = 2000;
+    // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
+    bool SwapSecond = true;
+    // Over 1: that many searches with different seeds run at once on threads of their own (a
+    // portfolio), each with the whole memory of one run; the first verdict is the answer and
+    // stops the others. The progress callback is then called from the first search's thread;
+    // the limits hold for each search.
+    int Threads = 1;
+    // Seeds the noise of the restarts; 0 starts with a run in reading order.
+    std::uint32_t Seed = 0;
     // After the first solution, the search for a second goes on for this many nodes; then a
     // SAT solver on the board as probing left it decides whether another solution exists
     // (solver/sat_proof.h). Negative: the search goes on to the end.
@@ -64,6 +80,7 @@ struct TFullSolveResult {
     long long Nodes = 0;
     int Restarts = 0;        // search runs dropped over their node budget
     int SatCalls = 0;        // questions put to the SAT solver after the search spent its budget
+    bool SwapFound = false;  // the second solution came from exchanging a rectangle's corners
     long long Conflicts = 0; // conflicts of the SAT solver
     int Depth = 0;           // the deepest search branch
     double Seconds = 0;

@@ -31,6 +31,18 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
             }
         }
     }
+    if (!FGains.empty()) {
+        const auto c = static_cast<std::size_t>(Cell);
+        const int Painted =
+            Holds ? static_cast<int>(FBoard.TrailSize() - Mark) : FBoard.CellCount();
+        (Value == BlackCell ? FGains[c].Black : FGains[c].White) =
+            static_cast<std::uint16_t>(std::min(Painted, 65535));
+        if (++FTries == 0) { // wrapped: every old measurement is as old as the first
+            std::fill(FMeasured.begin(), FMeasured.end(), 0);
+            FTries = 1;
+        }
+        FMeasured[c] = FTries;
+    }
     FBoard.Undo(Mark);
     return Holds;
 }

@@ -27,6 +27,24 @@ public:
     // The same over the cells of Scope only (the cells outside it are left to other runs).
     TProbeOutcome Run(const std::vector<int>& Scope);
 
+    // What the tries learned, for the choice of a branch, kept once RecordGains was called
+    // (it costs 8 bytes a cell): the cells the last black and white tries of Cell painted (its
+    // own included, at most 65535); a try that failed counts as painting every cell.
+    // Gains(Cell) is from try number Measured(Cell) (0: never tried); Tries() counts the tries.
+    struct TGains {
+        std::uint16_t Black = 0;
+        std::uint16_t White = 0;
+    };
+    void RecordGains() {
+        FGains.resize(static_cast<std::size_t>(FBoard.CellCount()));
+        FMeasured.resize(static_cast<std::size_t>(FBoard.CellCount()), 0);
+    }
+    TGains Gains(int Cell) const { return FGains[static_cast<std::size_t>(Cell)]; }
+    std::uint32_t Measured(int Cell) const {
+        return FMeasured.empty() ? 0 : FMeasured[static_cast<std::size_t>(Cell)];
+    }
+    std::uint32_t Tries() const { return FTries; }
+
 private:
     // Paints Cell Value and propagates, records what was painted (with Stamp), then takes it
     // back. Returns whether the try held.
@@ -54,4 +72,7 @@ private:
     // run.
     std::vector<std::uint16_t> FImplied;
     std::uint32_t FEpoch = 0;
+    std::vector<TGains> FGains;
+    std::vector<std::uint32_t> FMeasured;
+    std::uint32_t FTries = 0;
 };

@@ -53,9 +53,13 @@ struct TSatProof::TState {
     std::vector<std::uint8_t> Gray; // the cells gray on the board the proof was made from
 };
 
-TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control)
+TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint32_t Seed)
     : F(std::make_unique<TState>(Control)) {
     F->Sat.set("quiet", 1);
+    if (Seed != 0) {
+        F->Sat.set("seed", static_cast<int>(Seed & 0x7FFFFFFF));
+        F->Sat.set("phase", Seed % 2 == 0 ? 1 : 0);
+    }
     const int Cells = Board.CellCount();
     TCnf Cnf;
     Cnf.NewVariables(Cells);
@@ -122,10 +126,11 @@ TSatAnswer TSatProof::Solve(int Cell, std::uint8_t Value, std::vector<std::uint8
 }
 
 TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Excluded,
-                    TSolveControl& Control, std::vector<std::uint8_t>& Solution) {
+                    TSolveControl& Control, std::vector<std::uint8_t>& Solution,
+                    std::uint32_t Seed) {
     if (Control.Stop())
         return TSatAnswer::Stopped;
-    TSatProof Proof(Board, Control);
+    TSatProof Proof(Board, Control, Seed);
     if (Excluded)
         Proof.Exclude(*Excluded);
     return Proof.Solve(-1, 0, Solution);

@@ -24,8 +24,10 @@ enum class TSatAnswer {
 // Control.Conflicts.
 class TSatProof {
 public:
-    // The clauses of every line of Board and a unit for every cell Board has decided.
-    TSatProof(const TLineBoard& Board, TSolveControl& Control);
+    // The clauses of every line of Board and a unit for every cell Board has decided. A Seed
+    // other than 0 seeds the SAT solver's choices and flips its first guess at odd seeds, so
+    // that the searches of a portfolio do not all do the same work.
+    TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint32_t Seed = 0);
     ~TSatProof();
     TSatProof(const TSatProof&) = delete;
     TSatProof& operator=(const TSatProof&) = delete;
@@ -47,4 +49,5 @@ private:
 // Once: a solution of Board's clue lists that keeps every cell Board has decided and, when
 // Excluded is given, differs from it.
 TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Excluded,
-                    TSolveControl& Control, std::vector<std::uint8_t>& Solution);
+                    TSolveControl& Control, std::vector<std::uint8_t>& Solution,
+                    std::uint32_t Seed = 0);

@@ -4,6 +4,7 @@
 #include "solver/cell_bytes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -11,12 +12,65 @@ namespace {
 // groups among their gray cells.
 constexpr int SplitDepth = 2;
 
+// Term i (from 0) of the Luby sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...
+long long Luby(long long i) {
+    long long Size = 1;
+    int Power = 0;
+    while (Size < i + 1) {
+        Size = 2 * Size + 1;
+        ++Power;
+    }
+    while (Size - 1 != i) {
+        Size = (Size - 1) / 2;
+        --Power;
+        i %= Size;
+    }
+    return 1LL << Power;
+}
+
 } // namespace
 
 TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth,
-                 long long RestartNodes, long long SecondNodes)
+                 long long RestartNodes, long long SecondNodes, const TSearchTuning& Tuning)
     : FBoard(Board), FProber(Prober), FControl(Control), FFinder(Board), FProbeDepth(ProbeDepth),
-      FRestartNodes(RestartNodes), FSecondNodes(SecondNodes) {}
+      FChoiceFirst(BlackCell), FTuning(Tuning), FRestartNodes(RestartNodes),
+      FSecondNodes(SecondNodes) {
+    if (FTuning.ByGains)
+        FProber.RecordGains();
+}
+
+void TSearch::Choose(const std::vector<int>& Scope, const std::vector<int>& Candidates,
+                     std::uint32_t Since) {
+    FChoice = -1;
+    FChoiceFirst = BlackCell;
+    if (FTuning.ByGains && FByGains) {
+        double Best = -1;
+        for (int Cell : Candidates) {
+            if (FBoard.Cell(Cell) != GrayCell || FProber.Measured(Cell) < Since ||
+                FProber.Measured(Cell) == 0)
+                continue;
+            const TProber::TGains Gains = FProber.Gains(Cell);
+            double Score = std::min(Gains.Black, Gains.White) +
+                           FTuning.Spread * std::log1p(std::abs(Gains.Black - Gains.White));
+            if (FNoiseState != 0) {
+                FNoiseState ^= FNoiseState << 13; // xorshift32
+                FNoiseState ^= FNoiseState >> 17;
+                FNoiseState ^= FNoiseState << 5;
+                Score *= 1 + FTuning.Noise * (FNoiseState >> 8) / 16777216.0;
+            }
+            if (Score > Best) {
+                Best = Score;
+                FChoice = Cell;
+                const bool BlackLooser = Gains.Black <= Gains.White;
+                FChoiceFirst = BlackLooser == FTuning.LooserFirst ? BlackCell : WhiteCell;
+            }
+        }
+    }
+    if (FChoice < 0)
+        FChoice = FirstGray(Scope);
+    if (FFlipValues)
+        FChoiceFirst = FChoiceFirst == BlackCell ? WhiteCell : BlackCell;
+}
 
 int TSearch::FirstGray(const std::vector<int>& Scope) const {
     if (FOrder == 0) {
@@ -78,9 +132,10 @@ TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark, 
                 FNear.push_back(Cell);
         Probed = &FNear;
     }
+    const std::uint32_t Since = Probe ? FProber.Tries() + 1 : 0;
     if (Probe && FProber.Run(*Probed) != TProbeOutcome::Settled)
         return TNode::Dead; // a contradiction, or stopped (which the caller sees)
-    FChoice = FirstGray(Scope);
+    Choose(Scope, *Probed, Since);
     return FChoice < 0 ? TNode::Complete : TNode::Open;
 }
 
@@ -146,7 +201,7 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
                 if (!Combine(Groups, static_cast<int>(Wanted - Found.size()), Found))
                     break;
             } else {
-                Stack.push_back({FChoice, BlackCell, 0, FBoard.TrailSize()});
+                Stack.push_back({FChoice, FChoiceFirst, 0, FBoard.TrailSize()});
                 ++FDepth;
                 FControl.MaxDepth = std::max(FControl.MaxDepth, FDepth);
             }
@@ -159,6 +214,12 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
             FLimited = FSecondNodes >= 0;
             FBudget = FSecondNodes;
             FRunStart = FControl.Nodes;
+            TBoardCells Second;
+            if (FSwap && Found.size() < Wanted && FSwap->Find(Found.back(), Second)) {
+                Found.push_back(std::move(Second));
+                FSwapFound = true;
+                break;
+            }
         }
         if (OverBudget()) {
             FOverBudget = true;
@@ -194,10 +255,23 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
     std::vector<int> All(static_cast<std::size_t>(FBoard.CellCount()));
     for (std::size_t i = 0; i < All.size(); ++i)
         All[i] = static_cast<int>(i);
-    long long Budget = FRestartNodes;
     FSecondCut = false;
+    FSwapFound = false;
+    FFirstCut = false;
+    const long long Start = FControl.Nodes;
     for (int Round = 0;; ++Round) {
+        // Budgets on the Luby sequence (1 1 2 1 1 2 4 1 1 2 ...) times RestartNodes.
+        const long long Budget = FRestartNodes * Luby(Round);
         FOrder = Round % 8;
+        FNoiseState =
+            Round == 0 && FTuning.Seed == 0
+                ? 0
+                : ((FTuning.Seed * 2654435761u) ^ (static_cast<std::uint32_t>(Round) * 40503u)) |
+                      1u;
+        FFlipValues = (Round + FTuning.Seed) % 2 == 1;
+        // Every second run reads the board in order: where that finds a solution at once
+        // (loose lines, as on dominoes, or a corner that decides much) the gains lead astray.
+        FByGains = (Round + FTuning.Seed) % 2 == 1;
         FLimited = Budget > 0;
         FBudget = Budget;
         FRunStart = FControl.Nodes;
@@ -212,6 +286,9 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
         }
         // A run over its budget has found nothing: a solution lifts the budget.
         ++FRestarts;
-        Budget += std::max(Budget / 2, 1LL);
+        if (FFirstBudget > 0 && FControl.Nodes - Start >= FFirstBudget) {
+            FFirstCut = true;
+            return false;
+        }
     }
 }

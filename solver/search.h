@@ -29,9 +29,25 @@
 #include "solver/line_board.h"
 #include "solver/probing.h"
 #include "solver/solve_control.h"
+#include "solver/swap_second.h"
 
 #include <cstdint>
 #include <vector>
+
+// How the search picks its branches; the defaults are the measured best.
+struct TSearchTuning {
+    // Branch on the probed cell whose tries painted the most, as
+    // min(black, white) + Spread * ln(1 + |black - white|), instead of the first gray cell.
+    bool ByGains = true;
+    double Spread = 1.0;
+    // Try first the value whose try painted fewer cells (the looser branch), or more.
+    bool LooserFirst = true;
+    // The runs alternate between reading order (the first, with Seed 0) and the scores. After
+    // the first run each score is scaled by 1 + Noise * a random number in [0, 1) (from
+    // Seed), and every second run tries the values the other way round.
+    double Noise = 0.3;
+    std::uint32_t Seed = 0;
+};
 
 class TSearch {
 public:
@@ -42,7 +58,8 @@ public:
     // SecondNodes is the budget of the run that has found a solution, counted from there; a
     // negative one lets it go on to the end.
     TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int ProbeDepth,
-            long long RestartNodes = 0, long long SecondNodes = -1);
+            long long RestartNodes = 0, long long SecondNodes = -1,
+            const TSearchTuning& Tuning = {});
 
     // Searches below the board as it is, which must have been propagated (and probed, when
     // Probed says so: the root is then not probed again). Collects complete boards, in order,
@@ -52,6 +69,17 @@ public:
     // return.
     bool Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions,
              bool Probed = false);
+
+    // Once the first solution turns up, Swap (when given) looks for a second one next to it
+    // before the search goes on; one it finds ends the run.
+    void SetSwapSecond(const TSwapSecond* Swap) { FSwap = Swap; }
+    // Whether the last Run's second solution came from Swap.
+    bool SwapFound() const { return FSwapFound; }
+
+    // Until the first solution turns up, the search gives up after this many nodes in all (0:
+    // never); FirstCut() then says so.
+    void SetFirstBudget(long long Nodes) { FFirstBudget = Nodes; }
+    bool FirstCut() const { return FFirstCut; }
 
     // Runs dropped over their budget so far.
     int Restarts() const { return FRestarts; }
@@ -80,6 +108,10 @@ private:
     bool ScopeComplete(const std::vector<int>& Scope) const;
     // The first gray cell of Scope in the reading order of the run; -1 when there is none.
     int FirstGray(const std::vector<int>& Scope) const;
+    // The branch: the best scored cell of Candidates tried since the prober's try Since, or
+    // the first gray cell of Scope; sets FChoice and FChoiceFirst.
+    void Choose(const std::vector<int>& Scope, const std::vector<int>& Candidates,
+                std::uint32_t Since);
     double Explored(const std::vector<TFrame>& Stack) const;
     bool OverBudget() const { return FLimited && FControl.Nodes - FRunStart >= FBudget; }
 
@@ -91,6 +123,11 @@ private:
     int FNesting = 0; // Explore calls under way
     int FProbeDepth;
     int FChoice = -1;
+    std::uint8_t FChoiceFirst = 0;
+    TSearchTuning FTuning;
+    std::uint32_t FNoiseState = 0; // the run's random numbers; 0 in the first run: no noise
+    bool FFlipValues = false;      // the run tries the values the other way round
+    bool FByGains = true;          // the run branches by the gains
     long long FRestartNodes;
     long long FSecondNodes;
     // The run under way: its reading order (bit 0 reverses the rows, bit 1 the columns, bit 2
@@ -104,6 +141,10 @@ private:
     bool FOverBudget = false;
     bool FHasSolution = false;
     bool FSecondCut = false;
+    const TSwapSecond* FSwap = nullptr;
+    long long FFirstBudget = 0;
+    bool FFirstCut = false;
+    bool FSwapFound = false;
     bool FRootProbed = false; // the board Run started from has been probed
     int FRestarts = 0;
     // Scratch of Settle: the lines the branch changed, the cells probed near it.

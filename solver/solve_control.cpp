@@ -17,7 +17,8 @@ TSolveControl::TSolveControl(const std::atomic<bool>* Cancel, double TimeLimit, 
 bool TSolveControl::Stop() {
     if (!FReason.empty())
         return true;
-    if (FCancel && FCancel->load(std::memory_order_relaxed)) {
+    if ((FCancel && FCancel->load(std::memory_order_relaxed)) ||
+        (FAlso && FAlso->load(std::memory_order_relaxed))) {
         FReason = "cancelled";
         return true;
     }

@@ -27,6 +27,9 @@ public:
                   std::function<void(const TSolveProgress&)> Progress,
                   double ProgressInterval = 0.1);
 
+    // Another flag that stops the run as Cancel does (the other searches of a portfolio).
+    void StopAlsoOn(const std::atomic<bool>* Flag) { FAlso = Flag; }
+
     // True once the run must end: cancelled, over the time limit or over the node limit. The
     // first reason found stays. Also calls the progress callback when its interval is up.
     bool Stop();
@@ -46,6 +49,7 @@ public:
 
 private:
     const std::atomic<bool>* FCancel;
+    const std::atomic<bool>* FAlso = nullptr;
     TClock::time_point FStart;
     TClock::time_point FDeadline;
     bool FHasDeadline;

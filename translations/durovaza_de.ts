@@ -257,10 +257,6 @@ P macht weiter</translation>
 <context>
     <name>TPlayRuns</name>
     <message>
-        <source>Row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
-    </message>
-    <message>
         <source>: %1 cells</source>
         <translation>: %1 Zellen</translation>
     </message>
@@ -283,6 +279,10 @@ P macht weiter</translation>
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>
@@ -666,10 +666,6 @@ Wählen Sie einen anderen Ordner.</translation>
         <translation>Ein Rätsel aus einer .non- oder webpbn-.xml-Datei lesen oder aus einem Bild erzeugen</translation>
     </message>
     <message>
-        <source>Ex&amp;port…</source>
-        <translation>E&amp;xportieren…</translation>
-    </message>
-    <message>
         <source>Write the puzzle as .non, the board as PNG or the empty puzzle as PDF</source>
         <translation>Das Rätsel als .non, das Spielfeld als PNG oder das leere Rätsel als PDF schreiben</translation>
     </message>
@@ -888,10 +884,6 @@ Wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>Solves the puzzle completely, taking the painted cells as given</source>
         <translation>Löst das Rätsel vollständig, mit den bemalten Zellen als Vorgabe</translation>
-    </message>
-    <message>
-        <source>Check &amp;puzzle</source>
-        <translation>&amp;Rätsel prüfen</translation>
     </message>
     <message>
         <source>Tells whether the puzzle has exactly one solution and how hard it is</source>
@@ -1128,6 +1120,22 @@ Wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>Set the title, author and copyright of the puzzle</source>
         <translation>Titel, Autor und Copyright des Rätsels festlegen</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t…</source>
+        <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k puzzle</source>
+        <translation>&amp;Rätsel prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to fit</source>
+        <translation>In Fenster &amp;einpassen</translation>
+    </message>
+    <message>
+        <source>The largest cells and board font with which the whole board fits the screen</source>
+        <translation>Die größten Zellen und Spielfeldschrift, mit denen das ganze Spielfeld auf den Bildschirm passt</translation>
     </message>
 </context>
 <context>
@@ -1643,12 +1651,6 @@ im Grunde das Rätsel.</translation>
         <translation>Mehr Informationen mit &apos;durovaza --help&apos;.</translation>
     </message>
     <message>
-        <source>DU Rovaza, an editor and solver for nonograms (&quot;Japanse puzzels&quot;).
-Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the built-in Demo puzzle.</source>
-        <translation>DU Rovaza, ein Editor und Löser für Nonogramme (&quot;Japanse puzzels&quot;).
-Öffnet DATEI, ein Rätseldokument (.zyd) oder eine Vorlage (.zyt), sonst das eingebaute Demo-Rätsel.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -1675,6 +1677,12 @@ Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the built-in De
     <message>
         <source>[FILE]</source>
         <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>DU Rovaza, an editor and solver for nonograms (&quot;Japanse puzzels&quot;).
+Opens FILE, a puzzle document (.zyd) or template (.zyt), or a .non or webpbn .xml puzzle as File | Import reads it, or else the built-in Demo puzzle.</source>
+        <translation>DU Rovaza, ein Editor und Löser für Nonogramme (&quot;Japanse puzzels&quot;).
+Öffnet DATEI, ein Rätseldokument (.zyd) oder eine Vorlage (.zyt), ein .non- oder webpbn-.xml-Rätsel, wie Datei | Importieren es liest, sonst das eingebaute Demo-Rätsel.</translation>
     </message>
 </context>
 </TS>

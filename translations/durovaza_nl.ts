@@ -257,10 +257,6 @@ P gaat verder</translation>
 <context>
     <name>TPlayRuns</name>
     <message>
-        <source>Row %1, column %2</source>
-        <translation>Rij %1, kolom %2</translation>
-    </message>
-    <message>
         <source>: %1 cells</source>
         <translation>: %1 cellen</translation>
     </message>
@@ -283,6 +279,10 @@ P gaat verder</translation>
     <message>
         <source>Clear</source>
         <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rij %1, kolom %2</translation>
     </message>
 </context>
 <context>
@@ -666,10 +666,6 @@ Kies een andere map.</translation>
         <translation>Een puzzel lezen uit een .non- of webpbn-.xml-bestand, of er een maken van een afbeelding</translation>
     </message>
     <message>
-        <source>Ex&amp;port…</source>
-        <translation>E&amp;xporteren…</translation>
-    </message>
-    <message>
         <source>Write the puzzle as .non, the board as PNG or the empty puzzle as PDF</source>
         <translation>De puzzel als .non, het bord als PNG of de lege puzzel als PDF schrijven</translation>
     </message>
@@ -888,10 +884,6 @@ Kies een andere map.</translation>
     <message>
         <source>Solves the puzzle completely, taking the painted cells as given</source>
         <translation>Lost de puzzel volledig op, met de gekleurde cellen als gegeven</translation>
-    </message>
-    <message>
-        <source>Check &amp;puzzle</source>
-        <translation>Puzzel &amp;controleren</translation>
     </message>
     <message>
         <source>Tells whether the puzzle has exactly one solution and how hard it is</source>
@@ -1128,6 +1120,22 @@ Kies een andere map.</translation>
     <message>
         <source>Set the title, author and copyright of the puzzle</source>
         <translation>De titel, auteur en het copyright van de puzzel instellen</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t…</source>
+        <translation>E&amp;xporteren…</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k puzzle</source>
+        <translation>Puzzel &amp;controleren</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to fit</source>
+        <translation>Passend &amp;zoomen</translation>
+    </message>
+    <message>
+        <source>The largest cells and board font with which the whole board fits the screen</source>
+        <translation>De grootste cellen en bordletters waarmee het hele bord op het scherm past</translation>
     </message>
 </context>
 <context>
@@ -1642,12 +1650,6 @@ geen meer zijn, en lost zo in feite de puzzel op.</translation>
         <translation>Probeer &apos;durovaza --help&apos; voor meer informatie.</translation>
     </message>
     <message>
-        <source>DU Rovaza, an editor and solver for nonograms (&quot;Japanse puzzels&quot;).
-Opens FILE, a puzzle document (.zyd) or template (.zyt), or else the built-in Demo puzzle.</source>
-        <translation>DU Rovaza, een editor en oplosser voor nonogrammen (&quot;Japanse puzzels&quot;).
-Opent BESTAND, een puzzeldocument (.zyd) of sjabloon (.zyt), of anders de ingebouwde Demo-puzzel.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Deze hulp tonen en stoppen.</translation>
     </message>
@@ -1674,6 +1676,12 @@ Opent BESTAND, een puzzeldocument (.zyd) of sjabloon (.zyt), of anders de ingebo
     <message>
         <source>[FILE]</source>
         <translation>[BESTAND]</translation>
+    </message>
+    <message>
+        <source>DU Rovaza, an editor and solver for nonograms (&quot;Japanse puzzels&quot;).
+Opens FILE, a puzzle document (.zyd) or template (.zyt), or a .non or webpbn .xml puzzle as File | Import reads it, or else the built-in Demo puzzle.</source>
+        <translation>DU Rovaza, een editor en oplosser voor nonogrammen (&quot;Japanse puzzels&quot;).
+Opent BESTAND, een puzzeldocument (.zyd) of sjabloon (.zyt), of een .non- of webpbn-.xml-puzzel zoals Bestand | Importeren die leest, of anders de ingebouwde Demo-puzzel.</translation>
     </message>
 </context>
 </TS>

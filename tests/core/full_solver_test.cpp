@@ -9,6 +9,7 @@
 #include "solver/full_solver.h"
 #include "solver/line_board.h"
 #include "solver/game/zy_game.h"
+#include "solver/swap_second.h"
 #include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +319,131 @@ TEST(FullSolver, RestartsLoseNoSolution) {
     EXPECT_GT(Dropped[0], 5);
     EXPECT_GT(Dropped[1], 5);
     EXPECT_GT(Dropped[2], 5);
+}
+
+// The shortcuts of a search: a second solution from exchanging the corners of a rectangle,
+// and the SAT solver for the first once the search spends a budget of one node. Every verdict
+// must match the brute force, and every solution fit the clues; each shortcut must be taken.
+TEST(FullSolver, ShortcutsAgreeWithBruteForce) {
+    std::mt19937 Random(4242);
+    int Swapped = 0;
+    int SatFirst = 0;
+    for (int Round = 0; Round < 300; ++Round) {
+        const int Rows = 3 + static_cast<int>(Random() % 4);
+        const int Cols = 3 + static_cast<int>(Random() % 4);
+        const auto Cells = RandomPicture(Rows, Cols, 30 + static_cast<int>(Random() % 40),
+                                         static_cast<std::uint32_t>(Random()));
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Rows, Cols, Cells);
+        if (Round % 3 == 2) { // one row's clues from another picture
+            const auto Other = RandomPicture(Rows, Cols, 50, static_cast<std::uint32_t>(Random()));
+            TZyDefinition Second;
+            SetPictureClues(Second, Rows, Cols, Other);
+            const int Line = static_cast<int>(Random() % static_cast<unsigned>(Rows));
+            Definition.Stripes(Line, skRow).Assign(&Second.Stripes(Line, skRow));
+        }
+        SCOPED_TRACE("round " + std::to_string(Round));
+        const int Count = CountSolutions(Definition, 2);
+        TFullSolveOptions Options;
+        if (Round % 2 == 1) { // the SAT solver for the first solution at once
+            Options.FirstNodes = 1;
+            Options.RestartNodes = 1;
+        }
+        const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
+        ASSERT_EQ(VerdictName(Run.Verdict),
+                  std::string(VerdictName(Count == 0   ? TSolveVerdict::None
+                                          : Count == 1 ? TSolveVerdict::Unique
+                                                       : TSolveVerdict::Multiple)));
+        ASSERT_EQ(Run.Solutions.size(), static_cast<std::size_t>(Count));
+        for (const auto& Solution : Run.Solutions)
+            EXPECT_EQ(Mismatch(Definition, Solution), "");
+        if (Count == 2) {
+            EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+        }
+        Swapped += Run.SwapFound;
+        SatFirst += Round % 2 == 1 && Run.SatCalls > 0;
+    }
+    EXPECT_GT(Swapped, 20);
+    EXPECT_GT(SatFirst, 3);
+}
+
+// The rectangle exchange itself: the two diagonals of a 2 x 2 board are each other's second;
+// where every exchange would merge or split some line's clusters there is none.
+TEST(FullSolver, SwapKeepsEveryClue) {
+    const struct {
+        std::vector<std::string> Picture;
+        bool Found;
+    } Cases[] = {
+        {{"#.", ".#"}, true},
+        {{"#..", ".#.", "..#"}, true}, // any permutation of the three has the same clues
+        {{"##", "#."}, false},
+        {{"##..", "..##", "##..", "..##"}, false}, // its second moves dominoes, not corners
+        {{"#..", "..#", "..."}, true},
+        {{"#.#", ".#.", "#.#"}, false},
+    };
+    for (const auto& Case : Cases) {
+        const int Rows = static_cast<int>(Case.Picture.size());
+        const int Cols = static_cast<int>(Case.Picture[0].size());
+        std::vector<std::uint8_t> Picture;
+        for (const std::string& Row : Case.Picture)
+            for (char C : Row)
+                Picture.push_back(C == '#');
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Rows, Cols, Picture);
+        TLineBoard Board(Definition);
+        const TSwapSecond Swap(Board);
+        std::vector<std::uint8_t> First;
+        for (std::uint8_t Cell : Picture)
+            First.push_back(Cell ? static_cast<std::uint8_t>(csBlack)
+                                 : static_cast<std::uint8_t>(csWhite));
+        std::vector<std::uint8_t> Second;
+        ASSERT_EQ(Swap.Find(First, Second), Case.Found) << Case.Picture[0];
+        if (!Case.Found)
+            continue;
+        EXPECT_NE(Second, First);
+        std::vector<TCellState> Board2;
+        for (std::uint8_t Cell : Second)
+            Board2.push_back(static_cast<TCellState>(Cell));
+        EXPECT_EQ(Mismatch(Definition, Board2), "");
+    }
+}
+
+// A portfolio of searches on threads: the same verdicts as the brute force, and a cancel from
+// another thread ends every search promptly.
+TEST(FullSolver, PortfolioAgreesAndStops) {
+    std::mt19937 Random(777);
+    for (int Round = 0; Round < 60; ++Round) {
+        const int Size = 3 + static_cast<int>(Random() % 4);
+        const auto Cells = RandomPicture(Size, Size, 30 + static_cast<int>(Random() % 40),
+                                         static_cast<std::uint32_t>(Random()));
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Size, Size, Cells);
+        SCOPED_TRACE("round " + std::to_string(Round));
+        TFullSolveOptions Options;
+        Options.Threads = 3;
+        const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
+        const int Count = CountSolutions(Definition, 2);
+        ASSERT_EQ(Run.Solutions.size(), static_cast<std::size_t>(Count));
+        for (const auto& Solution : Run.Solutions)
+            EXPECT_EQ(Mismatch(Definition, Solution), "");
+    }
+    // Random 60 x 60 at half density keeps every search busy for long.
+    TZyDefinition Hard;
+    SetPictureClues(Hard, 60, 60, RandomPicture(60, 60, 50, 2));
+    std::atomic<bool> Cancel{false};
+    TFullSolveOptions Options;
+    Options.Threads = 4;
+    Options.Cancel = &Cancel;
+    auto Run = std::async(std::launch::async, [&] { return FullSolve(Hard, nullptr, Options); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto Raised = std::chrono::steady_clock::now();
+    Cancel = true;
+    const TFullSolveResult Result = Run.get();
+    const double Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Raised).count();
+    EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
+    EXPECT_EQ(Result.StopReason, "cancelled");
+    EXPECT_LT(Seconds, 0.2);
 }
 
 // Larger random pictures, where no brute force reaches: whatever comes back must satisfy the

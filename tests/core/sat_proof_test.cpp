@@ -206,6 +206,7 @@ int CheckHandOver(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board,
         SCOPED_TRACE("budget " + std::to_string(Budget));
         TFullSolveOptions Options;
         Options.SecondNodes = Budget;
+        Options.SwapSecond = false; // the second solution is the SAT solver's to find
         const TFullSolveResult Run = FullSolve(Puzzle, &Board, Options);
         EXPECT_EQ(Run.Verdict, Expected.size() >= 2   ? TSolveVerdict::Multiple
                                : Expected.size() == 1 ? TSolveVerdict::Unique

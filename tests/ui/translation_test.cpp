@@ -133,8 +133,8 @@ struct TLanguageCase {
     QString Next;
     QString RowCount;
     QString RowData;
-    // The items sharing a key: the English captions are the program's own and keep theirs;
-    // Qt then cycles between the two.
+    // The items sharing a key: the English texts of the wizard are the program's own and keep
+    // theirs; Qt then cycles between the two.
     std::string SharedMenuKeys;
     std::string SharedWizardKeys;
 };
@@ -150,7 +150,7 @@ const TLanguageCase LanguageCases[] = {
      "&Next >",
      "Number of &rows",
      "Row data",
-     "mnuGame: &Picture / Check &puzzle",
+     "",
      "page 1: Number of &columns / &Cancel"},
     {"nl",
      {"&Bestand", "Be&werken", "&Spel", "Beel&d", "&Help"},

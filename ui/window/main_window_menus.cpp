@@ -279,8 +279,8 @@ const TEntry MenuTable[] = {
      &W::mnuViewZoomresetClick},
     {TType::Item, "mnuViewZoomfit", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Zoom to fit"),
      QT_TRANSLATE_NOOP("TfrmDuRovaza",
-                       "The largest cells and board font with which the whole " QT_TRANSLATE_NOOP(
-                           "TfrmDuRovaza", "board fits the screen")),
+                       "The largest cells and board font with which the whole board "
+                       "fits the screen"),
      0, &W::mnuViewZoomfitClick, nullptr, "Ctrl+0"},
     {TType::Separator, "mnuViewSep3", "mnuView"},
     {TType::CheckItem, "mnuViewPause", "mnuView", QT_TRANSLATE_NOOP("TfrmDuRovaza", "&Pause"),
@@ -318,7 +318,9 @@ const TEntry MenuTable[] = {
 
 // A caption or hint of the table in the user's language; no hint stays no hint.
 QString Translated(const char* Text) {
-    return *Text ? QCoreApplication::translate("TfrmDuRovaza", Text) : QString();
+    return *Text ? QCoreApplication::translate(QT_TRANSLATE_NOOP("TfrmDuRovaza", "TfrmDuRovaza"),
+                                               Text)
+                 : QString();
 }
 
 } // namespace

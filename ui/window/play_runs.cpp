@@ -45,7 +45,7 @@ TPlayRuns::~TPlayRuns() {
 namespace {
 
 QString PositionText(int Row, int Col) {
-    return QStringLiteral("Row %1, column %2").arg(Row + 1).arg(Col + 1);
+    return TPlayRuns::tr("Row %1, column %2").arg(Row + 1).arg(Col + 1);
 }
 
 } // namespace
