@@ -554,30 +554,19 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
 TEST_F(PlayCommands, AddFolderListsTheFolderChosen) {
     TPuzzleFolder Puzzles;
     const QString Folder = QDir::cleanPath(Puzzles.Folder.path());
-    QPointer<TfrmPuzzles> Browser;
     int Listed = -1;
     TModalScript Script;
     Script
         .Window([&](QWidget& Dialog) {
-            Browser = qobject_cast<TfrmPuzzles*>(&Dialog);
-            auto* Add = Dialog.findChild<QPushButton*>("butAdd");
-            // The button's own dialog comes once this answer returns.
-            QTimer::singleShot(0, Add, [Add] { Add->click(); });
-        })
-        .File(Choose(Folder));
-    QTimer::singleShot(0, [&] {
-        // Once the folder was taken, the browser lists it; then it is closed.
-        QTimer* Poll = new QTimer(Window.get());
-        QObject::connect(Poll, &QTimer::timeout, [&, Poll] {
-            if (!Browser || !Script.Done())
-                return;
-            Poll->stop();
-            Poll->deleteLater();
+            auto* Browser = qobject_cast<TfrmPuzzles*>(&Dialog);
+            ASSERT_NE(Browser, nullptr);
+            // The button's folder dialog, the script's next step, runs within this answer;
+            // once it is over the browser lists the folder, and the browser is closed here.
+            Dialog.findChild<QPushButton*>("butAdd")->click();
             Listed = static_cast<int>(ItemsIn(*Browser->List(), Folder).size());
             Browser->reject();
-        });
-        Poll->start(20);
-    });
+        })
+        .File(Choose(Folder));
     Trigger(*Window, "mnuFilePuzzles");
     EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Listed, 2);
