@@ -336,20 +336,11 @@ std::string NonText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cell
             Text += '\n';
         }
     }
-    if (Cells.size() == static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols)) {
-        std::vector<std::uint8_t> Picture;
-        Picture.reserve(Cells.size());
-        bool Complete = true;
-        for (TCellState State : Cells) {
-            Complete = Complete && State != csGray;
-            Picture.push_back(State == csBlack);
-        }
-        if (Complete && FirstMismatch(Puzzle, Picture).empty()) {
-            Text += "\ngoal \"";
-            for (std::uint8_t Black : Picture)
-                Text += Black ? '1' : '0';
-            Text += "\"\n";
-        }
+    if (const auto Picture = GoalPicture(Puzzle, Cells)) {
+        Text += "\ngoal \"";
+        for (std::uint8_t Black : *Picture)
+            Text += Black ? '1' : '0';
+        Text += "\"\n";
     }
     return Text;
 }

@@ -248,26 +248,17 @@ std::string WebpbnXmlText(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     }
     const int Rows = Puzzle.StripeCount(skRow);
     const int Cols = Puzzle.StripeCount(skColumn);
-    if (Cells.size() == static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols)) {
-        std::vector<std::uint8_t> Picture;
-        Picture.reserve(Cells.size());
-        bool Complete = true;
-        for (TCellState State : Cells) {
-            Complete = Complete && State != csGray;
-            Picture.push_back(State == csBlack);
+    if (const auto Picture = GoalPicture(Puzzle, Cells)) {
+        std::string Image = "\n";
+        for (int r = 0; r < Rows; ++r) {
+            Image += '|';
+            for (int c = 0; c < Cols; ++c)
+                Image += (*Picture)[static_cast<std::size_t>(r) * Cols + c] ? 'X' : '.';
+            Image += "|\n";
         }
-        if (Complete && FirstMismatch(Puzzle, Picture).empty()) {
-            std::string Image = "\n";
-            for (int r = 0; r < Rows; ++r) {
-                Image += '|';
-                for (int c = 0; c < Cols; ++c)
-                    Image += Picture[static_cast<std::size_t>(r) * Cols + c] ? 'X' : '.';
-                Image += "|\n";
-            }
-            pugi::xml_node Solution = Node.append_child("solution");
-            Solution.append_attribute("type") = "goal";
-            Solution.append_child("image").text() = Image.c_str();
-        }
+        pugi::xml_node Solution = Node.append_child("solution");
+        Solution.append_attribute("type") = "goal";
+        Solution.append_child("image").text() = Image.c_str();
     }
     std::ostringstream Text;
     Doc.save(Text, "  ", pugi::format_default, pugi::encoding_utf8);
