@@ -4,6 +4,7 @@
 #include "model/non_file.h"
 #include "model/zy_document.h"
 #include "solver/game/puzzle_files.h"
+#include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
 #include "tests/ui/house_picture.h"
 #include "ui/board/board_colors.h"
@@ -31,16 +32,6 @@
 #include <tuple>
 
 namespace {
-
-std::string BoardText(const TZyGame& Game) {
-    std::string Text;
-    for (int r = 0; r < Game.StripeCount(skRow); ++r) {
-        for (int c = 0; c < Game.StripeCount(skColumn); ++c)
-            Text += CellChar(Game.Cells(r, c));
-        Text += ',';
-    }
-    return Text;
-}
 
 // Cells framed on the board: '*' framed, '.' not.
 std::string Framed(const TfrmDuRovaza& Window) {

@@ -4,6 +4,7 @@
 #include "model/zy_document.h"
 #include "model/zy_types.h"
 #include "solver/full_solver.h"
+#include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
 #include "tests/ui/house_picture.h"
 #include "ui/board/board_view.h"
@@ -32,23 +33,6 @@
 #include <functional>
 
 namespace {
-
-std::string Clues(const TZyPuzzle& Puzzle, TStripeKind Kind) {
-    std::string Text;
-    for (int i = 0; i < Puzzle.StripeCount(Kind); ++i)
-        Text += (i ? "|" : "") + Puzzle.Stripes(i, Kind).Text();
-    return Text;
-}
-
-std::string BoardText(const TZyGame& Game) {
-    std::string Text;
-    for (int r = 0; r < Game.StripeCount(skRow); ++r) {
-        for (int c = 0; c < Game.StripeCount(skColumn); ++c)
-            Text += CellChar(Game.Cells(r, c));
-        Text += ',';
-    }
-    return Text;
-}
 
 class DrawingMode : public DocumentTest {
 protected:
