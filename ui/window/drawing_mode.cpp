@@ -272,12 +272,7 @@ void TDrawingMode::SetPicture(const std::vector<std::uint8_t>& P) {
 void TDrawingMode::UsePicture() {
     if (!Active())
         return;
-    FVerdict->Cancel();
-    FParts.Runs->EndRun();
-    FHistory->Clear();
-    FMakeUnique->Drop();
-    const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
-    FParts.View->SetReserveClueRoom(false);
+    const std::unique_ptr<TDrawingState> State = StopDrawing();
     FParts.Solving->UpdateSolveItems();
     // The picture is the solution, not the state of play.
     FParts.Host->Clear();
@@ -296,11 +291,7 @@ void TDrawingMode::UsePicture() {
             new TPuzzleStep(*FParts.Host, State->Backup, tr("Use as puzzle"), *this));
     }
     FParts.Runs->UpdateEditItems();
-    FParts.Status->SetProgressShown(true);
-    ShowDrawingMark(false);
-    FParts.Layout->UpdateLayout(false);
-    FParts.Status->StartPlay();
-    FParts.View->Invalidate();
+    ShowPlay(false);
 }
 
 void TDrawingMode::PuzzleReplaced(bool Resized) {
@@ -313,12 +304,7 @@ void TDrawingMode::PuzzleReplaced(bool Resized) {
 void TDrawingMode::CancelDrawing() {
     if (!Active())
         return;
-    FVerdict->Cancel();
-    FParts.Runs->EndRun();
-    FHistory->Clear();
-    FMakeUnique->Drop();
-    std::unique_ptr<TDrawingState> State = std::move(FDrawing);
-    FParts.View->SetReserveClueRoom(false);
+    const std::unique_ptr<TDrawingState> State = StopDrawing();
     FParts.Solving->UpdateSolveItems();
     FParts.Host->Assign(&State->Backup);
     FParts.Runs->UpdateEditItems();
@@ -327,9 +313,23 @@ void TDrawingMode::CancelDrawing() {
     EnableDrawingItems();
     FParts.Document->SetFileName(State->FileName);
     FParts.Document->SetModified(State->Modified);
+    ShowPlay(true);
+}
+
+std::unique_ptr<TDrawingMode::TDrawingState> TDrawingMode::StopDrawing() {
+    FVerdict->Cancel();
+    FParts.Runs->EndRun();
+    FHistory->Clear();
+    FMakeUnique->Drop();
+    std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
+    return State;
+}
+
+void TDrawingMode::ShowPlay(bool Relayout) {
     FParts.Status->SetProgressShown(true);
     ShowDrawingMark(false);
-    FParts.Layout->UpdateLayout(true);
+    FParts.Layout->UpdateLayout(Relayout);
     FParts.Status->StartPlay();
     FParts.View->Invalidate();
 }
