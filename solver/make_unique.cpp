@@ -232,6 +232,16 @@ int ProbeBest(TRemedy& Remedy, std::vector<TCandidate>& Candidates, TJudgeOne&& 
     return -1;
 }
 
+// Ranks the candidates by what line logic leaves after each (JudgeOne(Cell) answers that),
+// then probes the best few; answers as ProbeBest.
+template <typename TJudgeOne>
+int RankCandidates(TRemedy& Remedy, std::vector<TCandidate>& Candidates, TJudgeOne& JudgeOne) {
+    for (auto& Candidate : Candidates)
+        Candidate.LineGray = JudgeOne(Candidate.Cell);
+    RankByLine(Candidates);
+    return ProbeBest(Remedy, Candidates, [&](int Cell) { JudgeOne(Cell); });
+}
+
 } // namespace
 
 int MakeUniqueBound(int Rows, int Cols) {
@@ -284,11 +294,8 @@ TMakeUniqueResult MakeUnique(int Rows, int Cols, const std::vector<TCellState>& 
             Value = Value == BlackCell ? WhiteCell : BlackCell;
             return Gray;
         };
-        for (auto& Candidate : Candidates)
-            Candidate.LineGray = JudgeOne(Candidate.Cell);
-        RankByLine(Candidates);
         // JudgeOne leaves the judge on the candidate's clues for probing to go on from.
-        const int Complete = ProbeBest(Remedy, Candidates, [&](int Cell) { JudgeOne(Cell); });
+        const int Complete = RankCandidates(Remedy, Candidates, JudgeOne);
         if (Complete == -2)
             return Stopped(Remedy, Result);
         int Chosen = Complete >= 0 ? Complete : 0;
@@ -382,10 +389,7 @@ TMakeUniqueResult MakeUniqueByGivens(int Rows, int Cols, const std::vector<TCell
             Givens[static_cast<std::size_t>(Cell)] = GrayCell;
             return Gray;
         };
-        for (auto& Candidate : Candidates)
-            Candidate.LineGray = JudgeOne(Candidate.Cell);
-        RankByLine(Candidates);
-        const int Complete = ProbeBest(Remedy, Candidates, [&](int Cell) { JudgeOne(Cell); });
+        const int Complete = RankCandidates(Remedy, Candidates, JudgeOne);
         if (Complete == -2)
             return Stopped(Remedy, Result);
         const int Cell = Candidates[static_cast<std::size_t>(std::max(Complete, 0))].Cell;
