@@ -6,6 +6,7 @@
 #include "solver/game/puzzle_files.h"
 #include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
+#include "tests/ui/drawing_fixture.h"
 #include "tests/ui/house_picture.h"
 #include "ui/board/board_colors.h"
 #include "ui/dialogs/properties_dialog.h"
@@ -43,18 +44,9 @@ std::string Framed(const TfrmDuRovaza& Window) {
     return Text;
 }
 
-class DesignerCommands : public DocumentTest {
+class DesignerCommands : public DrawingTest {
 protected:
     TMakeUniqueProposal& Proposal() { return *Window->Parts().Drawing->MakeUniqueProposal(); }
-    QString Verdict() {
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Window->Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-            Window->Parts().Drawing->VerdictRunner()->WaitForRuns();
-            QCoreApplication::processEvents();
-        }
-        return Window->Parts().Drawing->VerdictLabel()->text();
-    }
     bool Enabled(const char* Item) {
         Window->Parts().Drawing->PictureMenuShowing();
         return Window->findChild<QAction*>(QString::fromLatin1(Item))->isEnabled();

@@ -6,6 +6,7 @@
 #include "solver/full_solver.h"
 #include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
+#include "tests/ui/drawing_fixture.h"
 #include "tests/ui/house_picture.h"
 #include "ui/board/board_view.h"
 #include "ui/dialogs/picture_size_dialog.h"
@@ -34,18 +35,8 @@
 
 namespace {
 
-class DrawingMode : public DocumentTest {
+class DrawingMode : public DrawingTest {
 protected:
-    // Waits (at most 10 s) until the newest verdict has reached the window.
-    QString Verdict() {
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Window->Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-            Window->Parts().Drawing->VerdictRunner()->WaitForRuns();
-            QCoreApplication::processEvents();
-        }
-        return Window->Parts().Drawing->VerdictLabel()->text();
-    }
     // The ringed cells as a picture, '*' ringed, '.' not, rows ended by ','.
     std::string Marks() const {
         const auto& M = Window->Grid()->Marks();
