@@ -250,6 +250,7 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
             Result.Known = ToCells(Lines.Cells()); // with the cells proven on the way
         Exhausted = Answer != TSatAnswer::Stopped;
     }
+    Prober.Release(); // the checks below make a board of their own
     // Every board handed out keeps every clue: a fault in any stage shows here, not as a
     // wrong verdict.
     for (std::size_t i = 0; i < Found.size(); ++i)

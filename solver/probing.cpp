@@ -47,6 +47,13 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
     return Holds;
 }
 
+void TProber::Release() {
+    std::vector<std::uint16_t>().swap(FSeen);
+    std::vector<std::uint16_t>().swap(FImplied);
+    std::vector<TGains>().swap(FGains);
+    std::vector<std::uint32_t>().swap(FMeasured);
+}
+
 bool TProber::Fix(int Cell, std::uint8_t Value) {
     if (FBoard.Cell(Cell) == GrayCell)
         FBoard.Paint(Cell, Value);
@@ -64,12 +71,16 @@ TProbeOutcome TProber::Run() {
     return RunOver(FBoard.CellCount(), [](int At) { return At; });
 }
 
-TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
+TProbeOutcome TProber::Run(const TCellScope& Scope) {
     return RunOver(static_cast<int>(Scope.size()),
                    [&Scope](int At) { return Scope[static_cast<std::size_t>(At)]; });
 }
 
 template <typename TCellAt> TProbeOutcome TProber::RunOver(int Count, TCellAt CellAt) {
+    if (FSeen.empty()) { // released: every old mark is gone, as when the counters wrap
+        FSeen.assign(static_cast<std::size_t>(FBoard.CellCount()), 0);
+        FImplied.assign(static_cast<std::size_t>(FBoard.CellCount()), 0);
+    }
     NextEpoch();
     int Quiet = 0; // cells visited in a row without fixing anything
     for (int At = 0; Quiet < Count && !FBoard.Complete(); At = At + 1 == Count ? 0 : At + 1) {

@@ -3,6 +3,7 @@
 // same are fixed too.
 #pragma once
 
+#include "solver/cell_scope.h"
 #include "solver/line_board.h"
 #include "solver/solve_control.h"
 
@@ -25,7 +26,7 @@ public:
     // so it holds as well. The board must have been propagated. When Settled and gray cells
     TProbeOutcome Run();
     // The same over the cells of Scope only (the cells outside it are left to other runs).
-    TProbeOutcome Run(const std::vector<int>& Scope);
+    TProbeOutcome Run(const TCellScope& Scope);
 
     // What the tries learned, for the choice of a branch, kept once RecordGains was called
     // (it costs 8 bytes a cell): the cells the last black and white tries of Cell painted (its
@@ -44,6 +45,10 @@ public:
         return FMeasured.empty() ? 0 : FMeasured[static_cast<std::size_t>(Cell)];
     }
     std::uint32_t Tries() const { return FTries; }
+
+    // Frees the tables kept per cell (12 bytes a cell with the gains), for the checks after
+    // the search on a large board; a later Run makes them again, without gains.
+    void Release();
 
 private:
     // Paints Cell Value and propagates, records what was painted (with Stamp), then takes it

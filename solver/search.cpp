@@ -39,8 +39,7 @@ TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int
         FProber.RecordGains();
 }
 
-void TSearch::Choose(const std::vector<int>& Scope, const std::vector<int>& Candidates,
-                     std::uint32_t Since) {
+void TSearch::Choose(const TCellScope& Scope, const TCellScope& Candidates, std::uint32_t Since) {
     FChoice = -1;
     FChoiceFirst = BlackCell;
     if (FTuning.ByGains && FByGains) {
@@ -72,7 +71,7 @@ void TSearch::Choose(const std::vector<int>& Scope, const std::vector<int>& Cand
         FChoiceFirst = FChoiceFirst == BlackCell ? WhiteCell : BlackCell;
 }
 
-int TSearch::FirstGray(const std::vector<int>& Scope) const {
+int TSearch::FirstGray(const TCellScope& Scope) const {
     if (FOrder == 0) {
         for (int Cell : Scope)
             if (FBoard.Cell(Cell) == GrayCell)
@@ -98,7 +97,7 @@ int TSearch::FirstGray(const std::vector<int>& Scope) const {
     return Choice;
 }
 
-bool TSearch::ScopeComplete(const std::vector<int>& Scope) const {
+bool TSearch::ScopeComplete(const TCellScope& Scope) const {
     if (FBoard.Complete())
         return true;
     for (int Cell : Scope)
@@ -107,12 +106,13 @@ bool TSearch::ScopeComplete(const std::vector<int>& Scope) const {
     return true;
 }
 
-TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark, bool Probe) {
+TSearch::TNode TSearch::Settle(const TCellScope& Scope, std::size_t Mark, bool Probe) {
     if (!FBoard.Propagate())
         return TNode::Dead;
     if (ScopeComplete(Scope))
         return TNode::Complete;
-    const std::vector<int>* Probed = &Scope;
+    const TCellScope Near(FNear);
+    const TCellScope* Probed = &Scope;
     if (FDepth > FProbeDepth) {
         // Deep down, only the cells on the lines the branch changed: probing everything costs
         // far more there than the nodes it saves.
@@ -130,7 +130,7 @@ TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark, 
                 (FTouched[static_cast<std::size_t>(Cell / Cols)] ||
                  FTouched[static_cast<std::size_t>(Rows + Cell % Cols)]))
                 FNear.push_back(Cell);
-        Probed = &FNear;
+        Probed = &Near;
     }
     const std::uint32_t Since = Probe ? FProber.Tries() + 1 : 0;
     if (Probe && FProber.Run(*Probed) != TProbeOutcome::Settled)
@@ -180,7 +180,7 @@ bool TSearch::Combine(std::vector<std::vector<int>>& Groups, int Max,
     return true;
 }
 
-bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoardCells>& Found) {
+bool TSearch::Explore(const TCellScope& Scope, int Max, std::vector<TBoardCells>& Found) {
     const std::size_t Base = FBoard.TrailSize();
     const std::size_t Wanted = Found.size() + static_cast<std::size_t>(Max);
     const bool Outermost = FNesting == 0;
@@ -194,7 +194,7 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
             Found.push_back(FBoard.Cells());
         } else if (State == TNode::Open) {
             if (FDepth <= std::max(FProbeDepth, SplitDepth))
-                FFinder.Find(Scope, Groups);
+                FFinder.Split(Scope, Groups); // empty for one group
             else
                 Groups.assign(1, {});
             if (Groups.size() > 1) {
@@ -252,9 +252,7 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
 bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions,
                   bool Probed) {
     FRootProbed = Probed;
-    std::vector<int> All(static_cast<std::size_t>(FBoard.CellCount()));
-    for (std::size_t i = 0; i < All.size(); ++i)
-        All[i] = static_cast<int>(i);
+    const TCellScope All = TCellScope::Whole(FBoard.CellCount());
     FSecondCut = false;
     FSwapFound = false;
     FFirstCut = false;
