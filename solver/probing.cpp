@@ -37,11 +37,7 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
             Holds ? static_cast<int>(FBoard.TrailSize() - Mark) : FBoard.CellCount();
         (Value == BlackCell ? FGains[c].Black : FGains[c].White) =
             static_cast<std::uint16_t>(std::min(Painted, 65535));
-        if (++FTries == 0) { // wrapped: every old measurement is as old as the first
-            std::fill(FMeasured.begin(), FMeasured.end(), 0);
-            FTries = 1;
-        }
-        FMeasured[c] = FTries;
+        FMeasured[c] = static_cast<std::uint8_t>(FRunStamp);
     }
     FBoard.Undo(Mark);
     return Holds;
@@ -51,7 +47,8 @@ void TProber::Release() {
     std::vector<std::uint16_t>().swap(FSeen);
     std::vector<std::uint16_t>().swap(FImplied);
     std::vector<TGains>().swap(FGains);
-    std::vector<std::uint32_t>().swap(FMeasured);
+    std::vector<std::uint8_t>().swap(FMeasured);
+    FRunStamp = 0;
 }
 
 bool TProber::Fix(int Cell, std::uint8_t Value) {
@@ -77,6 +74,12 @@ TProbeOutcome TProber::Run(const TCellScope& Scope) {
 }
 
 template <typename TCellAt> TProbeOutcome TProber::RunOver(int Count, TCellAt CellAt) {
+    if (!FMeasured.empty() && ++FRunStamp > MaxRunStamp) {
+        for (std::uint8_t& Stamp : FMeasured)
+            if (Stamp != 0)
+                Stamp = 1;
+        FRunStamp = 2;
+    }
     if (FSeen.empty()) { // released: every old mark is gone, as when the counters wrap
         FSeen.assign(static_cast<std::size_t>(FBoard.CellCount()), 0);
         FImplied.assign(static_cast<std::size_t>(FBoard.CellCount()), 0);

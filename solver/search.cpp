@@ -39,14 +39,14 @@ TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int
         FProber.RecordGains();
 }
 
-void TSearch::Choose(const TCellScope& Scope, const TCellScope& Candidates, std::uint32_t Since) {
+void TSearch::Choose(const TCellScope& Scope, const TCellScope& Candidates, bool LastRunOnly) {
     FChoice = -1;
     FChoiceFirst = BlackCell;
     if (FTuning.ByGains && FByGains) {
         double Best = -1;
         for (int Cell : Candidates) {
-            if (FBoard.Cell(Cell) != GrayCell || FProber.Measured(Cell) < Since ||
-                FProber.Measured(Cell) == 0)
+            if (FBoard.Cell(Cell) != GrayCell ||
+                !(LastRunOnly ? FProber.TriedInLastRun(Cell) : FProber.Tried(Cell)))
                 continue;
             const TProber::TGains Gains = FProber.Gains(Cell);
             double Score = std::min(Gains.Black, Gains.White) +
@@ -132,10 +132,9 @@ TSearch::TNode TSearch::Settle(const TCellScope& Scope, std::size_t Mark, bool P
                 FNear.push_back(Cell);
         Probed = &Near;
     }
-    const std::uint32_t Since = Probe ? FProber.Tries() + 1 : 0;
     if (Probe && FProber.Run(*Probed) != TProbeOutcome::Settled)
         return TNode::Dead; // a contradiction, or stopped (which the caller sees)
-    Choose(Scope, *Probed, Since);
+    Choose(Scope, *Probed, Probe);
     return FChoice < 0 ? TNode::Complete : TNode::Open;
 }
 

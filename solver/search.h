@@ -109,9 +109,9 @@ private:
     bool ScopeComplete(const TCellScope& Scope) const;
     // The first gray cell of Scope in the reading order of the run; -1 when there is none.
     int FirstGray(const TCellScope& Scope) const;
-    // The branch: the best scored cell of Candidates tried since the prober's try Since, or
-    // the first gray cell of Scope; sets FChoice and FChoiceFirst.
-    void Choose(const TCellScope& Scope, const TCellScope& Candidates, std::uint32_t Since);
+    // The branch: the best scored cell of Candidates tried by the prober (by its last run
+    // when LastRunOnly), or the first gray cell of Scope; sets FChoice and FChoiceFirst.
+    void Choose(const TCellScope& Scope, const TCellScope& Candidates, bool LastRunOnly);
     double Explored(const std::vector<TFrame>& Stack) const;
     bool OverBudget() const { return FLimited && FControl.Nodes - FRunStart >= FBudget; }
 

@@ -4,6 +4,7 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
+#include "solver/cell_bytes.h"
 #include "solver/cell_scope.h"
 #include "solver/components.h"
 #include "solver/full_solver.h"
@@ -578,6 +579,41 @@ TEST(FullSolver, GroupsOverTheWholeBoardAndOverAList) {
     EXPECT_EQ(Groups, (std::vector<std::vector<int>>{{0, 4, 5, 9}}));
 }
 
+// The search takes the gains of the cells the last probing run tried, or at the root of a
+// restart of any cell tried before: both must hold across hundreds of runs, when the prober's
+// run counter wraps.
+TEST(FullSolver, ProberKnowsWhichRunTriedACell) {
+    // Either diagonal of a 2 x 2: both tries of every cell hold, and nothing is fixed.
+    const auto Owned = Puzzle({"1", "1"}, {"1", "1"});
+    TLineBoard Board(*Owned);
+    ASSERT_TRUE(Board.Propagate());
+    TSolveControl Control(nullptr, 0, 0, {});
+    TProber Prober(Board, Control);
+    Prober.RecordGains();
+    EXPECT_FALSE(Prober.Tried(0));
+    EXPECT_FALSE(Prober.TriedInLastRun(0));
+    const std::vector<int> First{0};
+    const std::vector<int> Second{1};
+    const std::vector<int> None;
+    ASSERT_EQ(Prober.Run(First), TProbeOutcome::Settled);
+    EXPECT_TRUE(Prober.TriedInLastRun(0));
+    EXPECT_FALSE(Prober.Tried(1));
+    // Cell 0 and its diagonal partner painted black, the other two white.
+    EXPECT_EQ(Prober.Gains(0).Black, 4);
+    EXPECT_EQ(Prober.Gains(0).White, 4);
+    for (int Run = 0; Run < 600; ++Run) {
+        ASSERT_EQ(Prober.Run(None), TProbeOutcome::Settled);
+        ASSERT_TRUE(Prober.Tried(0)) << Run;
+        ASSERT_FALSE(Prober.TriedInLastRun(0)) << Run;
+    }
+    ASSERT_EQ(Prober.Run(Second), TProbeOutcome::Settled);
+    EXPECT_TRUE(Prober.TriedInLastRun(1));
+    EXPECT_FALSE(Prober.TriedInLastRun(0));
+    EXPECT_TRUE(Prober.Tried(0));
+    EXPECT_FALSE(Prober.Tried(2));
+    EXPECT_EQ(Board.Cells(), std::vector<std::uint8_t>(4, GrayCell));
+}
+
 // A prober whose tables were freed makes them again and probes as a new one does.
 TEST(FullSolver, ReleasedProberProbesAsANewOne) {
     // Line logic leaves the top two rows gray; trying a cell settles them.
@@ -595,7 +631,7 @@ TEST(FullSolver, ReleasedProberProbesAsANewOne) {
     ASSERT_EQ(ReusedProber.Run(None), TProbeOutcome::Settled);
     ReusedProber.RecordGains();
     ReusedProber.Release();
-    EXPECT_EQ(ReusedProber.Measured(0), 0u);
+    EXPECT_FALSE(ReusedProber.Tried(0));
     ASSERT_EQ(FreshProber.Run(), TProbeOutcome::Settled);
     ASSERT_EQ(ReusedProber.Run(), TProbeOutcome::Settled);
     EXPECT_TRUE(Reused.Complete());
