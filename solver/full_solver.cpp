@@ -259,8 +259,10 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
             Result.StopReason = "a solution failed the check";
             return Result;
         }
-    for (const auto& Solution : Found)
+    for (auto& Solution : Found) {
         Result.Solutions.push_back(ToCells(Solution));
+        std::vector<std::uint8_t>().swap(Solution); // one copy at a time on a large board
+    }
     if (Found.size() == 2)
         return Finish(TSolveVerdict::Multiple);
     if (!Exhausted) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -278,7 +279,8 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
         const bool Complete = Explore(All, MaxSolutions, Found);
         if (!FOverBudget || FHasSolution) {
             FSecondCut = FOverBudget;
-            Solutions.insert(Solutions.end(), Found.begin(), Found.end());
+            Solutions.insert(Solutions.end(), std::make_move_iterator(Found.begin()),
+                             std::make_move_iterator(Found.end()));
             return Complete;
         }
         // A run over its budget has found nothing: a solution lifts the budget.
