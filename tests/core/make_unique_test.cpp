@@ -224,6 +224,27 @@ TEST(MakeUnique, CancelledBeforeTheStartChangesNothing) {
     }
 }
 
+// Each run of the full solver has the node limit; the first one over it stops the whole and
+// names it. The picture is one whose verdict takes the full solver more than one node.
+TEST(MakeUnique, NodeLimitStopsWithItsReason) {
+    TPicture P;
+    for (std::uint64_t Seed = 1;; ++Seed) {
+        P = RandomPicture(15, 15, 50, Seed);
+        if (Judge(P).Nodes > 1)
+            break;
+    }
+    TMakeUniqueOptions Options;
+    Options.NodeLimit = 1;
+    for (bool Givens : {false, true}) {
+        const TMakeUniqueResult Result = Givens
+                                             ? MakeUniqueByGivens(P.Rows, P.Cols, P.Cells, Options)
+                                             : MakeUnique(P.Rows, P.Cols, P.Cells, Options);
+        EXPECT_EQ(Result.Status, TMakeUniqueStatus::Stopped);
+        EXPECT_EQ(Result.StopReason, "node limit");
+        EXPECT_TRUE(Result.Changes.empty());
+    }
+}
+
 TEST(MakeUnique, RefusesGrayCellsAndWrongSizes) {
     std::vector<TCellState> Cells = SwapSquare.Cells;
     Cells[7] = csGray;

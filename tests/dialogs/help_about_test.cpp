@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -240,6 +241,26 @@ TEST(DialogScale, TheDialogsGrowWithTheDesktopsFont) {
         QTest::mouseClick(Part<QPushButton>(*About, "butClose"), Qt::LeftButton);
     });
     ShowZyAbout();
+}
+
+// At a large scale the help window's designed place would put its lower part and the Close
+// button below the screen: it moves up, and is made smaller where the screen is smaller still.
+TEST(DialogScale, TheHelpWindowStaysOnTheScreen) {
+    for (const int Pixels : {22, 40}) {
+        SCOPED_TRACE(Pixels);
+        const TApplicationFont Large(Pixels);
+        TfrmZyHelp Help;
+        Help.SetLines(ZyPuzzleHelpLines());
+        const QRect Free = Help.screen()->availableGeometry();
+        ASSERT_GT(17 + 213 + ZyScaled(317, ZyDialogScale(Help)), Free.height())
+            << "the case needs a window that would reach below the screen";
+        EXPECT_TRUE(Free.contains(Help.geometry()))
+            << Help.x() << "," << Help.y() << " " << Help.width() << "x" << Help.height();
+        EXPECT_EQ(Help.x(), Help.width() <= Free.width() - 17 ? 17 : Free.left());
+        ShowActive(Help);
+        const QPushButton* Close = Part<QPushButton>(Help, "butClose");
+        EXPECT_TRUE(Free.contains(QRect(Close->mapToGlobal(QPoint(0, 0)), Close->size())));
+    }
 }
 
 TEST(DialogScale, TheLogoKeepsWholePixelsAtEveryScale) {

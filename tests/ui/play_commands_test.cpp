@@ -512,6 +512,20 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
     const QImage Shown = Items[0]->icon(TfrmPuzzles::colTitle).pixmap(48, 48).toImage();
     EXPECT_EQ(Shown.pixelColor(24, 24), QColor(Qt::black));
     EXPECT_EQ(Shown.pixelColor(24 - 16, 24 - 16), QColor(Qt::white));
+    // On a screen of twice the density the picture has twice the pixels, each black or white
+    // as on the first screen, not a blurred enlargement.
+    const QPixmap Dense = Items[0]->icon(TfrmPuzzles::colTitle).pixmap(QSize(48, 48), 2.0);
+    EXPECT_EQ(Dense.size(), QSize(96, 96));
+    const QImage Sharp = Dense.toImage();
+    for (int y = 0; y < Sharp.height(); ++y)
+        for (int x = 0; x < Sharp.width(); ++x) {
+            const QColor Pixel = Sharp.pixelColor(x, y);
+            ASSERT_TRUE(Pixel.alpha() == 0 || Pixel == QColor(Qt::black) ||
+                        Pixel == QColor(Qt::white))
+                << x << "," << y << ": " << Pixel.name(QColor::HexArgb).toStdString();
+        }
+    EXPECT_EQ(Sharp.pixelColor(48, 48), QColor(Qt::black));
+    EXPECT_EQ(Sharp.pixelColor(16, 16), QColor(Qt::white));
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colTitle), "Bar");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colSize), "2 x 2");
     EXPECT_EQ(Items[1]->text(TfrmPuzzles::colBest), "");
@@ -540,30 +554,19 @@ TEST_F(PlayCommands, TheBrowserListsAndOpensPuzzles) {
 TEST_F(PlayCommands, AddFolderListsTheFolderChosen) {
     TPuzzleFolder Puzzles;
     const QString Folder = QDir::cleanPath(Puzzles.Folder.path());
-    QPointer<TfrmPuzzles> Browser;
     int Listed = -1;
     TModalScript Script;
     Script
         .Window([&](QWidget& Dialog) {
-            Browser = qobject_cast<TfrmPuzzles*>(&Dialog);
-            auto* Add = Dialog.findChild<QPushButton*>("butAdd");
-            // The button's own dialog comes once this answer returns.
-            QTimer::singleShot(0, Add, [Add] { Add->click(); });
-        })
-        .File(Choose(Folder));
-    QTimer::singleShot(0, [&] {
-        // Once the folder was taken, the browser lists it; then it is closed.
-        QTimer* Poll = new QTimer(Window.get());
-        QObject::connect(Poll, &QTimer::timeout, [&, Poll] {
-            if (!Browser || !Script.Done())
-                return;
-            Poll->stop();
-            Poll->deleteLater();
+            auto* Browser = qobject_cast<TfrmPuzzles*>(&Dialog);
+            ASSERT_NE(Browser, nullptr);
+            // The button's folder dialog, the script's next step, runs within this answer;
+            // once it is over the browser lists the folder, and the browser is closed here.
+            Dialog.findChild<QPushButton*>("butAdd")->click();
             Listed = static_cast<int>(ItemsIn(*Browser->List(), Folder).size());
             Browser->reject();
-        });
-        Poll->start(20);
-    });
+        })
+        .File(Choose(Folder));
     Trigger(*Window, "mnuFilePuzzles");
     EXPECT_TRUE(Script.Done()) << Script.Describe().toStdString();
     EXPECT_EQ(Listed, 2);

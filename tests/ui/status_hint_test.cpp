@@ -186,4 +186,33 @@ TEST(StatusMessages, ALongMessageIsCutWithAnEllipsisAndShownWholeAsTheToolTip) {
     }
 }
 
+// The message ends before the widgets that show beside it (the position, the timer), also when
+// the position is empty, and is cut with an ellipsis where it would reach them.
+TEST(StatusMessages, AMessageEndsBeforeTheWidgetsBesideIt) {
+    auto Window = ShowMainWindow();
+    auto& Bar = static_cast<TElidingStatusBar&>(*Window->Parts().Status->Bar());
+    const QString Long = QStringLiteral(
+        "Normal cell size, font size and grid lines, and more words to fill a wide bar");
+    const int Start = Window->width();
+    for (const QString& Position : {QString(), QStringLiteral("Row 15, column 15")}) {
+        Window->Parts().Status->SetPosition(Position);
+        for (int Width = Start; Width <= Start + 60; ++Width) {
+            Window->resize(Width, Window->height());
+            const QString Message = Long.left(52);
+            Bar.showMessage(Message);
+            QApplication::processEvents();
+            const int End = 6 + Bar.fontMetrics().horizontalAdvance(Bar.ShownMessage());
+            EXPECT_TRUE(Bar.ShownMessage() == Message || Bar.ShownMessage().endsWith(QChar(0x2026)))
+                << Bar.ShownMessage().toStdString();
+            EXPECT_EQ(Bar.toolTip(), Bar.ShownMessage() == Message ? QString() : Message);
+            for (const QWidget* Item : Bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (Item->isVisible())
+                    EXPECT_LE(End, Item->x() - 2)
+                        << Item->objectName().toStdString() << " at " << Item->x() << ", '"
+                        << Position.toStdString() << "', " << Width;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -63,7 +63,8 @@ QString DifficultyText(const TFullSolveResult& Result) {
     return TfrmPuzzles::tr("hard to judge");
 }
 
-// The solution as a small picture, black on white, as large as fits PictureSide.
+// The solution as a small picture, black on white, as large as fits PictureSide; drawn once
+// for each device pixel ratio a screen is likely to have, so that it stays sharp when scaled.
 QIcon PictureIcon(const QString& Picture) {
     const QStringList Rows = Picture.split(QLatin1Char('/'));
     const int R = static_cast<int>(Rows.size());
@@ -71,17 +72,23 @@ QIcon PictureIcon(const QString& Picture) {
     if (R == 0 || C == 0)
         return {};
     const int Cell = std::max(1, PictureSide / std::max(R, C));
-    QPixmap Image(PictureSide, PictureSide);
-    Image.fill(Qt::transparent);
-    QPainter Canvas(&Image);
     const int Left = (PictureSide - Cell * C) / 2;
     const int Top = (PictureSide - Cell * R) / 2;
-    Canvas.fillRect(Left, Top, Cell * C, Cell * R, Qt::white);
-    for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C && c < Rows[r].size(); ++c)
-            if (Rows[r][c] == QLatin1Char('#'))
-                Canvas.fillRect(Left + c * Cell, Top + r * Cell, Cell, Cell, Qt::black);
-    return QIcon(Image);
+    QIcon Icon;
+    for (const int Ratio : {1, 2, 3}) {
+        QPixmap Image(PictureSide * Ratio, PictureSide * Ratio);
+        Image.setDevicePixelRatio(Ratio);
+        Image.fill(Qt::transparent);
+        QPainter Canvas(&Image);
+        Canvas.fillRect(Left, Top, Cell * C, Cell * R, Qt::white);
+        for (int r = 0; r < R; ++r)
+            for (int c = 0; c < C && c < Rows[r].size(); ++c)
+                if (Rows[r][c] == QLatin1Char('#'))
+                    Canvas.fillRect(Left + c * Cell, Top + r * Cell, Cell, Cell, Qt::black);
+        Canvas.end();
+        Icon.addPixmap(Image);
+    }
+    return Icon;
 }
 
 // An icon that shows nothing, of the pictures' size.

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/anchor_layout.h"
 #include "ui/dialogs/dialog_font.h"
+#include "ui/dialogs/on_screen.h"
 #include "ui/dialogs/zy_logo.h"
 
 #include <QLabel>
@@ -55,6 +56,7 @@ TfrmZyHelp::TfrmZyHelp(QWidget* Parent) : QDialog(Parent) {
 
     resize(ZyScaled(DesignClientSize, ZyDialogScale(*this)));
     move(17, 213);
+    ZyKeepOnScreen(*this);
 }
 
 void TfrmZyHelp::butCloseClick() {

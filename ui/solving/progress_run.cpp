@@ -1,24 +1,39 @@
 #include "ui/solving/progress_run.h"
 
+#include "ui/solving/progress_box.h"
 #include "ui/solving/worker_threads.h"
-
-#include <QEventLoop>
-#include <QProgressDialog>
-#include <QTimer>
 
 #include <exception>
 
 namespace {
 
-// How long a run goes on before its progress box shows, in milliseconds.
-constexpr int ShowAfter = 300;
+// Work on a worker thread as its progress box sees it.
+class TShareWatch : public TProgressWatch {
+public:
+    explicit TShareWatch(TProgressShare& Share) : FShare(Share) {}
+
+    bool Done() const override { return FDone; }
+    TProgressReading Reading() const override { return {FShare.Fraction.load(), {}}; }
+    void Cancel() override { FShare.Cancel = true; }
+
+    // Set by the worker when the work ended.
+    std::atomic<bool> FDone{false};
+
+private:
+    TProgressShare& FShare;
+};
 
 } // namespace
 
 void RunWithProgress(QWidget* Parent, const QString& Caption,
                      const std::function<void(TProgressShare& Share)>& Work) {
+    RunWithProgress(Parent, Caption, QStringLiteral("dlgSolving"), Work);
+}
+
+void RunWithProgress(QWidget* Parent, const QString& Caption, const QString& BoxName,
+                     const std::function<void(TProgressShare& Share)>& Work) {
     TProgressShare Share;
-    std::atomic<bool> Done{false};
+    TShareWatch Watch(Share);
     std::exception_ptr Error;
     TWorkerThreads Worker;
     Worker.Launch([&] {
@@ -27,39 +42,9 @@ void RunWithProgress(QWidget* Parent, const QString& Caption,
         } catch (...) {
             Error = std::current_exception();
         }
-        Done = true;
+        Watch.FDone = true;
     });
-
-    QEventLoop Loop;
-    QTimer Poll;
-    Poll.setInterval(20);
-    QObject::connect(&Poll, &QTimer::timeout, &Loop, [&] {
-        if (Done)
-            Loop.quit();
-    });
-    Poll.start();
-    // A short run: no box, and user input waits until it is over.
-    QTimer::singleShot(ShowAfter, &Loop, [&Loop] { Loop.quit(); });
-    Loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!Done) {
-        QProgressDialog Box(Caption, QObject::tr("Cancel"), 0, 1000, Parent);
-        Box.setObjectName(QStringLiteral("dlgSolving"));
-        Box.setWindowTitle(QStringLiteral("DU Rovaza"));
-        Box.setWindowModality(Qt::WindowModal);
-        Box.setMinimumDuration(0);
-        Box.setAutoClose(false);
-        Box.setAutoReset(false);
-        // Cancel, Escape and the close box all end the run.
-        QObject::connect(&Box, &QProgressDialog::canceled, &Loop,
-                         [&Share] { Share.Cancel = true; });
-        QObject::connect(&Box, &QDialog::rejected, &Loop, [&Share] { Share.Cancel = true; });
-        QObject::connect(&Poll, &QTimer::timeout, &Box,
-                         [&] { Box.setValue(static_cast<int>(Share.Fraction.load() * 1000)); });
-        Box.show();
-        if (!Done)
-            Loop.exec();
-        Box.hide();
-    }
+    RunProgressBox(Parent, Caption, BoxName, Watch);
     Worker.JoinAll();
     if (Error)
         std::rethrow_exception(Error);

@@ -292,8 +292,7 @@ void TDrawingMode::UsePicture() {
         // One step on top of those made before on the open puzzle: Undo brings that puzzle
         // back as it was when the drawing began, and the steps before it apply to it again.
         FParts.Runs->UndoStack()->push(
-            new TPuzzleStep(*FParts.Host, State->Backup, tr("Use as puzzle"),
-                            [this](bool Resized) { PuzzleReplaced(Resized); }));
+            new TPuzzleStep(*FParts.Host, State->Backup, tr("Use as puzzle"), *this));
     }
     FParts.Runs->UpdateEditItems();
     FParts.Status->SetProgressShown(true);

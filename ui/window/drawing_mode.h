@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/game/zy_game.h"
+#include "ui/window/puzzle_step_listener.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +22,7 @@ class TMakeUniqueProposal;
 struct TLiveVerdict;
 struct TWindowParts;
 
-class TDrawingMode : public QObject {
+class TDrawingMode : public QObject, private TPuzzleStepListener {
     Q_OBJECT
 public:
     // Puts the verdict label into the status bar, hidden until a drawing starts.
@@ -91,7 +92,7 @@ private:
     // Turns the items that do not apply to a picture off while drawing, on again after.
     void EnableDrawingItems();
     // After Undo or Redo of Use as puzzle brought back a whole other puzzle.
-    void PuzzleReplaced(bool Resized);
+    void PuzzleReplaced(bool Resized) override;
     // Undo or Redo of the drawing's own steps brought back another picture.
     void DrawingRestored(bool Resized);
     // Apply of the make-unique proposal: the picture takes its changes as one step.

@@ -5,13 +5,28 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 TElidingStatusBar::TElidingStatusBar(QWidget* Parent) : QStatusBar(Parent) {
     connect(this, &QStatusBar::messageChanged, this, &TElidingStatusBar::UpdateToolTip);
 }
 
 QRect TElidingStatusBar::MessageRect() const {
-    // Where QStatusBar itself draws a message.
-    return rect().adjusted(6, 0, -6, 0);
+    // Where QStatusBar itself draws a message: from 6 pixels after the bar's start to 2 before
+    // its first permanent widget that shows, or to 12 before its end. All the widgets this
+    // window puts on the bar are permanent ones.
+    const bool Mirrored = layoutDirection() == Qt::RightToLeft;
+    int Left = 6;
+    int Right = width() - 12;
+    for (const QWidget* Item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!Item->isVisible() || Item->isWindow())
+            continue;
+        if (Mirrored)
+            Left = std::max(Left, Item->geometry().right() + 1 + 2);
+        else
+            Right = std::min(Right, Item->x() - 2);
+    }
+    return QRect(Left, 0, std::max(0, Right - Left), height());
 }
 
 QString TElidingStatusBar::ShownMessage() const {
@@ -34,6 +49,8 @@ void TElidingStatusBar::paintEvent(QPaintEvent* Event) {
         QStatusBar::paintEvent(Event);
         return;
     }
+    // The widgets beside the message may have come or gone since it was set.
+    UpdateToolTip();
     // As QStatusBar paints, with the message cut at a letter where it is too long.
     QPainter Painter(this);
     QStyleOption Panel;

@@ -1,8 +1,8 @@
 #include "ui/window/puzzle_step.h"
 
 TPuzzleStep::TPuzzleStep(TGameHost& Game, const TZyGame& Before, const QString& Text,
-                         std::function<void(bool Resized)> Applied)
-    : QUndoCommand(Text), FGame(Game), FApplied(std::move(Applied)) {
+                         TPuzzleStepListener& Listener)
+    : QUndoCommand(Text), FGame(Game), FListener(Listener) {
     FBefore.Assign(&Before);
     FAfter.Assign(&Game.Game());
 }
@@ -11,8 +11,7 @@ void TPuzzleStep::Apply(const TZyGame& Puzzle) {
     const bool Resized = FGame.Game().StripeCount(skRow) != Puzzle.StripeCount(skRow) ||
                          FGame.Game().StripeCount(skColumn) != Puzzle.StripeCount(skColumn);
     FGame.Assign(&Puzzle);
-    if (FApplied)
-        FApplied(Resized);
+    FListener.PuzzleReplaced(Resized);
 }
 
 void TPuzzleStep::undo() {

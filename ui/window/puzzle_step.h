@@ -4,19 +4,18 @@
 
 #include "solver/game/zy_game.h"
 #include "ui/window/game_host.h"
+#include "ui/window/puzzle_step_listener.h"
 
 #include <QString>
 #include <QUndoCommand>
 
-#include <functional>
-
 // Keeps copies of the puzzle before and after the step. Like a cell step it is pushed once the
-// game holds the puzzle after, so the stack's first redo does nothing. Applied runs after every
-// later undo and redo, told whether the board's size changed, for the window to lay it out.
+// game holds the puzzle after, so the stack's first redo does nothing. Listener must outlive the
+// step.
 class TPuzzleStep : public QUndoCommand {
 public:
     TPuzzleStep(TGameHost& Game, const TZyGame& Before, const QString& Text,
-                std::function<void(bool Resized)> Applied);
+                TPuzzleStepListener& Listener);
 
     void undo() override;
     void redo() override;
@@ -27,6 +26,6 @@ private:
     TGameHost& FGame;
     TZyGame FBefore;
     TZyGame FAfter;
-    std::function<void(bool Resized)> FApplied;
+    TPuzzleStepListener& FListener;
     bool FWritten = true; // the game holds the puzzle after the step
 };
