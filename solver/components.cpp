@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-TComponentFinder::TComponentFinder(const TLineBoard& Board)
-    : FBoard(Board), FParent(static_cast<std::size_t>(Board.CellCount())),
-      FInScope(static_cast<std::size_t>(Board.CellCount()), 0) {}
+TComponentFinder::TComponentFinder(const TLineBoard& Board) : FBoard(Board) {}
 
 int TComponentFinder::Root(int Cell) {
     while (FParent[static_cast<std::size_t>(Cell)] != Cell) {
@@ -87,33 +85,51 @@ void TComponentFinder::FindSplits(int Line) {
     }
 }
 
-void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vector<int>>& Groups) {
+void TComponentFinder::Find(const TCellScope& Scope, std::vector<std::vector<int>>& Groups) {
+    Split(Scope, Groups);
+    if (!Groups.empty())
+        return;
+    std::vector<int> Gray; // one group: the gray cells as they are, in increasing order
+    for (int Cell : Scope)
+        if (FBoard.Cell(Cell) == GrayCell)
+            Gray.push_back(Cell);
+    if (!Gray.empty())
+        Groups.push_back(std::move(Gray));
+}
+
+void TComponentFinder::Split(const TCellScope& Scope, std::vector<std::vector<int>>& Groups) {
     Groups.clear();
-    std::vector<int> Gray;
+    const auto Cells = static_cast<std::size_t>(FBoard.CellCount());
+    if (FParent.size() != Cells)
+        FParent.assign(Cells, -1);
+    // Leaves every parent at -1 again, and frees the table after a scope of the whole board
+    // (the next one costs a fill of the board, no more than such a scope costs anyway).
+    auto Done = [&] {
+        if (Scope.size() == Cells) {
+            std::vector<int>().swap(FParent);
+            return;
+        }
+        for (int Cell : Scope)
+            FParent[static_cast<std::size_t>(Cell)] = -1;
+    };
     std::size_t GrayCount = 0;
     for (int Cell : Scope)
-        GrayCount += FBoard.Cell(Cell) == GrayCell;
-    Gray.reserve(GrayCount); // a large board has no room for the list twice over
-    for (int Cell : Scope)
         if (FBoard.Cell(Cell) == GrayCell) {
-            Gray.push_back(Cell);
             FParent[static_cast<std::size_t>(Cell)] = Cell;
-            FInScope[static_cast<std::size_t>(Cell)] = 1;
+            ++GrayCount;
         }
-    if (Gray.empty())
-        return;
     // Only the lines through gray cells of the scope matter.
     std::vector<std::uint8_t> Seen(static_cast<std::size_t>(FBoard.LineCount()), 0);
-    for (int Cell : Gray) {
+    for (int Cell : Scope) {
+        if (FBoard.Cell(Cell) != GrayCell)
+            continue;
         for (int Line : {Cell / FBoard.ColCount(), FBoard.RowCount() + Cell % FBoard.ColCount()}) {
             if (Seen[static_cast<std::size_t>(Line)])
                 continue;
             Seen[static_cast<std::size_t>(Line)] = 1;
             if (FBoard.StopRequested(FPrefix.size() + FSuffix.size())) {
                 // Stopped: one group, which splits nothing wrongly; the search sees the stop.
-                for (int Gone : Gray)
-                    FInScope[static_cast<std::size_t>(Gone)] = 0;
-                Groups.push_back(std::move(Gray)); // Groups is empty
+                Done();
                 return;
             }
             FindSplits(Line);
@@ -124,7 +140,7 @@ void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vect
                 const int Index = static_cast<int>(Start + i * Stride);
                 if (FSplit[i]) {
                     Anchor = -1;
-                } else if (FInScope[static_cast<std::size_t>(Index)]) {
+                } else if (FParent[static_cast<std::size_t>(Index)] >= 0) {
                     if (Anchor < 0)
                         Anchor = Index;
                     else
@@ -134,16 +150,18 @@ void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vect
         }
     }
     std::size_t Roots = 0;
-    for (int Cell : Gray)
-        Roots += Root(Cell) == Cell;
-    if (Roots == 1) { // one group: the gray cells as they are, in increasing order
-        for (int Cell : Gray)
-            FInScope[static_cast<std::size_t>(Cell)] = 0;
-        Groups.push_back(std::move(Gray)); // Groups is empty
+    for (int Cell : Scope)
+        Roots += FBoard.Cell(Cell) == GrayCell && Root(Cell) == Cell;
+    if (Roots <= 1) {
+        Done();
         return;
     }
+    std::vector<int> Gray;
+    Gray.reserve(GrayCount);
+    for (int Cell : Scope)
+        if (FBoard.Cell(Cell) == GrayCell)
+            Gray.push_back(Cell);
     std::vector<int> GroupOf(Gray.size());
-    std::vector<int> RootGroup; // group number by the position of its root in Gray
     for (std::size_t i = 0; i < Gray.size(); ++i) {
         const int R = Root(Gray[i]);
         // Roots are the smallest cell of their group, so a root comes before its members.
@@ -156,8 +174,7 @@ void TComponentFinder::Find(const std::vector<int>& Scope, std::vector<std::vect
         }
         Groups[static_cast<std::size_t>(GroupOf[i])].push_back(Gray[i]);
     }
-    for (int Cell : Gray)
-        FInScope[static_cast<std::size_t>(Cell)] = 0;
+    Done();
     std::stable_sort(Groups.begin(), Groups.end(),
                      [](const auto& A, const auto& B) { return A.size() < B.size(); });
 }

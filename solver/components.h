@@ -7,6 +7,7 @@
 // be solved one by one, and the solutions of the whole are all the combinations of theirs.
 #pragma once
 
+#include "solver/cell_scope.h"
 #include "solver/line_board.h"
 
 #include <cstdint>
@@ -20,7 +21,10 @@ public:
     // smallest group first. The board must agree with its clues as far as line logic sees.
     // Where the board's control (TLineBoard::SetControl) stops the run on the way, the gray
     // cells come back as one group.
-    void Find(const std::vector<int>& Scope, std::vector<std::vector<int>>& Groups);
+    void Find(const TCellScope& Scope, std::vector<std::vector<int>>& Groups);
+    // The same, but where the gray cells are one group (or none), Groups is left empty: the
+    // caller that only asks whether the scope splits saves a list of its cells.
+    void Split(const TCellScope& Scope, std::vector<std::vector<int>>& Groups);
 
 private:
     int Root(int Cell);
@@ -29,8 +33,9 @@ private:
     void FindSplits(int Line);
 
     const TLineBoard& FBoard;
-    std::vector<int> FParent; // union-find over cells, valid for cells in the current scope
-    std::vector<std::uint8_t> FInScope;
+    // Union-find over cells: the gray cells of the current scope have a parent, every other
+    // cell -1. Made when needed; a search over the whole board frees it again.
+    std::vector<int> FParent;
     std::vector<std::uint8_t> FSplit; // per cell of the line being looked at
     // Prefix and suffix tables of the line being looked at, (clusters + 1) x (cells + 1).
     std::vector<std::uint8_t> FPrefix;

@@ -250,6 +250,7 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
             Result.Known = ToCells(Lines.Cells()); // with the cells proven on the way
         Exhausted = Answer != TSatAnswer::Stopped;
     }
+    Prober.Release(); // the checks below make a board of their own
     // Every board handed out keeps every clue: a fault in any stage shows here, not as a
     // wrong verdict.
     for (std::size_t i = 0; i < Found.size(); ++i)
@@ -258,8 +259,10 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
             Result.StopReason = "a solution failed the check";
             return Result;
         }
-    for (const auto& Solution : Found)
+    for (auto& Solution : Found) {
         Result.Solutions.push_back(ToCells(Solution));
+        std::vector<std::uint8_t>().swap(Solution); // one copy at a time on a large board
+    }
     if (Found.size() == 2)
         return Finish(TSolveVerdict::Multiple);
     if (!Exhausted) {

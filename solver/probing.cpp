@@ -37,14 +37,18 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
             Holds ? static_cast<int>(FBoard.TrailSize() - Mark) : FBoard.CellCount();
         (Value == BlackCell ? FGains[c].Black : FGains[c].White) =
             static_cast<std::uint16_t>(std::min(Painted, 65535));
-        if (++FTries == 0) { // wrapped: every old measurement is as old as the first
-            std::fill(FMeasured.begin(), FMeasured.end(), 0);
-            FTries = 1;
-        }
-        FMeasured[c] = FTries;
+        FMeasured[c] = static_cast<std::uint8_t>(FRunStamp);
     }
     FBoard.Undo(Mark);
     return Holds;
+}
+
+void TProber::Release() {
+    std::vector<std::uint16_t>().swap(FSeen);
+    std::vector<std::uint16_t>().swap(FImplied);
+    std::vector<TGains>().swap(FGains);
+    std::vector<std::uint8_t>().swap(FMeasured);
+    FRunStamp = 0;
 }
 
 bool TProber::Fix(int Cell, std::uint8_t Value) {
@@ -64,12 +68,22 @@ TProbeOutcome TProber::Run() {
     return RunOver(FBoard.CellCount(), [](int At) { return At; });
 }
 
-TProbeOutcome TProber::Run(const std::vector<int>& Scope) {
+TProbeOutcome TProber::Run(const TCellScope& Scope) {
     return RunOver(static_cast<int>(Scope.size()),
                    [&Scope](int At) { return Scope[static_cast<std::size_t>(At)]; });
 }
 
 template <typename TCellAt> TProbeOutcome TProber::RunOver(int Count, TCellAt CellAt) {
+    if (!FMeasured.empty() && ++FRunStamp > MaxRunStamp) {
+        for (std::uint8_t& Stamp : FMeasured)
+            if (Stamp != 0)
+                Stamp = 1;
+        FRunStamp = 2;
+    }
+    if (FSeen.empty()) { // released: every old mark is gone, as when the counters wrap
+        FSeen.assign(static_cast<std::size_t>(FBoard.CellCount()), 0);
+        FImplied.assign(static_cast<std::size_t>(FBoard.CellCount()), 0);
+    }
     NextEpoch();
     int Quiet = 0; // cells visited in a row without fixing anything
     for (int At = 0; Quiet < Count && !FBoard.Complete(); At = At + 1 == Count ? 0 : At + 1) {

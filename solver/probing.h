@@ -3,6 +3,7 @@
 // same are fixed too.
 #pragma once
 
+#include "solver/cell_scope.h"
 #include "solver/line_board.h"
 #include "solver/solve_control.h"
 
@@ -25,12 +26,13 @@ public:
     // so it holds as well. The board must have been propagated. When Settled and gray cells
     TProbeOutcome Run();
     // The same over the cells of Scope only (the cells outside it are left to other runs).
-    TProbeOutcome Run(const std::vector<int>& Scope);
+    TProbeOutcome Run(const TCellScope& Scope);
 
     // What the tries learned, for the choice of a branch, kept once RecordGains was called
-    // (it costs 8 bytes a cell): the cells the last black and white tries of Cell painted (its
+    // (it costs 5 bytes a cell): the cells the last black and white tries of Cell painted (its
     // own included, at most 65535); a try that failed counts as painting every cell.
-    // Gains(Cell) is from try number Measured(Cell) (0: never tried); Tries() counts the tries.
+    // Tried(Cell) says whether Cell was tried since, TriedInLastRun(Cell) whether the last Run
+    // tried it.
     struct TGains {
         std::uint16_t Black = 0;
         std::uint16_t White = 0;
@@ -40,10 +42,17 @@ public:
         FMeasured.resize(static_cast<std::size_t>(FBoard.CellCount()), 0);
     }
     TGains Gains(int Cell) const { return FGains[static_cast<std::size_t>(Cell)]; }
-    std::uint32_t Measured(int Cell) const {
-        return FMeasured.empty() ? 0 : FMeasured[static_cast<std::size_t>(Cell)];
+    bool Tried(int Cell) const {
+        return !FMeasured.empty() && FMeasured[static_cast<std::size_t>(Cell)] != 0;
     }
-    std::uint32_t Tries() const { return FTries; }
+    bool TriedInLastRun(int Cell) const {
+        return FRunStamp != 0 && !FMeasured.empty() &&
+               FMeasured[static_cast<std::size_t>(Cell)] == FRunStamp;
+    }
+
+    // Frees the tables kept per cell (9 bytes a cell with the gains), for the checks after
+    // the search on a large board; a later Run makes them again, without gains.
+    void Release();
 
 private:
     // Paints Cell Value and propagates, records what was painted (with Stamp), then takes it
@@ -73,6 +82,9 @@ private:
     std::vector<std::uint16_t> FImplied;
     std::uint32_t FEpoch = 0;
     std::vector<TGains> FGains;
-    std::vector<std::uint32_t> FMeasured;
-    std::uint32_t FTries = 0;
+    // The run that last tried each cell (0: none since RecordGains). When the counter wraps,
+    // every earlier run becomes run 1, so that a cell once tried stays tried.
+    static constexpr unsigned MaxRunStamp = 0xFF;
+    std::vector<std::uint8_t> FMeasured;
+    unsigned FRunStamp = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -39,15 +40,14 @@ TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int
         FProber.RecordGains();
 }
 
-void TSearch::Choose(const std::vector<int>& Scope, const std::vector<int>& Candidates,
-                     std::uint32_t Since) {
+void TSearch::Choose(const TCellScope& Scope, const TCellScope& Candidates, bool LastRunOnly) {
     FChoice = -1;
     FChoiceFirst = BlackCell;
     if (FTuning.ByGains && FByGains) {
         double Best = -1;
         for (int Cell : Candidates) {
-            if (FBoard.Cell(Cell) != GrayCell || FProber.Measured(Cell) < Since ||
-                FProber.Measured(Cell) == 0)
+            if (FBoard.Cell(Cell) != GrayCell ||
+                !(LastRunOnly ? FProber.TriedInLastRun(Cell) : FProber.Tried(Cell)))
                 continue;
             const TProber::TGains Gains = FProber.Gains(Cell);
             double Score = std::min(Gains.Black, Gains.White) +
@@ -72,7 +72,7 @@ void TSearch::Choose(const std::vector<int>& Scope, const std::vector<int>& Cand
         FChoiceFirst = FChoiceFirst == BlackCell ? WhiteCell : BlackCell;
 }
 
-int TSearch::FirstGray(const std::vector<int>& Scope) const {
+int TSearch::FirstGray(const TCellScope& Scope) const {
     if (FOrder == 0) {
         for (int Cell : Scope)
             if (FBoard.Cell(Cell) == GrayCell)
@@ -98,7 +98,7 @@ int TSearch::FirstGray(const std::vector<int>& Scope) const {
     return Choice;
 }
 
-bool TSearch::ScopeComplete(const std::vector<int>& Scope) const {
+bool TSearch::ScopeComplete(const TCellScope& Scope) const {
     if (FBoard.Complete())
         return true;
     for (int Cell : Scope)
@@ -107,12 +107,13 @@ bool TSearch::ScopeComplete(const std::vector<int>& Scope) const {
     return true;
 }
 
-TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark, bool Probe) {
+TSearch::TNode TSearch::Settle(const TCellScope& Scope, std::size_t Mark, bool Probe) {
     if (!FBoard.Propagate())
         return TNode::Dead;
     if (ScopeComplete(Scope))
         return TNode::Complete;
-    const std::vector<int>* Probed = &Scope;
+    const TCellScope Near(FNear);
+    const TCellScope* Probed = &Scope;
     if (FDepth > FProbeDepth) {
         // Deep down, only the cells on the lines the branch changed: probing everything costs
         // far more there than the nodes it saves.
@@ -130,12 +131,11 @@ TSearch::TNode TSearch::Settle(const std::vector<int>& Scope, std::size_t Mark, 
                 (FTouched[static_cast<std::size_t>(Cell / Cols)] ||
                  FTouched[static_cast<std::size_t>(Rows + Cell % Cols)]))
                 FNear.push_back(Cell);
-        Probed = &FNear;
+        Probed = &Near;
     }
-    const std::uint32_t Since = Probe ? FProber.Tries() + 1 : 0;
     if (Probe && FProber.Run(*Probed) != TProbeOutcome::Settled)
         return TNode::Dead; // a contradiction, or stopped (which the caller sees)
-    Choose(Scope, *Probed, Since);
+    Choose(Scope, *Probed, Probe);
     return FChoice < 0 ? TNode::Complete : TNode::Open;
 }
 
@@ -180,7 +180,7 @@ bool TSearch::Combine(std::vector<std::vector<int>>& Groups, int Max,
     return true;
 }
 
-bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoardCells>& Found) {
+bool TSearch::Explore(const TCellScope& Scope, int Max, std::vector<TBoardCells>& Found) {
     const std::size_t Base = FBoard.TrailSize();
     const std::size_t Wanted = Found.size() + static_cast<std::size_t>(Max);
     const bool Outermost = FNesting == 0;
@@ -194,7 +194,7 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
             Found.push_back(FBoard.Cells());
         } else if (State == TNode::Open) {
             if (FDepth <= std::max(FProbeDepth, SplitDepth))
-                FFinder.Find(Scope, Groups);
+                FFinder.Split(Scope, Groups); // empty for one group
             else
                 Groups.assign(1, {});
             if (Groups.size() > 1) {
@@ -252,9 +252,7 @@ bool TSearch::Explore(const std::vector<int>& Scope, int Max, std::vector<TBoard
 bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solutions,
                   bool Probed) {
     FRootProbed = Probed;
-    std::vector<int> All(static_cast<std::size_t>(FBoard.CellCount()));
-    for (std::size_t i = 0; i < All.size(); ++i)
-        All[i] = static_cast<int>(i);
+    const TCellScope All = TCellScope::Whole(FBoard.CellCount());
     FSecondCut = false;
     FSwapFound = false;
     FFirstCut = false;
@@ -281,7 +279,8 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
         const bool Complete = Explore(All, MaxSolutions, Found);
         if (!FOverBudget || FHasSolution) {
             FSecondCut = FOverBudget;
-            Solutions.insert(Solutions.end(), Found.begin(), Found.end());
+            Solutions.insert(Solutions.end(), std::make_move_iterator(Found.begin()),
+                             std::make_move_iterator(Found.end()));
             return Complete;
         }
         // A run over its budget has found nothing: a solution lifts the budget.

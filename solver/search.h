@@ -25,6 +25,7 @@
 // the caller can stop there and ask it instead.
 #pragma once
 
+#include "solver/cell_scope.h"
 #include "solver/components.h"
 #include "solver/line_board.h"
 #include "solver/probing.h"
@@ -98,20 +99,19 @@ private:
 
     // The search over the gray cells of Scope (in increasing order), the others being settled
     // or someone else's: appends up to Max boards, each complete on Scope. False when stopped.
-    bool Explore(const std::vector<int>& Scope, int Max, std::vector<TBoardCells>& Found);
+    bool Explore(const TCellScope& Scope, int Max, std::vector<TBoardCells>& Found);
     // Searches each group on its own and appends up to Max combined boards.
     bool Combine(std::vector<std::vector<int>>& Groups, int Max, std::vector<TBoardCells>& Found);
     // Propagates and probes over Scope after a branch whose paints start on the trail at Mark.
     // An open node leaves its branch cell in FChoice.
     // Probe false skips the probing.
-    TNode Settle(const std::vector<int>& Scope, std::size_t Mark, bool Probe = true);
-    bool ScopeComplete(const std::vector<int>& Scope) const;
+    TNode Settle(const TCellScope& Scope, std::size_t Mark, bool Probe = true);
+    bool ScopeComplete(const TCellScope& Scope) const;
     // The first gray cell of Scope in the reading order of the run; -1 when there is none.
-    int FirstGray(const std::vector<int>& Scope) const;
-    // The branch: the best scored cell of Candidates tried since the prober's try Since, or
-    // the first gray cell of Scope; sets FChoice and FChoiceFirst.
-    void Choose(const std::vector<int>& Scope, const std::vector<int>& Candidates,
-                std::uint32_t Since);
+    int FirstGray(const TCellScope& Scope) const;
+    // The branch: the best scored cell of Candidates tried by the prober (by its last run
+    // when LastRunOnly), or the first gray cell of Scope; sets FChoice and FChoiceFirst.
+    void Choose(const TCellScope& Scope, const TCellScope& Candidates, bool LastRunOnly);
     double Explored(const std::vector<TFrame>& Stack) const;
     bool OverBudget() const { return FLimited && FControl.Nodes - FRunStart >= FBudget; }
 

@@ -4,11 +4,14 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "model/zy_error.h"
-#include "solver/game/auto_complete.h"
+#include "solver/cell_bytes.h"
+#include "solver/cell_scope.h"
 #include "solver/components.h"
 #include "solver/full_solver.h"
-#include "solver/line_board.h"
+#include "solver/game/auto_complete.h"
 #include "solver/game/zy_game.h"
+#include "solver/line_board.h"
+#include "solver/probing.h"
 #include "solver/swap_second.h"
 #include "tests/core/core_test_support.h"
 
@@ -537,6 +540,103 @@ TEST(FullSolver, IndependentGroupsAreFoundAndCombined) {
     EXPECT_EQ(Mismatch(*Owned, Run.Solutions[0]), "");
     EXPECT_EQ(Mismatch(*Owned, Run.Solutions[1]), "");
     EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+}
+
+// The search asks the finder over the whole board without a list of its cells, and only
+// whether the cells split: one group then comes back as no list at all. The finder frees its
+// table after a whole board and must find the same again, and the same over a list.
+TEST(FullSolver, GroupsOverTheWholeBoardAndOverAList) {
+    const auto Owned = Puzzle({"1 1", "1 1"}, {"1", "1", "", "1", "1"});
+    TLineBoard Board(*Owned);
+    ASSERT_TRUE(Board.Propagate());
+    const std::vector<std::vector<int>> Two{{0, 1, 5, 6}, {3, 4, 8, 9}};
+    TComponentFinder Finder(Board);
+    std::vector<std::vector<int>> Groups{{42}};
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        Finder.Split(TCellScope::Whole(Board.CellCount()), Groups);
+        EXPECT_EQ(Groups, Two);
+        Finder.Find(TCellScope::Whole(Board.CellCount()), Groups);
+        EXPECT_EQ(Groups, Two);
+    }
+    // A list that holds one block only (and white cells, which are left out).
+    const std::vector<int> Left{0, 1, 2, 5, 6, 7};
+    Finder.Split(Left, Groups);
+    EXPECT_TRUE(Groups.empty());
+    Finder.Find(Left, Groups);
+    EXPECT_EQ(Groups, (std::vector<std::vector<int>>{{0, 1, 5, 6}}));
+    // Marks of the last list do not leak into the next scope.
+    Finder.Find(TCellScope::Whole(Board.CellCount()), Groups);
+    EXPECT_EQ(Groups, Two);
+
+    const auto Joined = Puzzle({"1", "1"}, {"1", "", "", "", "1"});
+    TLineBoard Whole(*Joined);
+    ASSERT_TRUE(Whole.Propagate());
+    TComponentFinder Other(Whole);
+    Other.Split(TCellScope::Whole(Whole.CellCount()), Groups);
+    EXPECT_TRUE(Groups.empty());
+    Other.Find(TCellScope::Whole(Whole.CellCount()), Groups);
+    EXPECT_EQ(Groups, (std::vector<std::vector<int>>{{0, 4, 5, 9}}));
+}
+
+// The search takes the gains of the cells the last probing run tried, or at the root of a
+// restart of any cell tried before: both must hold across hundreds of runs, when the prober's
+// run counter wraps.
+TEST(FullSolver, ProberKnowsWhichRunTriedACell) {
+    // Either diagonal of a 2 x 2: both tries of every cell hold, and nothing is fixed.
+    const auto Owned = Puzzle({"1", "1"}, {"1", "1"});
+    TLineBoard Board(*Owned);
+    ASSERT_TRUE(Board.Propagate());
+    TSolveControl Control(nullptr, 0, 0, {});
+    TProber Prober(Board, Control);
+    Prober.RecordGains();
+    EXPECT_FALSE(Prober.Tried(0));
+    EXPECT_FALSE(Prober.TriedInLastRun(0));
+    const std::vector<int> First{0};
+    const std::vector<int> Second{1};
+    const std::vector<int> None;
+    ASSERT_EQ(Prober.Run(First), TProbeOutcome::Settled);
+    EXPECT_TRUE(Prober.TriedInLastRun(0));
+    EXPECT_FALSE(Prober.Tried(1));
+    // Cell 0 and its diagonal partner painted black, the other two white.
+    EXPECT_EQ(Prober.Gains(0).Black, 4);
+    EXPECT_EQ(Prober.Gains(0).White, 4);
+    for (int Run = 0; Run < 600; ++Run) {
+        ASSERT_EQ(Prober.Run(None), TProbeOutcome::Settled);
+        ASSERT_TRUE(Prober.Tried(0)) << Run;
+        ASSERT_FALSE(Prober.TriedInLastRun(0)) << Run;
+    }
+    ASSERT_EQ(Prober.Run(Second), TProbeOutcome::Settled);
+    EXPECT_TRUE(Prober.TriedInLastRun(1));
+    EXPECT_FALSE(Prober.TriedInLastRun(0));
+    EXPECT_TRUE(Prober.Tried(0));
+    EXPECT_FALSE(Prober.Tried(2));
+    EXPECT_EQ(Board.Cells(), std::vector<std::uint8_t>(4, GrayCell));
+}
+
+// A prober whose tables were freed makes them again and probes as a new one does.
+TEST(FullSolver, ReleasedProberProbesAsANewOne) {
+    // Line logic leaves the top two rows gray; trying a cell settles them.
+    const auto Owned = Puzzle({"1 1", "2", "", ""}, {"1", "1", "1", "1"});
+    TLineBoard Fresh(*Owned);
+    TLineBoard Reused(*Owned);
+    ASSERT_TRUE(Fresh.Propagate());
+    ASSERT_TRUE(Reused.Propagate());
+    ASSERT_FALSE(Fresh.Complete());
+    TSolveControl FreshControl(nullptr, 0, 0, {});
+    TSolveControl ReusedControl(nullptr, 0, 0, {});
+    TProber FreshProber(Fresh, FreshControl);
+    TProber ReusedProber(Reused, ReusedControl);
+    const std::vector<int> None;
+    ASSERT_EQ(ReusedProber.Run(None), TProbeOutcome::Settled);
+    ReusedProber.RecordGains();
+    ReusedProber.Release();
+    EXPECT_FALSE(ReusedProber.Tried(0));
+    ASSERT_EQ(FreshProber.Run(), TProbeOutcome::Settled);
+    ASSERT_EQ(ReusedProber.Run(), TProbeOutcome::Settled);
+    EXPECT_TRUE(Reused.Complete());
+    EXPECT_EQ(Reused.Cells(), Fresh.Cells());
+    EXPECT_EQ(ReusedControl.Probes, FreshControl.Probes);
 }
 
 // The line board answers a line it has seen in the same state from its cache: along random
