@@ -864,7 +864,7 @@ TEST(FullSolver, StopsDuringAProbe) {
 // The sample puzzles, when their folder is there: each has exactly one solution, and line
 // logic alone solves exactly those the folder's README says it solves.
 TEST(FullSolver, SamplePuzzles) {
-    const std::filesystem::path Folder = std::string(ZY_SOURCE_DIR) + "/../shared/puzzles";
+    const std::filesystem::path Folder = ZY_PUZZLE_DIR;
     if (!std::filesystem::is_directory(Folder))
         GTEST_SKIP() << "no sample puzzles at " << Folder;
     const std::pair<const char*, bool> Expected[] = {
