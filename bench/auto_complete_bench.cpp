@@ -48,25 +48,36 @@ void MakePuzzle(TZyGame& Game, int Size, int BlackPercent) {
     Game.Assign(&Definition);
 }
 
+// What the last of the timed runs left: each starts from the cleared board, and only Auto
+// complete and the judging of its board are timed.
+struct TTimedRuns {
+    TAutoCompleteResult Run;
+    long long Gray = 0;
+    TBoardVerdict Verdict = TBoardVerdict::Stuck;
+};
+
+TTimedRuns TimeRuns(benchmark::State& State, TZyGame& Game) {
+    TTimedRuns Last;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Game.Clear();
+        State.ResumeTiming();
+        Last.Run = AutoComplete(Game);
+        Last.Verdict = JudgeBoard(Game, Last.Gray);
+    }
+    return Last;
+}
+
 void BM_SolveRandomPuzzle(benchmark::State& State) {
     const int Size = static_cast<int>(State.range(0));
     const int BlackPercent = static_cast<int>(State.range(1));
     TZyGame Game;
     MakePuzzle(Game, Size, BlackPercent);
-    TAutoCompleteResult Run;
-    long long Gray = 0;
-    TBoardVerdict Verdict = TBoardVerdict::Stuck;
-    for (auto _ : State) {
-        State.PauseTiming();
-        Game.Clear();
-        State.ResumeTiming();
-        Run = AutoComplete(Game);
-        Verdict = JudgeBoard(Game, Gray);
-    }
-    State.counters["passes"] = Run.Passes;
-    State.counters["writes"] = static_cast<double>(Run.Writes);
-    State.counters["undecided"] = static_cast<double>(Gray);
-    State.counters["solved"] = Verdict == TBoardVerdict::Solved;
+    const TTimedRuns Last = TimeRuns(State, Game);
+    State.counters["passes"] = Last.Run.Passes;
+    State.counters["writes"] = static_cast<double>(Last.Run.Writes);
+    State.counters["undecided"] = static_cast<double>(Last.Gray);
+    State.counters["solved"] = Last.Verdict == TBoardVerdict::Solved;
 }
 // Arguments: board size, percentage of black cells. Half black: no line forces anything, so
 // the run is one pass over all 400 lines. Three quarters black: line reasoning solves the
@@ -79,20 +90,11 @@ void BM_SolveLargePuzzle(benchmark::State& State) {
     const int Size = static_cast<int>(State.range(0));
     TZyGame Game;
     MakePuzzle(Game, Size, 90);
-    TAutoCompleteResult Run;
-    long long Gray = 0;
-    TBoardVerdict Verdict = TBoardVerdict::Stuck;
-    for (auto _ : State) {
-        State.PauseTiming();
-        Game.Clear();
-        State.ResumeTiming();
-        Run = AutoComplete(Game);
-        Verdict = JudgeBoard(Game, Gray);
-    }
-    State.counters["passes"] = Run.Passes;
-    State.counters["solved"] = Verdict == TBoardVerdict::Solved;
+    const TTimedRuns Last = TimeRuns(State, Game);
+    State.counters["passes"] = Last.Run.Passes;
+    State.counters["solved"] = Last.Verdict == TBoardVerdict::Solved;
     State.counters["ns_per_cell_pass"] = benchmark::Counter(
-        static_cast<double>(Size) * Size * Run.Passes * 1e-9,
+        static_cast<double>(Size) * Size * Last.Run.Passes * 1e-9,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SolveLargePuzzle)

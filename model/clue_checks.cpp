@@ -28,3 +28,21 @@ std::string FirstMismatch(const TZyPuzzle& Puzzle, const std::vector<std::uint8_
                 return std::string(StripeKindNames[Kind]) + " " + std::to_string(i + 1);
     return std::string();
 }
+
+std::optional<std::vector<std::uint8_t>> GoalPicture(const TZyPuzzle& Puzzle,
+                                                     const std::vector<TCellState>& Cells) {
+    const std::size_t Rows = static_cast<std::size_t>(Puzzle.StripeCount(skRow));
+    const std::size_t Cols = static_cast<std::size_t>(Puzzle.StripeCount(skColumn));
+    if (Cells.size() != Rows * Cols)
+        return std::nullopt;
+    std::vector<std::uint8_t> Picture;
+    Picture.reserve(Cells.size());
+    bool Complete = true;
+    for (TCellState State : Cells) {
+        Complete = Complete && State != csGray;
+        Picture.push_back(State == csBlack);
+    }
+    if (!Complete || !FirstMismatch(Puzzle, Picture).empty())
+        return std::nullopt;
+    return Picture;
+}

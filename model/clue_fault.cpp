@@ -1,15 +1,12 @@
 #include "model/clue_fault.h"
 
+#include "model/blank_text.h"
 #include "model/int_conversion.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace {
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= 32;
-}
 
 // The clue numbers quoted in a message: at most this many, then "...".
 constexpr std::size_t MaxQuotedClues = 12;

@@ -1,5 +1,6 @@
 #include "model/non_file.h"
 
+#include "model/blank_text.h"
 #include "model/byte_source.h"
 #include "model/clue_checks.h"
 #include "model/clue_fault.h"
@@ -14,18 +15,6 @@
 #include <utility>
 
 namespace {
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string_view Trim(std::string_view S) {
-    while (!S.empty() && IsBlank(S.front()))
-        S.remove_prefix(1);
-    while (!S.empty() && IsBlank(S.back()))
-        S.remove_suffix(1);
-    return S;
-}
 
 // A line that begins with a letter carries a key; clue lines hold digits, commas and blanks.
 bool IsKeyLine(std::string_view Trimmed) {
@@ -44,7 +33,7 @@ TKeyLine SplitKey(std::string_view Trimmed) {
     TKeyLine Result;
     for (std::size_t i = 0; i < End; ++i)
         Result.Key += static_cast<char>(std::tolower(static_cast<unsigned char>(Trimmed[i])));
-    Result.Value = Trim(Trimmed.substr(End));
+    Result.Value = TrimBlanks(Trimmed.substr(End));
     return Result;
 }
 
@@ -185,7 +174,7 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle,
     {
         std::map<std::string, int> Seen;
         for (int i = 0; i < LineCount; ++i) {
-            const std::string_view Line = Trim(Lines[static_cast<std::size_t>(i)]);
+            const std::string_view Line = TrimBlanks(Lines[static_cast<std::size_t>(i)]);
             if (!IsKeyLine(Line))
                 continue;
             const TKeyLine Key = SplitKey(Line);
@@ -201,7 +190,7 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle,
     // The sizes first: they may come after the sections they govern.
     TPerKind<std::optional<int>> Size;
     for (int i = 0; i < LineCount; ++i) {
-        const std::string_view Line = Trim(Lines[static_cast<std::size_t>(i)]);
+        const std::string_view Line = TrimBlanks(Lines[static_cast<std::size_t>(i)]);
         if (!IsKeyLine(Line))
             continue;
         const TKeyLine Key = SplitKey(Line);
@@ -221,7 +210,7 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle,
     std::optional<int> GoalNumber;
     std::string Goal;
     for (int i = 0; i < LineCount;) {
-        const std::string_view Line = Trim(Lines[static_cast<std::size_t>(i)]);
+        const std::string_view Line = TrimBlanks(Lines[static_cast<std::size_t>(i)]);
         const int Number = i + 1;
         ++i;
         if (Line.empty())
@@ -244,8 +233,10 @@ void ReadNonText(const std::string& Text, TZyDefinition& Puzzle,
                     continue;
                 TSection& Section = Sections[Kind];
                 Section.KeyNumber = Number;
-                for (; i < LineCount && !IsKeyLine(Trim(Lines[static_cast<std::size_t>(i)])); ++i)
-                    Section.Lines.push_back({i + 1, Trim(Lines[static_cast<std::size_t>(i)])});
+                for (; i < LineCount && !IsKeyLine(TrimBlanks(Lines[static_cast<std::size_t>(i)]));
+                     ++i)
+                    Section.Lines.push_back(
+                        {i + 1, TrimBlanks(Lines[static_cast<std::size_t>(i)])});
                 if (Size[Kind]) {
                     const auto Wanted = static_cast<std::size_t>(*Size[Kind]);
                     for (std::size_t j = Wanted; j < Section.Lines.size(); ++j)
@@ -345,20 +336,11 @@ std::string NonText(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Cell
             Text += '\n';
         }
     }
-    if (Cells.size() == static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols)) {
-        std::vector<std::uint8_t> Picture;
-        Picture.reserve(Cells.size());
-        bool Complete = true;
-        for (TCellState State : Cells) {
-            Complete = Complete && State != csGray;
-            Picture.push_back(State == csBlack);
-        }
-        if (Complete && FirstMismatch(Puzzle, Picture).empty()) {
-            Text += "\ngoal \"";
-            for (std::uint8_t Black : Picture)
-                Text += Black ? '1' : '0';
-            Text += "\"\n";
-        }
+    if (const auto Picture = GoalPicture(Puzzle, Cells)) {
+        Text += "\ngoal \"";
+        for (std::uint8_t Black : *Picture)
+            Text += Black ? '1' : '0';
+        Text += "\"\n";
     }
     return Text;
 }

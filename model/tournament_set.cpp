@@ -1,5 +1,6 @@
 #include "model/tournament_set.h"
 
+#include "model/blank_text.h"
 #include "model/byte_source.h"
 #include "model/clue_checks.h"
 #include "model/clusters_fit.h"
@@ -9,18 +10,6 @@
 #include <string_view>
 
 namespace {
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string_view Trim(std::string_view S) {
-    while (!S.empty() && IsBlank(S.front()))
-        S.remove_prefix(1);
-    while (!S.empty() && IsBlank(S.back()))
-        S.remove_suffix(1);
-    return S;
-}
 
 [[noreturn]] void Fail(int Line, const std::string& Message) {
     throw EZyError(ZyFormat("Line %d: %s", Line, Message.c_str()));
@@ -93,7 +82,7 @@ std::vector<TTournamentPuzzle> ReadTournamentSetText(const std::string& Text) {
     std::vector<TClueLine> Lines;
     while (!Rest.empty()) {
         const std::size_t End = Rest.find('\n');
-        const std::string_view Line = Trim(Rest.substr(0, End));
+        const std::string_view Line = TrimBlanks(Rest.substr(0, End));
         Rest.remove_prefix(End == std::string_view::npos ? Rest.size() : End + 1);
         ++Number;
         if (Line.empty())
@@ -102,7 +91,7 @@ std::vector<TTournamentPuzzle> ReadTournamentSetText(const std::string& Text) {
             if (HeaderNumber != 0)
                 Set.push_back(MakePuzzle(HeaderNumber, Name, Lines, Number));
             HeaderNumber = Number;
-            Name = Trim(Line.substr(1));
+            Name = TrimBlanks(Line.substr(1));
             if (Name.empty())
                 Fail(Number, "a puzzle's first line is \"$\" and its number");
             Lines.clear();

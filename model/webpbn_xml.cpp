@@ -1,5 +1,6 @@
 #include "model/webpbn_xml.h"
 
+#include "model/blank_text.h"
 #include "model/byte_source.h"
 #include "model/clue_checks.h"
 #include "model/clusters_fit.h"
@@ -50,14 +51,6 @@ private:
 // One character of the file as a message shows it: control bytes as escapes.
 std::string Visible(char C) {
     return QuoteInput(std::string_view(&C, 1));
-}
-
-std::string_view Trim(std::string_view S) {
-    while (!S.empty() && static_cast<unsigned char>(S.front()) <= 32)
-        S.remove_prefix(1);
-    while (!S.empty() && static_cast<unsigned char>(S.back()) <= 32)
-        S.remove_suffix(1);
-    return S;
 }
 
 // A text as XML 1.0 may hold it: control characters but tab and line feed become spaces.
@@ -145,10 +138,11 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
                 if (Content.next_sibling() || (Content && Content.type() != pugi::node_pcdata &&
                                                Content.type() != pugi::node_cdata))
                     Reader.Fail(Count, "<count> may hold only a number");
-                const auto Value = ParseZyInt(Trim(Count.text().get()));
+                const auto Value = ParseZyInt(TrimBlanks(Count.text().get()));
                 if (!Value || *Value < 1)
-                    Reader.Fail(Count, ZyFormat("'%s' is not a positive count",
-                                                QuoteInput(Trim(Count.text().get())).c_str()));
+                    Reader.Fail(Count,
+                                ZyFormat("'%s' is not a positive count",
+                                         QuoteInput(TrimBlanks(Count.text().get())).c_str()));
                 Counts.push_back(*Value);
             }
             TZyStripe& Stripe = Puzzle.Stripes(static_cast<int>(i), Kind);
@@ -158,12 +152,12 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         }
     }
     if (const pugi::xml_node Title = Node.child("title"))
-        Puzzle.SetTitle(std::string(Trim(Title.text().get())));
+        Puzzle.SetTitle(std::string(TrimBlanks(Title.text().get())));
     TZyCredits Credits = Puzzle.Credits();
     if (const pugi::xml_node Author = Node.child("author"))
-        Credits.Author = std::string(Trim(Author.text().get()));
+        Credits.Author = std::string(TrimBlanks(Author.text().get()));
     if (const pugi::xml_node Copyright = Node.child("copyright"))
-        Credits.Copyright = std::string(Trim(Copyright.text().get()));
+        Credits.Copyright = std::string(TrimBlanks(Copyright.text().get()));
     Puzzle.SetCredits(Credits);
 
     for (TStripeKind Kind : {skRow, skColumn}) {
@@ -194,7 +188,7 @@ void ReadWebpbnXmlText(const std::string& Text, TZyDefinition& Puzzle) {
         std::string_view Rest = Image.text().get();
         while (!Rest.empty()) {
             const std::size_t End = Rest.find('\n');
-            std::string_view Row = Trim(Rest.substr(0, End));
+            std::string_view Row = TrimBlanks(Rest.substr(0, End));
             Rest = End == std::string_view::npos ? std::string_view() : Rest.substr(End + 1);
             if (Row.empty())
                 continue;
@@ -254,26 +248,17 @@ std::string WebpbnXmlText(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     }
     const int Rows = Puzzle.StripeCount(skRow);
     const int Cols = Puzzle.StripeCount(skColumn);
-    if (Cells.size() == static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols)) {
-        std::vector<std::uint8_t> Picture;
-        Picture.reserve(Cells.size());
-        bool Complete = true;
-        for (TCellState State : Cells) {
-            Complete = Complete && State != csGray;
-            Picture.push_back(State == csBlack);
+    if (const auto Picture = GoalPicture(Puzzle, Cells)) {
+        std::string Image = "\n";
+        for (int r = 0; r < Rows; ++r) {
+            Image += '|';
+            for (int c = 0; c < Cols; ++c)
+                Image += (*Picture)[static_cast<std::size_t>(r) * Cols + c] ? 'X' : '.';
+            Image += "|\n";
         }
-        if (Complete && FirstMismatch(Puzzle, Picture).empty()) {
-            std::string Image = "\n";
-            for (int r = 0; r < Rows; ++r) {
-                Image += '|';
-                for (int c = 0; c < Cols; ++c)
-                    Image += Picture[static_cast<std::size_t>(r) * Cols + c] ? 'X' : '.';
-                Image += "|\n";
-            }
-            pugi::xml_node Solution = Node.append_child("solution");
-            Solution.append_attribute("type") = "goal";
-            Solution.append_child("image").text() = Image.c_str();
-        }
+        pugi::xml_node Solution = Node.append_child("solution");
+        Solution.append_attribute("type") = "goal";
+        Solution.append_child("image").text() = Image.c_str();
     }
     std::ostringstream Text;
     Doc.save(Text, "  ", pugi::format_default, pugi::encoding_utf8);

@@ -1,24 +1,12 @@
 #include "model/zy_stripe.h"
 
+#include "model/blank_text.h"
 #include "model/int_conversion.h"
 #include "model/zy_error.h"
 
 #include <string_view>
 
 namespace {
-
-// Characters with a code of 32 or less count as blanks when trimming a clue text.
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string_view TrimBlanks(std::string_view S) {
-    while (!S.empty() && IsBlank(S.front()))
-        S.remove_prefix(1);
-    while (!S.empty() && IsBlank(S.back()))
-        S.remove_suffix(1);
-    return S;
-}
 
 std::string_view TrimLeadingBlanks(std::string_view S) {
     while (!S.empty() && IsBlank(S.front()))

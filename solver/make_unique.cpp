@@ -154,6 +154,54 @@ TMakeUniqueResult Stopped(TRemedy& Remedy, TMakeUniqueResult Result) {
     return Result;
 }
 
+// The result of a run that ended with the picture's verdict.
+TMakeUniqueResult Finished(TRemedy& Remedy, TMakeUniqueResult Result, TMakeUniqueStatus Status,
+                           const TFullSolveResult& Verdict) {
+    Result.Status = Status;
+    Result.Verdict = Verdict.Verdict;
+    Result.Difficulty = Verdict.Difficulty;
+    Result.Evaluations = Remedy.Evaluations;
+    Result.Seconds = Remedy.Seconds();
+    return Result;
+}
+
+// The result of a run whose bound ran out with several solutions left.
+TMakeUniqueResult Failed(TRemedy& Remedy, TMakeUniqueResult Result) {
+    Result.Status = TMakeUniqueStatus::Failed;
+    Result.Verdict = TSolveVerdict::Multiple;
+    Result.Evaluations = Remedy.Evaluations;
+    Result.Seconds = Remedy.Seconds();
+    return Result;
+}
+
+// Takes back each of Changed that the others make needless, the earliest first. Undo(Cell)
+// takes one back (false where it cannot), Redo(Cell) puts it again and Solve() judges what
+// stands. Answers false when stopped.
+template <typename TUndo, typename TRedo, typename TSolve>
+bool DropNeedless(TRemedy& Remedy, std::vector<int>& Changed, TFullSolveResult& Verdict,
+                  TUndo&& Undo, TRedo&& Redo, TSolve&& Solve) {
+    for (std::size_t i = 0; i < Changed.size();) {
+        if (Remedy.Stop())
+            return false;
+        const int Cell = Changed[i];
+        if (!Undo(Cell)) {
+            ++i;
+            continue;
+        }
+        TFullSolveResult Trial = Solve();
+        if (Trial.Verdict == TSolveVerdict::Stopped)
+            return false;
+        if (Trial.Verdict == TSolveVerdict::Unique) {
+            Verdict = std::move(Trial);
+            Changed.erase(Changed.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            Redo(Cell);
+            ++i;
+        }
+    }
+    return true;
+}
+
 // Orders candidates by what line logic leaves, then by their tier; those alike in both stay
 // in the random order they came in.
 void RankByLine(std::vector<TCandidate>& Candidates) {
@@ -184,6 +232,16 @@ int ProbeBest(TRemedy& Remedy, std::vector<TCandidate>& Candidates, TJudgeOne&& 
     return -1;
 }
 
+// Ranks the candidates by what line logic leaves after each (JudgeOne(Cell) answers that),
+// then probes the best few; answers as ProbeBest.
+template <typename TJudgeOne>
+int RankCandidates(TRemedy& Remedy, std::vector<TCandidate>& Candidates, TJudgeOne& JudgeOne) {
+    for (auto& Candidate : Candidates)
+        Candidate.LineGray = JudgeOne(Candidate.Cell);
+    RankByLine(Candidates);
+    return ProbeBest(Remedy, Candidates, [&](int Cell) { JudgeOne(Cell); });
+}
+
 } // namespace
 
 int MakeUniqueBound(int Rows, int Cols) {
@@ -205,12 +263,7 @@ TMakeUniqueResult MakeUnique(int Rows, int Cols, const std::vector<TCellState>& 
         return Stopped(Remedy, Result);
     if (Verdict.Verdict != TSolveVerdict::Multiple) {
         // A picture is a solution of its own clues: Unique, never None.
-        Result.Status = TMakeUniqueStatus::AlreadyUnique;
-        Result.Verdict = Verdict.Verdict;
-        Result.Difficulty = Verdict.Difficulty;
-        Result.Evaluations = Remedy.Evaluations;
-        Result.Seconds = Remedy.Seconds();
-        return Result;
+        return Finished(Remedy, std::move(Result), TMakeUniqueStatus::AlreadyUnique, Verdict);
     }
 
     std::vector<int> Changed;
@@ -241,11 +294,8 @@ TMakeUniqueResult MakeUnique(int Rows, int Cols, const std::vector<TCellState>& 
             Value = Value == BlackCell ? WhiteCell : BlackCell;
             return Gray;
         };
-        for (auto& Candidate : Candidates)
-            Candidate.LineGray = JudgeOne(Candidate.Cell);
-        RankByLine(Candidates);
         // JudgeOne leaves the judge on the candidate's clues for probing to go on from.
-        const int Complete = ProbeBest(Remedy, Candidates, [&](int Cell) { JudgeOne(Cell); });
+        const int Complete = RankCandidates(Remedy, Candidates, JudgeOne);
         if (Complete == -2)
             return Stopped(Remedy, Result);
         int Chosen = Complete >= 0 ? Complete : 0;
@@ -278,47 +328,29 @@ TMakeUniqueResult MakeUnique(int Rows, int Cols, const std::vector<TCellState>& 
             Verdict = std::move(ChosenVerdict);
         }
     }
-    if (Verdict.Verdict != TSolveVerdict::Unique) {
-        Result.Status = TMakeUniqueStatus::Failed;
-        Result.Verdict = TSolveVerdict::Multiple;
-        Result.Evaluations = Remedy.Evaluations;
-        Result.Seconds = Remedy.Seconds();
-        return Result;
-    }
+    if (Verdict.Verdict != TSolveVerdict::Unique)
+        return Failed(Remedy, std::move(Result));
 
     // Each change the others make needless is taken back, the earliest first.
-    for (std::size_t i = 0; i < Changed.size();) {
-        if (Remedy.Stop())
-            return Stopped(Remedy, Result);
-        const int Cell = Changed[i];
-        if (!Flips.CanFlip(Cell)) {
-            ++i;
-            continue;
-        }
-        Flips.Flip(Cell);
-        TFullSolveResult Trial = Remedy.Solve(Flips.Picture(), nullptr);
-        if (Trial.Verdict == TSolveVerdict::Stopped)
-            return Stopped(Remedy, Result);
-        if (Trial.Verdict == TSolveVerdict::Unique) {
-            Verdict = std::move(Trial);
-            Changed.erase(Changed.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
+    const bool Dropped = DropNeedless(
+        Remedy, Changed, Verdict,
+        [&](int Cell) {
+            if (!Flips.CanFlip(Cell))
+                return false;
             Flips.Flip(Cell);
-            ++i;
-        }
-    }
+            return true;
+        },
+        [&](int Cell) { Flips.Flip(Cell); },
+        [&] { return Remedy.Solve(Flips.Picture(), nullptr); });
+    if (!Dropped)
+        return Stopped(Remedy, Result);
 
     std::sort(Changed.begin(), Changed.end());
     for (int Cell : Changed)
         Result.Changes.push_back(Remedy.Change(Cell, Start[static_cast<std::size_t>(Cell)],
                                                Flips.Picture()[static_cast<std::size_t>(Cell)]));
-    Result.Status = TMakeUniqueStatus::Unique;
     Result.Picture = CellStates(Flips.Picture());
-    Result.Verdict = Verdict.Verdict;
-    Result.Difficulty = Verdict.Difficulty;
-    Result.Evaluations = Remedy.Evaluations;
-    Result.Seconds = Remedy.Seconds();
-    return Result;
+    return Finished(Remedy, std::move(Result), TMakeUniqueStatus::Unique, Verdict);
 }
 
 TMakeUniqueResult MakeUniqueByGivens(int Rows, int Cols, const std::vector<TCellState>& Picture,
@@ -335,13 +367,8 @@ TMakeUniqueResult MakeUniqueByGivens(int Rows, int Cols, const std::vector<TCell
     if (Verdict.Verdict == TSolveVerdict::Stopped)
         return Stopped(Remedy, Result);
     if (Verdict.Verdict != TSolveVerdict::Multiple) {
-        Result.Status = TMakeUniqueStatus::AlreadyUnique;
         Result.Givens = CellStates(Givens);
-        Result.Verdict = Verdict.Verdict;
-        Result.Difficulty = Verdict.Difficulty;
-        Result.Evaluations = Remedy.Evaluations;
-        Result.Seconds = Remedy.Seconds();
-        return Result;
+        return Finished(Remedy, std::move(Result), TMakeUniqueStatus::AlreadyUnique, Verdict);
     }
 
     std::vector<int> Given;
@@ -362,10 +389,7 @@ TMakeUniqueResult MakeUniqueByGivens(int Rows, int Cols, const std::vector<TCell
             Givens[static_cast<std::size_t>(Cell)] = GrayCell;
             return Gray;
         };
-        for (auto& Candidate : Candidates)
-            Candidate.LineGray = JudgeOne(Candidate.Cell);
-        RankByLine(Candidates);
-        const int Complete = ProbeBest(Remedy, Candidates, [&](int Cell) { JudgeOne(Cell); });
+        const int Complete = RankCandidates(Remedy, Candidates, JudgeOne);
         if (Complete == -2)
             return Stopped(Remedy, Result);
         const int Cell = Candidates[static_cast<std::size_t>(std::max(Complete, 0))].Cell;
@@ -375,41 +399,27 @@ TMakeUniqueResult MakeUniqueByGivens(int Rows, int Cols, const std::vector<TCell
         if (Verdict.Verdict == TSolveVerdict::Stopped)
             return Stopped(Remedy, Result);
     }
-    if (Verdict.Verdict != TSolveVerdict::Unique) {
-        Result.Status = TMakeUniqueStatus::Failed;
-        Result.Verdict = TSolveVerdict::Multiple;
-        Result.Evaluations = Remedy.Evaluations;
-        Result.Seconds = Remedy.Seconds();
-        return Result;
-    }
+    if (Verdict.Verdict != TSolveVerdict::Unique)
+        return Failed(Remedy, std::move(Result));
 
     // Each given that the others make needless is dropped, the earliest first.
-    for (std::size_t i = 0; i < Given.size();) {
-        if (Remedy.Stop())
-            return Stopped(Remedy, Result);
-        const int Cell = Given[i];
-        Givens[static_cast<std::size_t>(Cell)] = GrayCell;
-        TFullSolveResult Trial = Remedy.Solve(Image, &Givens);
-        if (Trial.Verdict == TSolveVerdict::Stopped)
-            return Stopped(Remedy, Result);
-        if (Trial.Verdict == TSolveVerdict::Unique) {
-            Verdict = std::move(Trial);
-            Given.erase(Given.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
+    const bool Dropped = DropNeedless(
+        Remedy, Given, Verdict,
+        [&](int Cell) {
+            Givens[static_cast<std::size_t>(Cell)] = GrayCell;
+            return true;
+        },
+        [&](int Cell) {
             Givens[static_cast<std::size_t>(Cell)] = Image[static_cast<std::size_t>(Cell)];
-            ++i;
-        }
-    }
+        },
+        [&] { return Remedy.Solve(Image, &Givens); });
+    if (!Dropped)
+        return Stopped(Remedy, Result);
 
     std::sort(Given.begin(), Given.end());
     for (int Cell : Given)
         Result.Changes.push_back(
             Remedy.Change(Cell, GrayCell, Image[static_cast<std::size_t>(Cell)]));
-    Result.Status = TMakeUniqueStatus::Unique;
     Result.Givens = CellStates(Givens);
-    Result.Verdict = Verdict.Verdict;
-    Result.Difficulty = Verdict.Difficulty;
-    Result.Evaluations = Remedy.Evaluations;
-    Result.Seconds = Remedy.Seconds();
-    return Result;
+    return Finished(Remedy, std::move(Result), TMakeUniqueStatus::Unique, Verdict);
 }

@@ -4,7 +4,9 @@
 #include "model/non_file.h"
 #include "model/zy_document.h"
 #include "solver/game/puzzle_files.h"
+#include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
+#include "tests/ui/drawing_fixture.h"
 #include "tests/ui/house_picture.h"
 #include "ui/board/board_colors.h"
 #include "ui/dialogs/properties_dialog.h"
@@ -32,16 +34,6 @@
 
 namespace {
 
-std::string BoardText(const TZyGame& Game) {
-    std::string Text;
-    for (int r = 0; r < Game.StripeCount(skRow); ++r) {
-        for (int c = 0; c < Game.StripeCount(skColumn); ++c)
-            Text += CellChar(Game.Cells(r, c));
-        Text += ',';
-    }
-    return Text;
-}
-
 // Cells framed on the board: '*' framed, '.' not.
 std::string Framed(const TfrmDuRovaza& Window) {
     const auto& Frames = Window.Grid()->Proposal();
@@ -52,18 +44,9 @@ std::string Framed(const TfrmDuRovaza& Window) {
     return Text;
 }
 
-class DesignerCommands : public DocumentTest {
+class DesignerCommands : public DrawingTest {
 protected:
     TMakeUniqueProposal& Proposal() { return *Window->Parts().Drawing->MakeUniqueProposal(); }
-    QString Verdict() {
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Window->Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-            Window->Parts().Drawing->VerdictRunner()->WaitForRuns();
-            QCoreApplication::processEvents();
-        }
-        return Window->Parts().Drawing->VerdictLabel()->text();
-    }
     bool Enabled(const char* Item) {
         Window->Parts().Drawing->PictureMenuShowing();
         return Window->findChild<QAction*>(QString::fromLatin1(Item))->isEnabled();

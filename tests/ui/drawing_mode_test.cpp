@@ -4,7 +4,9 @@
 #include "model/zy_document.h"
 #include "model/zy_types.h"
 #include "solver/full_solver.h"
+#include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
+#include "tests/ui/drawing_fixture.h"
 #include "tests/ui/house_picture.h"
 #include "ui/board/board_view.h"
 #include "ui/dialogs/picture_size_dialog.h"
@@ -33,35 +35,8 @@
 
 namespace {
 
-std::string Clues(const TZyPuzzle& Puzzle, TStripeKind Kind) {
-    std::string Text;
-    for (int i = 0; i < Puzzle.StripeCount(Kind); ++i)
-        Text += (i ? "|" : "") + Puzzle.Stripes(i, Kind).Text();
-    return Text;
-}
-
-std::string BoardText(const TZyGame& Game) {
-    std::string Text;
-    for (int r = 0; r < Game.StripeCount(skRow); ++r) {
-        for (int c = 0; c < Game.StripeCount(skColumn); ++c)
-            Text += CellChar(Game.Cells(r, c));
-        Text += ',';
-    }
-    return Text;
-}
-
-class DrawingMode : public DocumentTest {
+class DrawingMode : public DrawingTest {
 protected:
-    // Waits (at most 10 s) until the newest verdict has reached the window.
-    QString Verdict() {
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Window->Parts().Drawing->VerdictRunner()->Busy() && Clock.elapsed() < 10000) {
-            Window->Parts().Drawing->VerdictRunner()->WaitForRuns();
-            QCoreApplication::processEvents();
-        }
-        return Window->Parts().Drawing->VerdictLabel()->text();
-    }
     // The ringed cells as a picture, '*' ringed, '.' not, rows ended by ','.
     std::string Marks() const {
         const auto& M = Window->Grid()->Marks();

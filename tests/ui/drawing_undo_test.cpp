@@ -2,6 +2,7 @@
 // of the drawing, taken back and done again through the Edit menu with the clues, the size and
 // the window following; the steps end with the drawing.
 #include "model/zy_document.h"
+#include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
 #include "ui/window/drawing_mode.h"
 #include "ui/window/main_window.h"
@@ -15,23 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string BoardText(const TZyGame& Game) {
-    std::string Text;
-    for (int r = 0; r < Game.StripeCount(skRow); ++r) {
-        for (int c = 0; c < Game.StripeCount(skColumn); ++c)
-            Text += CellChar(Game.Cells(r, c));
-        Text += ',';
-    }
-    return Text;
-}
-
-std::string Clues(const TZyPuzzle& Puzzle, TStripeKind Kind) {
-    std::string Text;
-    for (int i = 0; i < Puzzle.StripeCount(Kind); ++i)
-        Text += (i ? "|" : "") + Puzzle.Stripes(i, Kind).Text();
-    return Text;
-}
 
 class DrawingUndo : public DocumentTest {
 protected:

@@ -1,6 +1,7 @@
 // File | Import... and File | Export...: .non and webpbn XML in, pictures through the import
 // dialog, and .non, the board as PNG and the empty puzzle as PDF out.
 #include "model/non_file.h"
+#include "tests/ui/board_text.h"
 #include "tests/ui/document_fixture.h"
 #include "ui/board/board_colors.h"
 #include "ui/board/board_view.h"
@@ -22,13 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Clues(const TZyPuzzle& Puzzle, TStripeKind Kind) {
-    std::string Text;
-    for (int i = 0; i < Puzzle.StripeCount(Kind); ++i)
-        Text += (i ? "|" : "") + Puzzle.Stripes(i, Kind).Text();
-    return Text;
-}
 
 bool AllGray(const TZyGame& Game) {
     for (TCellState State : Game.Board())

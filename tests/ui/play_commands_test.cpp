@@ -432,24 +432,14 @@ TEST_F(PlayCommands, ARandomPuzzleOpensAsANewUnnamedPuzzle) {
 
 // A long run shows its progress box; Escape there cancels it, and the puzzle stays.
 TEST_F(PlayCommands, EscapeCancelsALongGeneration) {
-    bool BoxSeen = false;
-    QTimer Poll;
-    QObject::connect(&Poll, &QTimer::timeout, [&] {
-        auto* Box = Window->findChild<QProgressDialog*>("dlgGenerating");
-        if (!Box || !Box->isVisible())
-            return;
-        BoxSeen = true;
-        Poll.stop();
-        QTest::keyClick(Box, Qt::Key_Escape);
-    });
-    Poll.start(20);
+    const TEscapeProgress Escape(*Window, "dlgGenerating");
     TGenerateOptions Options;
     Options.Rows = 60;
     Options.Cols = 60;
     Options.Difficulty = TSolveDifficulty::Search;
     Options.Seed = 1;
     EXPECT_FALSE(Play().OpenRandomPuzzle(Options));
-    EXPECT_TRUE(BoxSeen);
+    EXPECT_TRUE(Escape.Seen());
     EXPECT_EQ(Message(), "No puzzle made: cancelled");
     EXPECT_EQ(Window->Game().Title(), "Small");
     EXPECT_EQ(Window->Game().StripeCount(skRow), 4);

@@ -201,19 +201,9 @@ TEST(SolveCommands, EscapeCancelsALongCheck) {
     Definition.SetTitle("Hard");
     SetPictureClues(Definition, 100, 100, RandomPicture(100, 100, 50, 5));
     LoadPuzzle(*Window, Definition);
-    bool BoxSeen = false;
-    QTimer Poll;
-    QObject::connect(&Poll, &QTimer::timeout, [&] {
-        auto* Box = Window->findChild<QProgressDialog*>("dlgSolving");
-        if (!Box || !Box->isVisible())
-            return;
-        BoxSeen = true;
-        Poll.stop();
-        QTest::keyClick(Box, Qt::Key_Escape);
-    });
-    Poll.start(20);
+    const TEscapeProgress Escape(*Window, "dlgSolving");
     const TFullSolveResult Result = Window->Parts().Solving->CheckPuzzle();
-    EXPECT_TRUE(BoxSeen);
+    EXPECT_TRUE(Escape.Seen());
     EXPECT_EQ(Result.Verdict, TSolveVerdict::Stopped);
     EXPECT_EQ(Result.StopReason, "cancelled");
     EXPECT_EQ(Window->Parts().Status->Bar()->currentMessage(), "Cancelled");

@@ -9,11 +9,24 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
+
+TEscapeProgress::TEscapeProgress(QWidget& Window, const char* BoxName) {
+    QObject::connect(&FPoll, &QTimer::timeout, [this, &Window, BoxName] {
+        auto* Box = Window.findChild<QProgressDialog*>(QString::fromLatin1(BoxName));
+        if (!Box || !Box->isVisible())
+            return;
+        FSeen = true;
+        FPoll.stop();
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+    FPoll.start(20);
+}
 
 std::shared_ptr<TBoxSeen> AnswerNextBox(std::function<void(QMessageBox&)> Answer) {
     auto Seen = std::make_shared<TBoxSeen>();

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -32,6 +34,18 @@ std::shared_ptr<TBoxSeen> AnswerNextBox(std::function<void(QMessageBox&)> Answer
 // Answers that press a button, or Escape.
 std::function<void(QMessageBox&)> Press(QMessageBox::StandardButton Button);
 std::function<void(QMessageBox&)> PressEscape();
+
+// While it lives, presses Escape in the progress box of that object name as soon as the box
+// shows; Seen() tells whether it did.
+class TEscapeProgress {
+public:
+    TEscapeProgress(QWidget& Window, const char* BoxName);
+    bool Seen() const { return FSeen; }
+
+private:
+    QTimer FPoll;
+    bool FSeen = false;
+};
 
 // A main window, shown and exposed.
 std::unique_ptr<TfrmDuRovaza> ShowMainWindow();

@@ -27,6 +27,8 @@
 
 #include <functional>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -125,6 +127,23 @@ QLineEdit* NewEdit(QWidget* Parent, const char* Name) {
     return Edit;
 }
 
+// An empty page of the wizard, laid out on the designed page size, and its layout.
+std::pair<QWidget*, TZyAnchorLayout*> NewPage(const QString& Name, const QString& Title) {
+    auto* Page = new QWidget;
+    Page->setObjectName(Name);
+    Page->setWindowTitle(Title);
+    return {Page, new TZyAnchorLayout(Page, DesignPageSize)};
+}
+
+// A label and the edit it names: its mnemonic focuses the edit.
+std::pair<QLabel*, QLineEdit*> NewLabeledEdit(QWidget* Parent, const char* LabelName,
+                                              const QString& Caption, const char* EditName) {
+    QLabel* Label = NewLabel(Parent, LabelName, Caption);
+    QLineEdit* Edit = NewEdit(Parent, EditName);
+    Label->setBuddy(Edit);
+    return {Label, Edit};
+}
+
 QPushButton* NewButton(QWidget* Parent, const char* Name, const QString& Caption) {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setObjectName(QString::fromLatin1(Name));
@@ -186,10 +205,7 @@ TfrmZyWizard::~TfrmZyWizard() {
 }
 
 QWidget* TfrmZyWizard::BuildIntroPage() {
-    auto* Page = new QWidget;
-    Page->setObjectName(QStringLiteral("tabIntro"));
-    Page->setWindowTitle(tr("Intro"));
-    auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
+    const auto [Page, Layout] = NewPage(QStringLiteral("tabIntro"), tr("Intro"));
     Layout->Place(NewPicture(Page, "imgLogo", TZyLogoKind::Plain), QRect(8, 8, 45, 48));
     Layout->Place(NewLabel(Page, "lblWelcome", tr("Welcome to the ZY Wizard.")),
                   QRect(62, 25, 222, 0), akLeft | akTop | akRight);
@@ -206,19 +222,15 @@ QWidget* TfrmZyWizard::BuildIntroPage() {
 }
 
 QWidget* TfrmZyWizard::BuildSizePage() {
-    auto* Page = new QWidget;
-    Page->setObjectName(QStringLiteral("tabSize"));
-    Page->setWindowTitle(tr("Size"));
-    auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
-    QLabel* lblTitle = NewLabel(Page, "lblTitle", tr("&Title"));
-    edtTitle = NewEdit(Page, "edtTitle");
-    QLabel* lblRowCount = NewLabel(Page, "lblRowCount", tr("Number of &rows"));
-    edtRowCount = NewEdit(Page, "edtRowCount");
-    QLabel* lblColCount = NewLabel(Page, "lblColCount", tr("Number of &columns"));
-    edtColCount = NewEdit(Page, "edtColCount");
-    lblTitle->setBuddy(edtTitle);
-    lblRowCount->setBuddy(edtRowCount);
-    lblColCount->setBuddy(edtColCount);
+    const auto [Page, Layout] = NewPage(QStringLiteral("tabSize"), tr("Size"));
+    QLabel* lblTitle = nullptr;
+    QLabel* lblRowCount = nullptr;
+    QLabel* lblColCount = nullptr;
+    std::tie(lblTitle, edtTitle) = NewLabeledEdit(Page, "lblTitle", tr("&Title"), "edtTitle");
+    std::tie(lblRowCount, edtRowCount) =
+        NewLabeledEdit(Page, "lblRowCount", tr("Number of &rows"), "edtRowCount");
+    std::tie(lblColCount, edtColCount) =
+        NewLabeledEdit(Page, "lblColCount", tr("Number of &columns"), "edtColCount");
     Layout->Place(lblTitle, QRect(8, 8, 0, 0));
     Layout->Place(edtTitle, QRect(8, 24, 273, 21), akLeft | akTop | akRight);
     Layout->Place(lblRowCount, QRect(8, 64, 0, 0));
@@ -233,10 +245,8 @@ QWidget* TfrmZyWizard::BuildSizePage() {
 QWidget* TfrmZyWizard::BuildDataPage(TStripeKind Kind) {
     const bool Rows = Kind == skRow;
     const QString Stem = QString::fromLatin1(Rows ? "Row" : "Col");
-    auto* Page = new QWidget;
-    Page->setObjectName(QStringLiteral("tab") + Stem + QStringLiteral("Data"));
-    Page->setWindowTitle((Rows ? tr("Row data") : tr("Column data")));
-    auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
+    const auto [Page, Layout] = NewPage(QStringLiteral("tab") + Stem + QStringLiteral("Data"),
+                                        Rows ? tr("Row data") : tr("Column data"));
     // The line numbers stand right-aligned before the edits, wide enough for "1000&0".
     constexpr int EditLeft = 35;
     constexpr int LabelRight = 31;
@@ -306,14 +316,13 @@ QWidget* TfrmZyWizard::BuildDataPage(TStripeKind Kind) {
 }
 
 QWidget* TfrmZyWizard::BuildEndPage() {
-    auto* Page = new QWidget;
-    Page->setObjectName(QStringLiteral("tabEnd"));
-    Page->setWindowTitle(tr("End"));
-    auto* Layout = new TZyAnchorLayout(Page, DesignPageSize);
-    QLabel* lblBlackRow = NewLabel(Page, "lblBlackRow", tr("Number of black cells in rows"));
-    edtBlackRow = NewEdit(Page, "edtBlackRow");
-    QLabel* lblBlackCol = NewLabel(Page, "lblBlackCol", tr("Number of black cells in columns"));
-    edtBlackCol = NewEdit(Page, "edtBlackCol");
+    const auto [Page, Layout] = NewPage(QStringLiteral("tabEnd"), tr("End"));
+    QLabel* lblBlackRow = nullptr;
+    QLabel* lblBlackCol = nullptr;
+    std::tie(lblBlackRow, edtBlackRow) =
+        NewLabeledEdit(Page, "lblBlackRow", tr("Number of black cells in rows"), "edtBlackRow");
+    std::tie(lblBlackCol, edtBlackCol) =
+        NewLabeledEdit(Page, "lblBlackCol", tr("Number of black cells in columns"), "edtBlackCol");
     for (QLineEdit* Edit : {edtBlackRow, edtBlackCol}) {
         Edit->setReadOnly(true);
         Edit->setFocusPolicy(Qt::ClickFocus);

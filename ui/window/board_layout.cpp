@@ -154,22 +154,18 @@ void TBoardLayout::FitToScreen() {
     if (Window.width() > Available.width() || Window.height() > Available.height())
         ResizeWindow(std::min(Window.width(), Available.width()),
                      std::min(Window.height(), Available.height()));
-    const QScreen* Screen = Window.screen();
-    if (!Screen || Window.isMaximized() || Window.isFullScreen())
-        return;
-    const QRect Area = Screen->availableGeometry();
-    const QRect Frame = Window.frameGeometry();
-    const QPoint Wanted(
-        std::max(Area.left(), std::min(Frame.left(), Area.right() - Frame.width() + 1)),
-        std::max(Area.top(), std::min(Frame.top(), Area.bottom() - Frame.height() + 1)));
-    if (Wanted != Frame.topLeft())
-        Window.move(Wanted);
+    MoveIntoScreen();
 }
 
 void TBoardLayout::KeepOnScreen() {
+    if (FParts.Window->isVisible())
+        MoveIntoScreen();
+}
+
+void TBoardLayout::MoveIntoScreen() {
     QMainWindow& Window = *FParts.Window;
     const QScreen* Screen = Window.screen();
-    if (!Window.isVisible() || !Screen || Window.isMaximized() || Window.isFullScreen())
+    if (!Screen || Window.isMaximized() || Window.isFullScreen())
         return;
     const QRect Area = Screen->availableGeometry();
     const QRect Frame = Window.frameGeometry();

@@ -70,6 +70,9 @@ private:
     // Moves a shown window that a resize pushed over an edge of its screen's available area
     // back inside it: a window placed for a smaller board grows to the right and down.
     void KeepOnScreen();
+    // Moves the window, shown or not, inside its screen's available area; a maximized or full
+    // screen window stays where it is.
+    void MoveIntoScreen();
     // The least width of the window: 160 pixels or as much more as the menu bar needs to show
     // every menu, in the drawing mode as much more as the status bar needs to show the verdict
     // in full.

@@ -29,6 +29,26 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// A white picture of NewRows x NewCols with Old (Rows x Cols) laid in so that its top left cell
+// lands on row DRow, column DCol; cells of Old that fall outside are lost.
+std::vector<std::uint8_t> Placed(const std::vector<std::uint8_t>& Old, int Rows, int Cols,
+                                 int NewRows, int NewCols, int DRow, int DCol) {
+    std::vector<std::uint8_t> P(static_cast<std::size_t>(NewRows) * NewCols, 0);
+    for (int r = 0; r < NewRows; ++r)
+        for (int c = 0; c < NewCols; ++c) {
+            const int R = r - DRow;
+            const int C = c - DCol;
+            if (R >= 0 && R < Rows && C >= 0 && C < Cols)
+                P[static_cast<std::size_t>(r) * NewCols + c] =
+                    Old[static_cast<std::size_t>(R) * Cols + C];
+        }
+    return P;
+}
+
+} // namespace
+
 TDrawingMode::TDrawingMode(TWindowParts& Parts) : FParts(Parts) {
     lblVerdict = new QLabel(Parts.Window);
     lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
@@ -199,18 +219,8 @@ void TDrawingMode::ShiftPicture(int DRow, int DCol) {
         return;
     const int Rows = FParts.Host->Game().StripeCount(skRow);
     const int Cols = FParts.Host->Game().StripeCount(skColumn);
-    const std::vector<std::uint8_t> Old = Picture();
-    std::vector<std::uint8_t> P(Old.size(), 0);
     // Cells shifted over the edge are lost; the other edge comes in white.
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Cols; ++c) {
-            const int R = r - DRow;
-            const int C = c - DCol;
-            if (R >= 0 && R < Rows && C >= 0 && C < Cols)
-                P[static_cast<std::size_t>(r) * Cols + c] =
-                    Old[static_cast<std::size_t>(R) * Cols + C];
-        }
-    SetPicture(P);
+    SetPicture(Placed(Picture(), Rows, Cols, Rows, Cols, DRow, DCol));
 }
 
 bool TDrawingMode::ResizePicture(int Top, int Bottom, int Left, int Right) {
@@ -228,20 +238,11 @@ bool TDrawingMode::ResizePicture(int Top, int Bottom, int Left, int Right) {
         return false;
     const int NewRows = Rows + Top + Bottom;
     const int NewCols = Cols + Left + Right;
-    const std::vector<std::uint8_t> Old = Picture();
-    std::vector<std::uint8_t> P(static_cast<std::size_t>(NewRows) * NewCols, 0);
-    for (int r = 0; r < NewRows; ++r)
-        for (int c = 0; c < NewCols; ++c) {
-            const int R = r - Top;
-            const int C = c - Left;
-            if (R >= 0 && R < Rows && C >= 0 && C < Cols)
-                P[static_cast<std::size_t>(r) * NewCols + c] =
-                    Old[static_cast<std::size_t>(R) * Cols + C];
-        }
+    const std::vector<std::uint8_t> P = Placed(Picture(), Rows, Cols, NewRows, NewCols, Top, Left);
     const TDrawnPicture Before = PictureOf(FParts.Host->Game());
     ShowPicture(NewRows, NewCols, P, FParts.Host->Game().Title());
-    FHistory->PushPicture(Before, Top + Bottom + Left + Right > 0 ? tr("Add line")
-                                                                  : tr("Remove line"));
+    FHistory->PushPicture(Before,
+                          Top + Bottom + Left + Right > 0 ? tr("Add line") : tr("Remove line"));
     FParts.Layout->UpdateLayout(true);
     PictureChanged();
     return true;
@@ -271,12 +272,7 @@ void TDrawingMode::SetPicture(const std::vector<std::uint8_t>& P) {
 void TDrawingMode::UsePicture() {
     if (!Active())
         return;
-    FVerdict->Cancel();
-    FParts.Runs->EndRun();
-    FHistory->Clear();
-    FMakeUnique->Drop();
-    const std::unique_ptr<TDrawingState> State = std::move(FDrawing);
-    FParts.View->SetReserveClueRoom(false);
+    const std::unique_ptr<TDrawingState> State = StopDrawing();
     FParts.Solving->UpdateSolveItems();
     // The picture is the solution, not the state of play.
     FParts.Host->Clear();
@@ -295,11 +291,7 @@ void TDrawingMode::UsePicture() {
             new TPuzzleStep(*FParts.Host, State->Backup, tr("Use as puzzle"), *this));
     }
     FParts.Runs->UpdateEditItems();
-    FParts.Status->SetProgressShown(true);
-    ShowDrawingMark(false);
-    FParts.Layout->UpdateLayout(false);
-    FParts.Status->StartPlay();
-    FParts.View->Invalidate();
+    ShowPlay(false);
 }
 
 void TDrawingMode::PuzzleReplaced(bool Resized) {
@@ -312,12 +304,7 @@ void TDrawingMode::PuzzleReplaced(bool Resized) {
 void TDrawingMode::CancelDrawing() {
     if (!Active())
         return;
-    FVerdict->Cancel();
-    FParts.Runs->EndRun();
-    FHistory->Clear();
-    FMakeUnique->Drop();
-    std::unique_ptr<TDrawingState> State = std::move(FDrawing);
-    FParts.View->SetReserveClueRoom(false);
+    const std::unique_ptr<TDrawingState> State = StopDrawing();
     FParts.Solving->UpdateSolveItems();
     FParts.Host->Assign(&State->Backup);
     FParts.Runs->UpdateEditItems();
@@ -326,9 +313,23 @@ void TDrawingMode::CancelDrawing() {
     EnableDrawingItems();
     FParts.Document->SetFileName(State->FileName);
     FParts.Document->SetModified(State->Modified);
+    ShowPlay(true);
+}
+
+std::unique_ptr<TDrawingMode::TDrawingState> TDrawingMode::StopDrawing() {
+    FVerdict->Cancel();
+    FParts.Runs->EndRun();
+    FHistory->Clear();
+    FMakeUnique->Drop();
+    std::unique_ptr<TDrawingState> State = std::move(FDrawing);
+    FParts.View->SetReserveClueRoom(false);
+    return State;
+}
+
+void TDrawingMode::ShowPlay(bool Relayout) {
     FParts.Status->SetProgressShown(true);
     ShowDrawingMark(false);
-    FParts.Layout->UpdateLayout(true);
+    FParts.Layout->UpdateLayout(Relayout);
     FParts.Status->StartPlay();
     FParts.View->Invalidate();
 }

@@ -107,6 +107,12 @@ private:
         bool Modified = false;
         bool NewDocument = false;
     };
+    // Ends the drawing: its background verdict, its steps and any proposal go, and the state
+    // to go back to is handed over.
+    std::unique_ptr<TDrawingState> StopDrawing();
+    // Shows the window for play again after the drawing ended; Relayout lays it out anew.
+    void ShowPlay(bool Relayout);
+
     TWindowParts& FParts;
     std::unique_ptr<TDrawingState> FDrawing;
     TLiveVerdictRunner* FVerdict = nullptr;

@@ -96,29 +96,12 @@ void TStatusMessages::BoardChanged() {
         FBar->clearMessage();
 }
 
-namespace {
-
-// The time of the solved notice: minutes and seconds, hours first when there are any.
-QString SolvedTime(long long Milliseconds) {
-    const long long Seconds = Milliseconds / 1000;
-    const long long Hours = Seconds / 3600;
-    return Hours > 0 ? QStringLiteral("%1:%2:%3")
-                           .arg(Hours)
-                           .arg(Seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                           .arg(Seconds % 60, 2, 10, QLatin1Char('0'))
-                     : QStringLiteral("%1:%2")
-                           .arg(Seconds / 60)
-                           .arg(Seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 QString TStatusMessages::SolvedText(long long Milliseconds) {
-    return tr("Solved! %1 since the puzzle was opened").arg(SolvedTime(Milliseconds));
+    return tr("Solved! %1 since the puzzle was opened").arg(TPlaySession::TimeText(Milliseconds));
 }
 
 QString TStatusMessages::ShortSolvedText(long long Milliseconds) {
-    return tr("Solved! %1").arg(SolvedTime(Milliseconds));
+    return tr("Solved! %1").arg(TPlaySession::TimeText(Milliseconds));
 }
 
 long long TStatusMessages::PlayClockNow() const {
