@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// Boards of this many cells or more free the union-find table after a whole-board scope.
+constexpr std::size_t FreedFrom = std::size_t{1} << 20;
+
+} // namespace
+
 TComponentFinder::TComponentFinder(const TLineBoard& Board) : FBoard(Board) {}
 
 int TComponentFinder::Root(int Cell) {
@@ -102,10 +109,11 @@ void TComponentFinder::Split(const TCellScope& Scope, std::vector<std::vector<in
     const auto Cells = static_cast<std::size_t>(FBoard.CellCount());
     if (FParent.size() != Cells)
         FParent.assign(Cells, -1);
-    // Leaves every parent at -1 again, and frees the table after a scope of the whole board
-    // (the next one costs a fill of the board, no more than such a scope costs anyway).
+    // Leaves every parent at -1 again, and frees the table after a scope of a whole large board
+    // (the next one costs a fill of the board, no more than such a scope costs anyway; small
+    // boards keep theirs, searched at every node).
     auto Done = [&] {
-        if (Scope.size() == Cells) {
+        if (Scope.size() == Cells && Cells >= FreedFrom) {
             std::vector<int>().swap(FParent);
             return;
         }

@@ -34,7 +34,7 @@ private:
 
     const TLineBoard& FBoard;
     // Union-find over cells: the gray cells of the current scope have a parent, every other
-    // cell -1. Made when needed; a search over the whole board frees it again.
+    // cell -1. Made when needed; a search over the whole of a large board frees it again.
     std::vector<int> FParent;
     std::vector<std::uint8_t> FSplit; // per cell of the line being looked at
     // Prefix and suffix tables of the line being looked at, (clusters + 1) x (cells + 1).

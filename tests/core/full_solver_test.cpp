@@ -543,8 +543,8 @@ TEST(FullSolver, IndependentGroupsAreFoundAndCombined) {
 }
 
 // The search asks the finder over the whole board without a list of its cells, and only
-// whether the cells split: one group then comes back as no list at all. The finder frees its
-// table after a whole board and must find the same again, and the same over a list.
+// whether the cells split: one group then comes back as no list at all. Scopes of the whole
+// board and lists follow one another with no marks left over from the one before.
 TEST(FullSolver, GroupsOverTheWholeBoardAndOverAList) {
     const auto Owned = Puzzle({"1 1", "1 1"}, {"1", "1", "", "1", "1"});
     TLineBoard Board(*Owned);
