@@ -2,8 +2,11 @@
 
 #include "solver/cell_bytes.h"
 
-TSwapSecond::TSwapSecond(const TLineBoard& Board)
-    : FBoard(Board), FGray(static_cast<std::size_t>(Board.CellCount())) {
+TSwapSecond::TSwapSecond(const TLineBoard& Board) : FBoard(Board) {
+    // Find never looks at a board this large: it need not pay a byte a cell for nothing.
+    if (Board.RowCount() * Board.ColCount() > CellLimit)
+        return;
+    FGray.resize(static_cast<std::size_t>(Board.CellCount()));
     for (int i = 0; i < Board.CellCount(); ++i)
         FGray[static_cast<std::size_t>(i)] = Board.Cell(i) == GrayCell;
 }
