@@ -96,6 +96,16 @@ int CountSolutions(const TZyPuzzle& Puzzle, int Cap) {
     return Found;
 }
 
+// Spoils the clues of Definition, a Rows x Cols picture's: one row, chosen at random, takes
+// its clues from another random picture.
+void SpoilOneRow(TZyDefinition& Definition, int Rows, int Cols, std::mt19937& Random) {
+    const auto Other = RandomPicture(Rows, Cols, 50, static_cast<std::uint32_t>(Random()));
+    TZyDefinition Second;
+    SetPictureClues(Second, Rows, Cols, Other);
+    const int Line = static_cast<int>(Random() % static_cast<unsigned>(Rows));
+    Definition.Stripes(Line, skRow).Assign(&Second.Stripes(Line, skRow));
+}
+
 std::vector<TCellState> ToBoard(const std::vector<std::uint8_t>& Picture) {
     std::vector<TCellState> Board;
     for (std::uint8_t Cell : Picture)
@@ -195,13 +205,8 @@ TEST(FullSolver, AgreesWithBruteForceOnRandomPuzzles) {
         TZyDefinition Definition;
         SetPictureClues(Definition, Rows, Cols, Cells);
         const bool Spoiled = Round % 4 == 3;
-        if (Spoiled) { // one line's clues from another picture
-            const auto Other = RandomPicture(Rows, Cols, 50, static_cast<std::uint32_t>(Random()));
-            TZyDefinition Second;
-            SetPictureClues(Second, Rows, Cols, Other);
-            const int Line = static_cast<int>(Random() % static_cast<unsigned>(Rows));
-            Definition.Stripes(Line, skRow).Assign(&Second.Stripes(Line, skRow));
-        }
+        if (Spoiled)
+            SpoilOneRow(Definition, Rows, Cols, Random);
         SCOPED_TRACE("round " + std::to_string(Round));
         const int Count = CountSolutions(Definition, 2);
         const TFullSolveResult Run = FullSolve(Definition);
@@ -338,13 +343,8 @@ TEST(FullSolver, ShortcutsAgreeWithBruteForce) {
                                          static_cast<std::uint32_t>(Random()));
         TZyDefinition Definition;
         SetPictureClues(Definition, Rows, Cols, Cells);
-        if (Round % 3 == 2) { // one row's clues from another picture
-            const auto Other = RandomPicture(Rows, Cols, 50, static_cast<std::uint32_t>(Random()));
-            TZyDefinition Second;
-            SetPictureClues(Second, Rows, Cols, Other);
-            const int Line = static_cast<int>(Random() % static_cast<unsigned>(Rows));
-            Definition.Stripes(Line, skRow).Assign(&Second.Stripes(Line, skRow));
-        }
+        if (Round % 3 == 2)
+            SpoilOneRow(Definition, Rows, Cols, Random);
         SCOPED_TRACE("round " + std::to_string(Round));
         const int Count = CountSolutions(Definition, 2);
         TFullSolveOptions Options;

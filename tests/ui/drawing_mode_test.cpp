@@ -35,6 +35,17 @@
 
 namespace {
 
+// Answers the image import dialog: the picture four cells wide. Another window is closed.
+void ImportFourCellsWide(QWidget& Widget) {
+    auto* Dialog = qobject_cast<TfrmImageImport*>(&Widget);
+    if (!Dialog) {
+        Widget.close();
+        return;
+    }
+    Dialog->SetPictureWidth(4);
+    Dialog->accept();
+}
+
 class DrawingMode : public DrawingTest {
 protected:
     // The ringed cells as a picture, '*' ringed, '.' not, rows ended by ','.
@@ -274,15 +285,7 @@ TEST_F(DrawingMode, ANewPictureStartsWithoutSteps) {
         [this] { NewDrawing(2, 4); },
         [this] {
             TModalScript Script;
-            Script.File(Choose(PathOf("pic.png"))).Window([](QWidget& Widget) {
-                auto* Dialog = qobject_cast<TfrmImageImport*>(&Widget);
-                if (!Dialog) {
-                    Widget.close();
-                    return;
-                }
-                Dialog->SetPictureWidth(4);
-                Dialog->accept();
-            });
+            Script.File(Choose(PathOf("pic.png"))).Window(ImportFourCellsWide);
             Trigger("mnuFileImport");
             ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
         },
@@ -339,15 +342,7 @@ TEST_F(DrawingMode, ANewPictureIsTheDocumentOfTheCaptionAndOfTheQuestion) {
              TModalScript Script;
              Script.Box(::Press(QMessageBox::No))
                  .File(Choose(PathOf("pic.png")))
-                 .Window([](QWidget& Widget) {
-                     auto* Dialog = qobject_cast<TfrmImageImport*>(&Widget);
-                     if (!Dialog) {
-                         Widget.close();
-                         return;
-                     }
-                     Dialog->SetPictureWidth(4);
-                     Dialog->accept();
-                 });
+                 .Window(ImportFourCellsWide);
              Trigger("mnuFileImport");
              ASSERT_TRUE(Script.Done()) << Script.Describe().toStdString();
          }},
