@@ -9,14 +9,12 @@
 #include "solver/search.h"
 #include "solver/swap_second.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <thread>
 
 namespace {
-
-// Boards up to this many cells probe at every search node by default.
-constexpr int FullProbeCells = 1600;
 
 // The share of the progress display that line logic before probing fills as it decides cells:
 // most of the work on a board that line logic solves, and little enough to leave the bar room
@@ -191,11 +189,7 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     }
     TSearchTuning Tuning;
     Tuning.Seed = Options.Seed;
-    // Probing at every node pays on small boards; on large ones a whole round costs more than
-    // the nodes it saves.
-    const int ProbeDepth = Options.ProbeDepth >= 0               ? Options.ProbeDepth
-                           : Lines.CellCount() <= FullProbeCells ? Lines.CellCount()
-                                                                 : 0;
+    const int ProbeDepth = std::max(0, Options.ProbeDepth);
     const long long RestartNodes = Options.RestartNodes;
     const long long FirstBudget = States <= Options.SatStateLimit ? Options.FirstNodes : 0;
     TSearch Search(Lines, Prober, Control, ProbeDepth, RestartNodes,
@@ -211,21 +205,39 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     Result.SwapFound = Search.SwapFound();
     if (Search.FirstCut() && !Control.Stopped()) {
         // The search found nothing in its budget: the SAT solver looks for the first solution
-        // on the probed board, then the swap and the SAT proof for a second.
+        // on the probed board, then the swap, the search next to it and the SAT proof for a
+        // second.
         std::vector<std::uint8_t> First;
         ++Result.SatCalls;
-        const TSatAnswer Answer = SatSolve(Lines, nullptr, Control, First, Options.Seed);
+        const TSatAnswer Answer =
+            SatSolve(Lines, nullptr, Control, First, Options.Seed, TSatAim::Solution);
         if (Answer == TSatAnswer::None)
             Exhausted = true;
         if (Answer == TSatAnswer::Found) {
             std::vector<std::uint8_t> Second;
-            Found.push_back(First);
             if (Options.SwapSecond && Swap.Find(First, Second)) {
+                Found.push_back(std::move(First));
                 Found.push_back(std::move(Second));
                 Result.SwapFound = true;
                 Exhausted = true;
             } else {
-                SecondCut = true;
+                // The search again, each branch trying the first solution's value first: it
+                // goes straight down to that solution and backs out from the bottom, where a
+                // second one differing in a few cells is found in some nodes (the SAT proof
+                // below can take seconds for it). Its second budget holds as before.
+                Search.SetFirstBudget(0);
+                Search.SetPhase(&First);
+                std::vector<std::vector<std::uint8_t>> Again;
+                Exhausted = Search.Run(2, Again, true);
+                Search.SetPhase(nullptr);
+                SecondCut = Search.SecondCut();
+                Result.Restarts = Search.Restarts();
+                if (Again.empty()) { // cannot be, since First is a solution: the proof decides
+                    Exhausted = false;
+                    SecondCut = !Control.Stopped();
+                    Again.push_back(std::move(First));
+                }
+                Found = std::move(Again);
             }
         }
     }

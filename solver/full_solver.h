@@ -33,10 +33,11 @@ struct TFullSolveOptions {
     double ProgressInterval = 0.1;                       // seconds between progress calls
     // Search nodes down to this many branches deep probe every gray cell; deeper ones only
     // the cells on the lines their branch changed. Probing makes a node dearer and the tree
-    // smaller; a whole round over a large board costs more than the nodes it saves, so by
-    // default (-1) boards up to 40 x 40 probe at every node and larger ones only at the root
-    // of the search (settled by the probing before it).
-    int ProbeDepth = -1;
+    // smaller; with the SAT solver taking over where the search is lost, nodes that probe near
+    // their branch only pay best on boards of every size (a whole round at every node made
+    // the tournament sets 10-30 % and random 30 x 30 boards 2.5 times dearer), so by default
+    // only the root of the search (settled by the probing before it) has a whole round.
+    int ProbeDepth = 0;
     // Until a first solution turns up, the search starts over after this many nodes times the
     // Luby sequence (1 1 2 1 1 2 4 ...); 0 searches once, in reading order. The runs alternate
     // between reading the board in order (from another corner each time) and branching on the
@@ -44,8 +45,10 @@ struct TFullSolveOptions {
     // other value first. A run that has found a solution is never dropped (SecondNodes).
     long long RestartNodes = 50;
     // Until a first solution turns up, the search gets this many nodes in all; then a SAT
-    // solver looks for one on the probed board (0: the search goes on).
-    long long FirstNodes = 2000;
+    // solver looks for one on the probed board (0: the search goes on). Measured on the
+    // tournament sets, 1000 beats 500, 2000 and 3000: the search finds the easy first solutions
+    // well within it, and where it does not, more nodes rarely help.
+    long long FirstNodes = 1000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;
     // Over 1: that many searches with different seeds run at once on threads of their own (a

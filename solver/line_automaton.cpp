@@ -5,6 +5,15 @@
 
 #include <algorithm>
 
+namespace {
+
+void AddClause(TCnf& Cnf, const std::vector<int>& Clause) {
+    Cnf.Literals.insert(Cnf.Literals.end(), Clause.begin(), Clause.end());
+    Cnf.Literals.push_back(0);
+}
+
+} // namespace
+
 long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::size_t Count) {
     long long Used = Count > 0 ? static_cast<long long>(Count) - 1 : 0;
     for (std::size_t k = 0; k < Count; ++k)
@@ -14,7 +23,7 @@ long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::siz
 }
 
 void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
-                const std::int32_t* Clues, std::size_t Count) {
+                const std::int32_t* Clues, std::size_t Count, TLineEncoding Encoding) {
     // The pattern: entry 0 is the leading gap; each cluster adds its black cells and the gap
     // after it. A gap loops on white and moves on at black; a black entry moves on at the
     // value of the entry after it.
@@ -71,19 +80,77 @@ void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::
         return;
     }
     Cnf.AddClause({Var[At(0, 0)]});
+    if (Encoding == TLineEncoding::Lean) {
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t q = 0; q < Q; ++q) {
+                const int State = Var[At(i, q)];
+                if (!State)
+                    continue;
+                for (int Value = 0; Value < 2; ++Value) {
+                    const int Cell = Value ? CellVars[i] : -CellVars[i];
+                    const long To = Next(q, Value);
+                    const int Then = To >= 0 ? Var[At(i + 1, static_cast<std::size_t>(To))] : 0;
+                    if (Then)
+                        Cnf.AddClause({-State, -Cell, Then});
+                    else
+                        Cnf.AddClause({-State, -Cell});
+                }
+            }
+        return;
+    }
+    // Each live move (a state, a value and the live state it leads to) gets a variable too:
+    // Move <-> State and the value; a state needs a move out of it, a state after the first
+    // cell a move into it, and a cell's value a move on it. Unit propagation over these does
+    // what the line solver does (every cell that no placement through the live states can have
+    // is fixed), so that the SAT solver does not have to learn it, line by line, conflict by
+    // conflict.
+    std::vector<int> MoveVar(2 * n * Q, 0); // (i, q, value) -> variable, 0 for a dead move
+    auto MoveAt = [Q](std::size_t i, std::size_t q, int Value) {
+        return (i * Q + q) * 2 + static_cast<std::size_t>(Value);
+    };
+    std::vector<int> Clause;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t q = 0; q < Q; ++q) {
             const int State = Var[At(i, q)];
             if (!State)
                 continue;
+            Clause.assign(1, -State);
             for (int Value = 0; Value < 2; ++Value) {
                 const int Cell = Value ? CellVars[i] : -CellVars[i];
                 const long To = Next(q, Value);
                 const int Then = To >= 0 ? Var[At(i + 1, static_cast<std::size_t>(To))] : 0;
-                if (Then)
-                    Cnf.AddClause({-State, -Cell, Then});
-                else
+                if (!Then || !Allowed(i, Value)) {
                     Cnf.AddClause({-State, -Cell});
+                    continue;
+                }
+                const int Move = Cnf.NewVariables(1);
+                MoveVar[MoveAt(i, q, Value)] = Move;
+                Cnf.AddClause({-Move, State});
+                Cnf.AddClause({-Move, Cell});
+                Cnf.AddClause({-Move, Then});
+                Cnf.AddClause({-State, -Cell, Move});
+                Clause.push_back(Move);
             }
+            AddClause(Cnf, Clause);
         }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t To = 0; To < Q; ++To) {
+            const int Then = Var[At(i + 1, To)];
+            if (!Then)
+                continue;
+            Clause.assign(1, -Then);
+            for (std::size_t q = To > 0 ? To - 1 : 0; q <= To; ++q)
+                for (int Value = 0; Value < 2; ++Value)
+                    if (MoveVar[MoveAt(i, q, Value)] && Next(q, Value) == static_cast<long>(To))
+                        Clause.push_back(MoveVar[MoveAt(i, q, Value)]);
+            AddClause(Cnf, Clause);
+        }
+        for (int Value = 0; Value < 2; ++Value) {
+            Clause.assign(1, Value ? -CellVars[i] : CellVars[i]);
+            for (std::size_t q = 0; q < Q; ++q)
+                if (MoveVar[MoveAt(i, q, Value)])
+                    Clause.push_back(MoveVar[MoveAt(i, q, Value)]);
+            AddClause(Cnf, Clause);
+        }
+    }
 }

@@ -40,9 +40,21 @@ struct TCnf {
 // automaton state can be reached at slack + 1 positions.
 long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::size_t Count);
 
+// How much the clauses of a line say. Lean: only the moves forward, as above; unit propagation
+// then follows a placement from the left but infers little, and the SAT solver has to learn the
+// rest. Full: besides, one variable per live move (a state, a value and the state it leads to),
+// equivalent to its state and the cell's value, and clauses that a state needs a move out of it
+// and a move into it, and a cell's value a move on it; unit propagation then fixes every cell
+// that no placement through the live states has so (what the line solver does, on every line
+// at every step), for about three times the clauses. Measured: Full finds a first solution of
+// a hard 25 x 25 puzzle with 10-25 times fewer conflicts; Lean serves the many short proofs
+// that a cell cannot differ (dominoes 80 x 80: 7 s Lean, 25 s Full).
+enum class TLineEncoding { Lean, Full };
+
 // Adds the clauses of one line: CellVars[0..Length) are the variables of its cells, Cells the
 // cells as TCellState bytes (decided cells prune the states; their values are not written as
 // units here), Clues[0..Count) its cluster lengths. A line that no placement fits gets the
 // empty clause.
 void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
-                const std::int32_t* Clues, std::size_t Count);
+                const std::int32_t* Clues, std::size_t Count,
+                TLineEncoding Encoding = TLineEncoding::Lean);

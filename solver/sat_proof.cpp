@@ -53,8 +53,11 @@ struct TSatProof::TState {
     std::vector<std::uint8_t> Gray; // the cells gray on the board the proof was made from
 };
 
-TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint32_t Seed)
+TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint32_t Seed,
+                     TSatAim Aim)
     : F(std::make_unique<TState>(Control)) {
+    if (Aim == TSatAim::Solution)
+        F->Sat.configure("sat"); // before any clause, as CaDiCaL requires
     F->Sat.set("quiet", 1);
     if (Seed != 0) {
         F->Sat.set("seed", static_cast<int>(Seed & 0x7FFFFFFF));
@@ -77,7 +80,8 @@ TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint3
         const std::int32_t* Clues;
         std::size_t Count;
         Board.LineClues(Line, Clues, Count);
-        EncodeLine(Cnf, LineVars.data(), LineCells.data(), Length, Clues, Count);
+        EncodeLine(Cnf, LineVars.data(), LineCells.data(), Length, Clues, Count,
+                   Aim == TSatAim::Solution ? TLineEncoding::Full : TLineEncoding::Lean);
     }
     F->Gray.assign(static_cast<std::size_t>(Cells), 0);
     for (int i = 0; i < Cells; ++i) {
@@ -126,11 +130,11 @@ TSatAnswer TSatProof::Solve(int Cell, std::uint8_t Value, std::vector<std::uint8
 }
 
 TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Excluded,
-                    TSolveControl& Control, std::vector<std::uint8_t>& Solution,
-                    std::uint32_t Seed) {
+                    TSolveControl& Control, std::vector<std::uint8_t>& Solution, std::uint32_t Seed,
+                    TSatAim Aim) {
     if (Control.Stop())
         return TSatAnswer::Stopped;
-    TSatProof Proof(Board, Control, Seed);
+    TSatProof Proof(Board, Control, Seed, Aim);
     if (Excluded)
         Proof.Exclude(*Excluded);
     return Proof.Solve(-1, 0, Solution);

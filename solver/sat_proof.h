@@ -18,6 +18,11 @@ enum class TSatAnswer {
     Stopped, // the control asked to stop
 };
 
+// What a proof is for. Solution: CaDiCaL's settings tuned for finding a solution and the Full
+// line encoding (solver/line_automaton.h); Proof: its defaults and the Lean encoding, which
+// serve the proofs that there is none.
+enum class TSatAim { Proof, Solution };
+
 // One SAT solver over the clue lists of a board, asked again and again: what it learns in one
 // call helps the next. Control.Stop() is asked regularly while it works, so cancelling, the
 // limits and the progress callback work as during the search; its conflicts are added to
@@ -27,7 +32,8 @@ public:
     // The clauses of every line of Board and a unit for every cell Board has decided. A Seed
     // other than 0 seeds the SAT solver's choices and flips its first guess at odd seeds, so
     // that the searches of a portfolio do not all do the same work.
-    TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint32_t Seed = 0);
+    TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint32_t Seed = 0,
+              TSatAim Aim = TSatAim::Proof);
     ~TSatProof();
     TSatProof(const TSatProof&) = delete;
     TSatProof& operator=(const TSatProof&) = delete;
@@ -50,4 +56,4 @@ private:
 // Excluded is given, differs from it.
 TSatAnswer SatSolve(const TLineBoard& Board, const std::vector<std::uint8_t>* Excluded,
                     TSolveControl& Control, std::vector<std::uint8_t>& Solution,
-                    std::uint32_t Seed = 0);
+                    std::uint32_t Seed = 0, TSatAim Aim = TSatAim::Proof);

@@ -70,6 +70,8 @@ void TSearch::Choose(const TCellScope& Scope, const TCellScope& Candidates, bool
         FChoice = FirstGray(Scope);
     if (FFlipValues)
         FChoiceFirst = FChoiceFirst == BlackCell ? WhiteCell : BlackCell;
+    if (FPhase && FChoice >= 0)
+        FChoiceFirst = (*FPhase)[static_cast<std::size_t>(FChoice)];
 }
 
 int TSearch::FirstGray(const TCellScope& Scope) const {

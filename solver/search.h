@@ -82,6 +82,12 @@ public:
     void SetFirstBudget(long long Nodes) { FFirstBudget = Nodes; }
     bool FirstCut() const { return FFirstCut; }
 
+    // With a Phase (a complete board, such as a solution found otherwise), every branch tries
+    // Phase's value of its cell first: the first run goes straight down to that board, then
+    // backs out from the bottom, where a second solution differing in a few cells lies
+    // closest. Null (the default) leaves the order to the tuning.
+    void SetPhase(const std::vector<std::uint8_t>* Phase) { FPhase = Phase; }
+
     // Runs dropped over their budget so far.
     int Restarts() const { return FRestarts; }
     // The last Run ended because the run with a solution spent its budget.
@@ -147,6 +153,7 @@ private:
     bool FSwapFound = false;
     bool FRootProbed = false; // the board Run started from has been probed
     int FRestarts = 0;
+    const std::vector<std::uint8_t>* FPhase = nullptr;
     // Scratch of Settle: the lines the branch changed, the cells probed near it.
     std::vector<std::uint8_t> FTouched;
     std::vector<int> FNear;

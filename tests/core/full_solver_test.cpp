@@ -330,8 +330,9 @@ TEST(FullSolver, RestartsLoseNoSolution) {
 }
 
 // The shortcuts of a search: a second solution from exchanging the corners of a rectangle,
-// and the SAT solver for the first once the search spends a budget of one node. Every verdict
-// must match the brute force, and every solution fit the clues; each shortcut must be taken.
+// and the SAT solver for the first once the search spends a budget of one node (the second
+// then from the swap or, every other time, without it). Every verdict must match the brute
+// force, and every solution fit the clues; each shortcut must be taken.
 TEST(FullSolver, ShortcutsAgreeWithBruteForce) {
     std::mt19937 Random(4242);
     int Swapped = 0;
@@ -351,6 +352,7 @@ TEST(FullSolver, ShortcutsAgreeWithBruteForce) {
         if (Round % 2 == 1) { // the SAT solver for the first solution at once
             Options.FirstNodes = 1;
             Options.RestartNodes = 1;
+            Options.SwapSecond = Round % 4 == 1;
         }
         const TFullSolveResult Run = FullSolve(Definition, nullptr, Options);
         ASSERT_EQ(VerdictName(Run.Verdict),

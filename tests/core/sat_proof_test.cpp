@@ -174,19 +174,23 @@ TEST(SatProof, AgreesWithBruteForce) {
         const auto Expected = AllSolutions(Definition, Givens);
         ++Seen[std::min<std::size_t>(Expected.size(), 2)];
 
-        TSolveControl Control(nullptr, 0, 0, {});
-        std::vector<std::uint8_t> First;
-        const TSatAnswer Answer = SatSolve(Board, nullptr, Control, First);
-        ASSERT_EQ(Answer, Expected.empty() ? TSatAnswer::None : TSatAnswer::Found);
-        if (Expected.empty())
-            continue;
-        EXPECT_NE(std::find(Expected.begin(), Expected.end(), First), Expected.end());
-        std::vector<std::uint8_t> Second;
-        ASSERT_EQ(SatSolve(Board, &First, Control, Second),
-                  Expected.size() >= 2 ? TSatAnswer::Found : TSatAnswer::None);
-        if (Expected.size() >= 2) {
-            EXPECT_NE(Second, First);
-            EXPECT_NE(std::find(Expected.begin(), Expected.end(), Second), Expected.end());
+        // Both encodings of the lines, with the settings of each aim.
+        for (const TSatAim Aim : {TSatAim::Proof, TSatAim::Solution}) {
+            SCOPED_TRACE(Aim == TSatAim::Proof ? "proof" : "solution");
+            TSolveControl Control(nullptr, 0, 0, {});
+            std::vector<std::uint8_t> First;
+            const TSatAnswer Answer = SatSolve(Board, nullptr, Control, First, 0, Aim);
+            ASSERT_EQ(Answer, Expected.empty() ? TSatAnswer::None : TSatAnswer::Found);
+            if (Expected.empty())
+                continue;
+            EXPECT_NE(std::find(Expected.begin(), Expected.end(), First), Expected.end());
+            std::vector<std::uint8_t> Second;
+            ASSERT_EQ(SatSolve(Board, &First, Control, Second, 0, Aim),
+                      Expected.size() >= 2 ? TSatAnswer::Found : TSatAnswer::None);
+            if (Expected.size() >= 2) {
+                EXPECT_NE(Second, First);
+                EXPECT_NE(std::find(Expected.begin(), Expected.end(), Second), Expected.end());
+            }
         }
     }
     EXPECT_GT(Seen[0], 20);
@@ -194,18 +198,29 @@ TEST(SatProof, AgreesWithBruteForce) {
     EXPECT_GT(Seen[2], 20);
 }
 
+struct THandOvers {
+    int Proofs = 0;   // runs that put a question to the SAT solver
+    int Followed = 0; // runs whose second solution came from the search after the SAT's first
+};
+
 // With no search budget for the second solution (or one node), every puzzle that needs search
-// goes through the SAT proof: the verdict must match the brute force, every solution must fit
-// and keep the givens, two must differ, and a unique one must be the picture. Returns how many
-// of the runs (one per budget) handed over to the SAT solver.
-int CheckHandOver(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board,
-                  const std::vector<std::uint8_t>* Picture) {
+// goes through the SAT proof; with no budget for the first (the last run), the SAT solver finds
+// the first, and the search that follows it looks for the second before any proof. The
+// verdict must match the brute force, every solution must fit and keep the givens, two must
+// differ, and a unique one must be the picture.
+THandOvers CheckHandOver(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board,
+                         const std::vector<std::uint8_t>* Picture) {
     const auto Expected = AllSolutions(Puzzle, ToBytes(Board), 2);
-    int Handed = 0;
-    for (long long Budget : {0LL, 1LL}) {
+    THandOvers Handed;
+    for (long long Budget : {0LL, 1LL, -1LL}) {
         SCOPED_TRACE("budget " + std::to_string(Budget));
         TFullSolveOptions Options;
-        Options.SecondNodes = Budget;
+        if (Budget >= 0) {
+            Options.SecondNodes = Budget;
+        } else {
+            Options.FirstNodes = 1;
+            Options.RestartNodes = 1;
+        }
         Options.SwapSecond = false; // the second solution is the SAT solver's to find
         const TFullSolveResult Run = FullSolve(Puzzle, &Board, Options);
         EXPECT_EQ(Run.Verdict, Expected.size() >= 2   ? TSolveVerdict::Multiple
@@ -221,17 +236,20 @@ int CheckHandOver(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board,
         }
         if (Run.SatCalls > 0) {
             EXPECT_EQ(Run.Difficulty, TSolveDifficulty::Search);
-            ++Handed;
+            ++Handed.Proofs;
         }
+        // One call, for the first solution: the second came from the search.
+        Handed.Followed += Budget < 0 && Run.SatCalls == 1 && Expected.size() >= 2;
     }
     return Handed;
 }
 
 // Random pictures up to 10 x 10, half of them with a given: small ones that need search have
-// several solutions, so the SAT solver finds the second.
+// several solutions, so the SAT solver finds the second, or the search after its first.
 TEST(SatProof, FullSolverHandsOverOnRandomPuzzles) {
     std::mt19937 Random(1618);
     int Handed = 0;
+    int Followed = 0;
     for (int Round = 0; Round < 300; ++Round) {
         const int Rows = 6 + static_cast<int>(Random() % 5);
         const int Cols = 6 + static_cast<int>(Random() % 5);
@@ -246,9 +264,12 @@ TEST(SatProof, FullSolverHandsOverOnRandomPuzzles) {
             Board[Cell] = Picture[Cell] ? csBlack : csWhite;
         }
         SCOPED_TRACE("round " + std::to_string(Round));
-        Handed += CheckHandOver(Definition, Board, WithGiven ? nullptr : &Picture);
+        const THandOvers Runs = CheckHandOver(Definition, Board, WithGiven ? nullptr : &Picture);
+        Handed += Runs.Proofs;
+        Followed += Runs.Followed;
     }
     EXPECT_GT(Handed, 100) << "the SAT proof was hardly asked";
+    EXPECT_GT(Followed, 20) << "the search after the SAT solver's first hardly found a second";
 }
 
 // Dominoes on diagonals from 15 x 15 on need search, and they are unique: the SAT solver must
@@ -264,9 +285,11 @@ TEST(SatProof, FullSolverHandsOverOnDominoes) {
             TZyDefinition Definition;
             SetPictureClues(Definition, Size, Size, Picture);
             std::vector<TCellState> Board(Picture.size(), csGray);
-            const int Runs = CheckHandOver(Definition, Board, &Picture);
+            const THandOvers Runs = CheckHandOver(Definition, Board, &Picture);
             if (Turned < 0) {
-                EXPECT_EQ(Runs, 2);
+                // The third run finds the picture at once and proves it unique within its
+                // second budget: only the first two ask the SAT solver.
+                EXPECT_EQ(Runs.Proofs, 2);
                 Board[1] = Picture[1] ? csWhite : csBlack;
                 CheckHandOver(Definition, Board, nullptr);
             }
