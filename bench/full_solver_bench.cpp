@@ -1,7 +1,8 @@
 // The full solver on the sample puzzles of ZY_PUZZLE_DIR (the environment's, else the one built
 // in; every .zyd there), the tournament
 // sets in its tournament/ folder, and on generated ones: random pictures of several sizes and
-// densities (with sets of 30 x 30 and 60 x 60 over many seeds), diagonals of dominoes, and a
+// densities (with sets of 30 x 30 and 60 x 60 over many seeds), diagonals of dominoes, checkered
+// dominoes, the portfolio of threads on random 60 x 60 pictures, and a
 // large picture that line logic alone solves. Each
 // benchmark is labelled with the verdict and the difficulty and counts the search nodes, probes,
 // line solves, dropped search runs and SAT conflicts of one run.
@@ -211,6 +212,44 @@ void RegisterAll() {
                 [Set, Stride](benchmark::State& State) { SolveSet(State, *Set, Stride); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
+    }
+    // Checkered dominoes: 2 x 1 tiles on every second row, in a checkerboard of 2 x 2 blocks.
+    for (int Size : {30, 60}) {
+        std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Size) * Size);
+        for (int r = 0; r < Size; ++r)
+            for (int c = 0; c < Size; ++c)
+                Picture[static_cast<std::size_t>(r) * Size + c] =
+                    r % 2 == 0 && (r / 2 + c / 2) % 2 == 0;
+        const auto Definition = FromPicture(Size, Size, Picture);
+        benchmark::RegisterBenchmark(
+            ("CheckeredDomino/" + std::to_string(Size)).c_str(),
+            [Definition](benchmark::State& State) { SolvePuzzle(State, *Definition); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    // Every core on one puzzle: the portfolio of searches on random 60 x 60 pictures that a
+    // single search takes seconds on, by the number of threads (wall time).
+    for (int Seed : {2, 6, 16}) {
+        const auto Definition =
+            FromPicture(60, 60, RandomPicture(60, 60, 50, static_cast<std::uint32_t>(Seed)));
+        benchmark::RegisterBenchmark(("Portfolio/60x60/seed" + std::to_string(Seed)).c_str(),
+                                     [Definition](benchmark::State& State) {
+                                         TFullSolveResult Run;
+                                         for (auto _ : State) {
+                                             TFullSolveOptions Options;
+                                             Options.TimeLimit = TimeLimit;
+                                             Options.Threads = static_cast<int>(State.range(0));
+                                             Run = FullSolve(*Definition, nullptr, Options);
+                                             benchmark::DoNotOptimize(Run.Verdict);
+                                         }
+                                         Report(State, Run);
+                                     })
+            ->Arg(1)
+            ->Arg(2)
+            ->Arg(4)
+            ->Arg(8)
+            ->Iterations(3)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     }
     // Three quarters black: line logic alone solves a 200 x 200 picture.
     const auto Lines = FromPicture(200, 200, RandomPicture(200, 200, 75, 20240601));

@@ -191,7 +191,11 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     Tuning.Seed = Options.Seed;
     const int ProbeDepth = std::max(0, Options.ProbeDepth);
     const long long RestartNodes = Options.RestartNodes;
-    const long long FirstBudget = States <= Options.SatStateLimit ? Options.FirstNodes : 0;
+    const double Scale = std::max(1.0, Lines.CellCount() / 625.0);
+    const long long FirstBudget =
+        States <= Options.SatStateLimit
+            ? static_cast<long long>(static_cast<double>(Options.FirstNodes) * Scale * Scale)
+            : 0;
     TSearch Search(Lines, Prober, Control, ProbeDepth, RestartNodes,
                    States <= Options.SatStateLimit ? Options.SecondNodes : -1, Tuning);
     const TSwapSecond Swap(Lines);

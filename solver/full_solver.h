@@ -38,16 +38,19 @@ struct TFullSolveOptions {
     // the tournament sets 10-30 % and random 30 x 30 boards 2.5 times dearer), so by default
     // only the root of the search (settled by the probing before it) has a whole round.
     int ProbeDepth = 0;
-    // Until a first solution turns up, the search starts over after this many nodes times the
-    // Luby sequence (1 1 2 1 1 2 4 ...); 0 searches once, in reading order. The runs alternate
-    // between reading the board in order (from another corner each time) and branching on the
-    // cell whose probes painted the most, with some noise, and every second run tries the
-    // other value first. A run that has found a solution is never dropped (SecondNodes).
+    // Until a first solution turns up, the search starts over after this many nodes, then
+    // after half as many again each time (solver/search.h); 0 searches once, in reading order.
+    // Each run reads the board in order from the next of its eight corners and sides. A run
+    // that has found a solution is never dropped (SecondNodes).
     long long RestartNodes = 50;
-    // Until a first solution turns up, the search gets this many nodes in all; then a SAT
-    // solver looks for one on the probed board (0: the search goes on). Measured on the
-    // tournament sets, 1000 beats 500, 2000 and 3000: the search finds the easy first solutions
-    // well within it, and where it does not, more nodes rarely help.
+    // Until a first solution turns up, the search gets this many nodes in all on a board of up
+    // to 25 x 25 cells, and (cells / 625)^2 times as many on a larger one; then a SAT solver
+    // looks for one on the probed board (0: the search goes on). The SAT solver's time for a
+    // first solution grows far faster with the board than a node's: on the tournament sets
+    // (25 x 25) it takes about a second, where 1000 nodes take 0.15 s and 500-3000 measured
+    // alike; on random 60 x 60 boards it takes 5-30 s and more, where the search finds most of
+    // the first solutions it finds at all within 14 000 nodes (about 6 s), so there the search
+    // gets 33 000.
     long long FirstNodes = 1000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;

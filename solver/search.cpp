@@ -259,19 +259,34 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
     FSwapFound = false;
     FFirstCut = false;
     const long long Start = FControl.Nodes;
+    long long Growing = FRestartNodes;
     for (int Round = 0;; ++Round) {
-        // Budgets on the Luby sequence (1 1 2 1 1 2 4 1 1 2 ...) times RestartNodes.
-        const long long Budget = FRestartNodes * Luby(Round);
-        FOrder = Round % 8;
-        FNoiseState =
-            Round == 0 && FTuning.Seed == 0
-                ? 0
-                : ((FTuning.Seed * 2654435761u) ^ (static_cast<std::uint32_t>(Round) * 40503u)) |
-                      1u;
-        FFlipValues = (Round + FTuning.Seed) % 2 == 1;
-        // Every second run reads the board in order: where that finds a solution at once
-        // (loose lines, as on dominoes, or a corner that decides much) the gains lead astray.
-        FByGains = (Round + FTuning.Seed) % 2 == 1;
+        // Budgets on the Luby sequence (1 1 2 1 1 2 4 1 1 2 ...) times RestartNodes, or each
+        // half as large again as the last.
+        long long Budget = Growing;
+        if (FTuning.LubyBudgets)
+            Budget = FRestartNodes * Luby(Round);
+        else
+            Growing += std::max(Growing / 2, 1LL);
+        const auto Turn = static_cast<std::uint32_t>(Round) + FTuning.Seed;
+        if (FTuning.ByGains) {
+            // Every second run reads the board in order: where that finds a solution at once
+            // (loose lines, as on dominoes, or a corner that decides much) the gains lead
+            // astray. Those runs go through the eight orders in turn.
+            FByGains = Turn % 2 == 1;
+            FOrder = static_cast<int>((Turn / 2) % 8);
+            FFlipValues = Turn % 2 == 1;
+            FNoiseState = Round == 0 && FTuning.Seed == 0
+                              ? 0
+                              : ((FTuning.Seed * 2654435761u) ^
+                                 (static_cast<std::uint32_t>(Round) * 40503u)) |
+                                    1u;
+        } else {
+            FByGains = false;
+            FOrder = static_cast<int>(Turn % 8);
+            FFlipValues = FTuning.Seed % 2 == 1;
+            FNoiseState = 0;
+        }
         FLimited = Budget > 0;
         FBudget = Budget;
         FRunStart = FControl.Nodes;

@@ -35,18 +35,28 @@
 #include <cstdint>
 #include <vector>
 
-// How the search picks its branches; the defaults are the measured best.
+// How the search picks its branches and budgets its runs; the defaults are the measured best.
 struct TSearchTuning {
-    // Branch on the probed cell whose tries painted the most, as
-    // min(black, white) + Spread * ln(1 + |black - white|), instead of the first gray cell.
-    bool ByGains = true;
+    // Every second run branches on the probed cell whose tries painted the most, as
+    // min(black, white) + Spread * ln(1 + |black - white|), instead of the first gray cell in
+    // reading order. Off by default: with the SAT solver taking over after a budget, runs in
+    // reading order alone did as well on the tournament sets (every tenth puzzle of each, 1 %
+    // apart) and far better on random 60 x 60 boards (6 of 6 first solutions within 30 s, in
+    // 0.2-3.4 s, against 1 of 6), where the gains lead each run into a wide subtree.
+    bool ByGains = false;
     double Spread = 1.0;
     // Try first the value whose try painted fewer cells (the looser branch), or more.
     bool LooserFirst = true;
-    // The runs alternate between reading order (the first, with Seed 0) and the scores. After
-    // the first run each score is scaled by 1 + Noise * a random number in [0, 1) (from
-    // Seed), and every second run tries the values the other way round.
+    // With ByGains the runs alternate between reading order (the first, with Seed 0) and the
+    // scores. After the first run each score is scaled by 1 + Noise * a random number in
+    // [0, 1) (from Seed), and every second run tries the values the other way round.
     double Noise = 0.3;
+    // The budgets of the runs: RestartNodes times the Luby sequence (1 1 2 1 1 2 4 ...), or
+    // (the default) RestartNodes, then each half as large again as the one before, which
+    // reaches the runs of some thousand nodes that a 60 x 60 board needs after a dozen runs.
+    bool LubyBudgets = false;
+    // Tells the searches of a portfolio apart: the corner the first run reads from, the value
+    // tried first at odd seeds, and the noise.
     std::uint32_t Seed = 0;
 };
 
