@@ -223,6 +223,15 @@ TEST(FullSolver, AgreesWithBruteForceOnRandomPuzzles) {
         if (Run.Verdict == TSolveVerdict::Multiple) {
             EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
         }
+        // What the run calls known holds in every solution it found: no guess of the search
+        // is left on the board it is read from.
+        if (Run.Verdict == TSolveVerdict::Unique || Run.Verdict == TSolveVerdict::Multiple) {
+            ASSERT_EQ(Run.Known.size(), Cells.size());
+            for (const auto& Solution : Run.Solutions)
+                for (std::size_t i = 0; i < Cells.size(); ++i)
+                    if (Run.Known[i] != csGray)
+                        ASSERT_EQ(Run.Known[i], Solution[i]) << "cell " << i;
+        }
     }
     // Every verdict must come up often, or the comparison proves little.
     EXPECT_GT(Seen[0], 20);
@@ -612,6 +621,40 @@ TEST(FullSolver, ProberKnowsWhichRunTriedACell) {
     EXPECT_TRUE(Prober.Tried(0));
     EXPECT_FALSE(Prober.Tried(2));
     EXPECT_EQ(Board.Cells(), std::vector<std::uint8_t>(4, GrayCell));
+}
+
+// The tries are remembered on a board of several thousand cells too, where a cell far from
+// every tried one has never been looked at.
+TEST(FullSolver, ProberRemembersTriesAllOverALargeBoard) {
+    constexpr int Size = 100;
+    std::vector<std::uint8_t> Checkers(static_cast<std::size_t>(Size * Size));
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c)
+            Checkers[static_cast<std::size_t>(r * Size + c)] = (r + c) % 2;
+    TZyDefinition Definition;
+    SetPictureClues(Definition, Size, Size, Checkers);
+    TLineBoard Board(Definition);
+    ASSERT_TRUE(Board.Propagate());
+    TSolveControl Control(nullptr, 0, 0, {});
+    TProber Prober(Board, Control);
+    Prober.RecordGains();
+    // Cells in the first and the last part of the board, one run each (within one run, the
+    // first try would tell all the second one can).
+    const int Last = Size * Size - 1;
+    for (int Cell : {0, Last}) {
+        const std::vector<int> One{Cell};
+        ASSERT_EQ(Prober.Run(One), TProbeOutcome::Settled);
+        EXPECT_TRUE(Prober.TriedInLastRun(Cell)) << Cell;
+        // Either value paints the whole board.
+        EXPECT_EQ(Prober.Gains(Cell).Black, Size * Size) << Cell;
+        EXPECT_EQ(Prober.Gains(Cell).White, Size * Size) << Cell;
+    }
+    EXPECT_TRUE(Prober.Tried(0));
+    EXPECT_FALSE(Prober.TriedInLastRun(0));
+    for (int Cell : {1, Size * Size / 2, Last - 1}) {
+        EXPECT_FALSE(Prober.Tried(Cell)) << Cell;
+        EXPECT_EQ(Prober.Gains(Cell).Black, 0) << Cell;
+    }
 }
 
 // A prober whose tables were freed makes them again and probes as a new one does.
