@@ -623,14 +623,25 @@ TEST(FullSolver, ProberKnowsWhichRunTriedACell) {
     EXPECT_EQ(Board.Cells(), std::vector<std::uint8_t>(4, GrayCell));
 }
 
+namespace {
+
+// A Size x Size checkerboard: two solutions that differ in every cell, which line logic
+// cannot tell apart, and each probe paints whole.
+std::vector<std::uint8_t> CheckerboardPicture(int Size) {
+    std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Size * Size));
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c)
+            Picture[static_cast<std::size_t>(r * Size + c)] = (r + c) % 2;
+    return Picture;
+}
+
+} // namespace
+
 // The tries are remembered on a board of several thousand cells too, where a cell far from
 // every tried one has never been looked at.
 TEST(FullSolver, ProberRemembersTriesAllOverALargeBoard) {
     constexpr int Size = 100;
-    std::vector<std::uint8_t> Checkers(static_cast<std::size_t>(Size * Size));
-    for (int r = 0; r < Size; ++r)
-        for (int c = 0; c < Size; ++c)
-            Checkers[static_cast<std::size_t>(r * Size + c)] = (r + c) % 2;
+    const std::vector<std::uint8_t> Checkers = CheckerboardPicture(Size);
     TZyDefinition Definition;
     SetPictureClues(Definition, Size, Size, Checkers);
     TLineBoard Board(Definition);
@@ -878,10 +889,7 @@ TEST(FullSolver, StopsDuringLineLogic) {
 // fixes no cell (any fixed cell would be wrong in one of the solutions).
 TEST(FullSolver, StopsDuringAProbe) {
     constexpr int Size = 1000;
-    std::vector<std::uint8_t> Checkers(static_cast<std::size_t>(Size * Size));
-    for (int r = 0; r < Size; ++r)
-        for (int c = 0; c < Size; ++c)
-            Checkers[static_cast<std::size_t>(r * Size + c)] = (r + c) % 2;
+    const std::vector<std::uint8_t> Checkers = CheckerboardPicture(Size);
     TZyDefinition Definition;
     SetPictureClues(Definition, Size, Size, Checkers);
     std::atomic<bool> Cancel{false};
