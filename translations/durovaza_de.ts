@@ -121,6 +121,10 @@ P macht weiter</translation>
         <source>Change picture</source>
         <translation>Bild ändern</translation>
     </message>
+    <message>
+        <source>Looking for the puzzle&apos;s picture...</source>
+        <translation>Das Bild des Rätsels wird gesucht...</translation>
+    </message>
 </context>
 <context>
     <name>TExchangeCommands</name>

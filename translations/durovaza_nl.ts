@@ -121,6 +121,10 @@ P gaat verder</translation>
         <source>Change picture</source>
         <translation>Plaatje veranderen</translation>
     </message>
+    <message>
+        <source>Looking for the puzzle&apos;s picture...</source>
+        <translation>Het plaatje van de puzzel wordt gezocht...</translation>
+    </message>
 </context>
 <context>
     <name>TExchangeCommands</name>
