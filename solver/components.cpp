@@ -8,20 +8,20 @@
 
 namespace {
 
-// Boards of this many cells or more free the union-find table after a whole-board scope.
-constexpr std::size_t FreedFrom = std::size_t{1} << 20;
+// Line tables of more bytes than this are freed after each split.
+constexpr std::size_t LargeTables = std::size_t{1} << 16;
 
 } // namespace
 
 TComponentFinder::TComponentFinder(const TLineBoard& Board) : FBoard(Board) {}
 
-int TComponentFinder::Root(int Cell) {
-    while (FParent[static_cast<std::size_t>(Cell)] != Cell) {
-        int& Up = FParent[static_cast<std::size_t>(Cell)];
+int TComponentFinder::Root(int Segment) {
+    while (FParent[static_cast<std::size_t>(Segment)] != Segment) {
+        int& Up = FParent[static_cast<std::size_t>(Segment)];
         Up = FParent[static_cast<std::size_t>(Up)];
-        Cell = Up;
+        Segment = Up;
     }
-    return Cell;
+    return Segment;
 }
 
 void TComponentFinder::Join(int A, int B) {
@@ -29,6 +29,20 @@ void TComponentFinder::Join(int A, int B) {
     B = Root(B);
     if (A != B)
         FParent[static_cast<std::size_t>(std::max(A, B))] = std::min(A, B);
+}
+
+int TComponentFinder::SegmentAt(int Line, int Position) {
+    const auto i = static_cast<std::size_t>(Line);
+    const int Count = FSplitCount[i];
+    if (Count == 0)
+        return FFirstSegment[i];
+    const int* Splits = FSplitAt.data() + FFirstSplit[i];
+    int& Before = FCursor[i];
+    if (Before > 0 && Splits[Before - 1] > Position) // asked out of order: look it up
+        Before = static_cast<int>(std::upper_bound(Splits, Splits + Count, Position) - Splits);
+    while (Before < Count && Splits[Before] < Position)
+        ++Before;
+    return FFirstSegment[i] + Before;
 }
 
 void TComponentFinder::FindSplits(int Line) {
@@ -105,84 +119,78 @@ void TComponentFinder::Find(const TCellScope& Scope, std::vector<std::vector<int
 }
 
 void TComponentFinder::Split(const TCellScope& Scope, std::vector<std::vector<int>>& Groups) {
+    Group(Scope, Groups);
+    // The tables of a long line with many clues are large (a board of 1000 x 1000 cells and
+    // 500 clues a line: half a megabyte each), and a search over such a board asks seldom.
+    if (FPrefix.capacity() + FSuffix.capacity() > LargeTables) {
+        std::vector<std::uint8_t>().swap(FPrefix);
+        std::vector<std::uint8_t>().swap(FSuffix);
+    }
+}
+
+void TComponentFinder::Group(const TCellScope& Scope, std::vector<std::vector<int>>& Groups) {
     Groups.clear();
-    const auto Cells = static_cast<std::size_t>(FBoard.CellCount());
-    if (FParent.size() != Cells)
-        FParent.assign(Cells, -1);
-    // Leaves every parent at -1 again, and frees the table after a scope of a whole large board
-    // (the next one costs a fill of the board, no more than such a scope costs anyway; small
-    // boards keep theirs, searched at every node).
-    auto Done = [&] {
-        if (Scope.size() == Cells && Cells >= FreedFrom) {
-            std::vector<int>().swap(FParent);
-            return;
-        }
-        for (int Cell : Scope)
-            FParent[static_cast<std::size_t>(Cell)] = -1;
-    };
-    std::size_t GrayCount = 0;
-    for (int Cell : Scope)
-        if (FBoard.Cell(Cell) == GrayCell) {
-            FParent[static_cast<std::size_t>(Cell)] = Cell;
-            ++GrayCount;
-        }
+    const int Cols = FBoard.ColCount();
+    const int Rows = FBoard.RowCount();
+    const auto Lines = static_cast<std::size_t>(FBoard.LineCount());
+    FFirstSegment.assign(Lines, -1);
+    FFirstSplit.resize(Lines);
+    FSplitCount.resize(Lines);
+    FSplitAt.clear();
     // Only the lines through gray cells of the scope matter.
-    std::vector<std::uint8_t> Seen(static_cast<std::size_t>(FBoard.LineCount()), 0);
+    int Segments = 0;
     for (int Cell : Scope) {
         if (FBoard.Cell(Cell) != GrayCell)
             continue;
-        for (int Line : {Cell / FBoard.ColCount(), FBoard.RowCount() + Cell % FBoard.ColCount()}) {
-            if (Seen[static_cast<std::size_t>(Line)])
+        for (int Line : {Cell / Cols, Rows + Cell % Cols}) {
+            const auto i = static_cast<std::size_t>(Line);
+            if (FFirstSegment[i] >= 0)
                 continue;
-            Seen[static_cast<std::size_t>(Line)] = 1;
-            if (FBoard.StopRequested(FPrefix.size() + FSuffix.size())) {
-                // Stopped: one group, which splits nothing wrongly; the search sees the stop.
-                Done();
-                return;
-            }
+            if (FBoard.StopRequested(FPrefix.size() + FSuffix.size()))
+                return; // stopped: one group, which splits nothing wrongly; the search sees the
+                        // stop
             FindSplits(Line);
-            std::size_t Start = 0, Stride = 0, L = 0;
-            FBoard.LineCells(Line, Start, Stride, L);
-            int Anchor = -1;
-            for (std::size_t i = 0; i < L; ++i) {
-                const int Index = static_cast<int>(Start + i * Stride);
-                if (FSplit[i]) {
-                    Anchor = -1;
-                } else if (FParent[static_cast<std::size_t>(Index)] >= 0) {
-                    if (Anchor < 0)
-                        Anchor = Index;
-                    else
-                        Join(Anchor, Index);
-                }
-            }
+            FFirstSplit[i] = static_cast<int>(FSplitAt.size());
+            for (std::size_t p = 0; p < FSplit.size(); ++p)
+                if (FSplit[p])
+                    FSplitAt.push_back(static_cast<int>(p));
+            FSplitCount[i] = static_cast<int>(FSplitAt.size()) - FFirstSplit[i];
+            FFirstSegment[i] = Segments;
+            Segments += FSplitCount[i] + 1;
         }
     }
-    std::size_t Roots = 0;
-    for (int Cell : Scope)
-        Roots += FBoard.Cell(Cell) == GrayCell && Root(Cell) == Cell;
-    if (Roots <= 1) {
-        Done();
-        return;
-    }
-    std::vector<int> Gray;
-    Gray.reserve(GrayCount);
+    FParent.resize(static_cast<std::size_t>(Segments));
+    std::iota(FParent.begin(), FParent.end(), 0);
+    const auto RowSegment = [&](int Cell) { return SegmentAt(Cell / Cols, Cell % Cols); };
+    ResetCursors();
     for (int Cell : Scope)
         if (FBoard.Cell(Cell) == GrayCell)
-            Gray.push_back(Cell);
-    std::vector<int> GroupOf(Gray.size());
-    for (std::size_t i = 0; i < Gray.size(); ++i) {
-        const int R = Root(Gray[i]);
-        // Roots are the smallest cell of their group, so a root comes before its members.
-        if (R == Gray[i]) {
-            GroupOf[i] = static_cast<int>(Groups.size());
-            Groups.emplace_back();
-        } else {
-            const auto At = std::lower_bound(Gray.begin(), Gray.end(), R) - Gray.begin();
-            GroupOf[i] = GroupOf[static_cast<std::size_t>(At)];
+            Join(RowSegment(Cell), SegmentAt(Rows + Cell % Cols, Cell / Cols));
+    // The groups in the order of their first cells, each counted.
+    FGroupOf.assign(static_cast<std::size_t>(Segments), -1);
+    std::vector<std::size_t> Sizes;
+    ResetCursors();
+    for (int Cell : Scope) {
+        if (FBoard.Cell(Cell) != GrayCell)
+            continue;
+        int& Group = FGroupOf[static_cast<std::size_t>(Root(RowSegment(Cell)))];
+        if (Group < 0) {
+            Group = static_cast<int>(Sizes.size());
+            Sizes.push_back(0);
         }
-        Groups[static_cast<std::size_t>(GroupOf[i])].push_back(Gray[i]);
+        ++Sizes[static_cast<std::size_t>(Group)];
     }
-    Done();
+    if (Sizes.size() <= 1)
+        return;
+    Groups.resize(Sizes.size());
+    for (std::size_t g = 0; g < Sizes.size(); ++g)
+        Groups[g].reserve(Sizes[g]);
+    ResetCursors();
+    for (int Cell : Scope)
+        if (FBoard.Cell(Cell) == GrayCell)
+            Groups[static_cast<std::size_t>(
+                       FGroupOf[static_cast<std::size_t>(Root(RowSegment(Cell)))])]
+                .push_back(Cell);
     std::stable_sort(Groups.begin(), Groups.end(),
                      [](const auto& A, const auto& B) { return A.size() < B.size(); });
 }

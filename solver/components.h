@@ -27,15 +27,31 @@ public:
     void Split(const TCellScope& Scope, std::vector<std::vector<int>>& Groups);
 
 private:
-    int Root(int Cell);
+    // Split without freeing the tables of long lines.
+    void Group(const TCellScope& Scope, std::vector<std::vector<int>>& Groups);
+    int Root(int Segment);
     void Join(int A, int B);
     // Marks in FSplit the cells of line Line where it falls apart.
     void FindSplits(int Line);
+    // The segment of line Line (looked at by Split) that holds its cell Position. Quickest
+    // when each line is asked about increasing positions, as a pass in cell order asks; a pass
+    // starts with ResetCursors.
+    int SegmentAt(int Line, int Position);
+    void ResetCursors() { FCursor.assign(FFirstSegment.size(), 0); }
 
     const TLineBoard& FBoard;
-    // Union-find over cells: the gray cells of the current scope have a parent, every other
-    // cell -1. Made when needed; a search over the whole of a large board frees it again.
-    std::vector<int> FParent;
+    // The lines through gray cells of the scope fall apart into segments, numbered line by line:
+    // line i's begin at FFirstSegment[i] (-1 for a line not looked at), one more after each of
+    // its FSplitCount[i] split cells, whose positions lie in FSplitAt from FFirstSplit[i] on.
+    // A gray cell joins its row's segment and its column's: the groups are the sets of
+    // segments so joined. All of it grows with the lines and their splits, not with the cells.
+    std::vector<int> FFirstSegment;
+    std::vector<int> FFirstSplit;
+    std::vector<int> FSplitCount;
+    std::vector<int> FSplitAt;
+    std::vector<int> FCursor;         // per line: its splits before the position last asked about
+    std::vector<int> FParent;         // union-find over segments
+    std::vector<int> FGroupOf;        // per root segment: its group, or -1
     std::vector<std::uint8_t> FSplit; // per cell of the line being looked at
     // Prefix and suffix tables of the line being looked at, (clusters + 1) x (cells + 1).
     std::vector<std::uint8_t> FPrefix;

@@ -28,20 +28,47 @@ std::vector<TCellState> ToCells(const std::vector<std::uint8_t>& Bytes) {
     return Cells;
 }
 
-// Whether Second is a solution of Puzzle that keeps every cell decided on Root and differs
-// from First: what the SAT solver answers is checked with the line solver before it is used.
-bool Satisfies(const TZyPuzzle& Puzzle, const TLineBoard& Root,
-               const std::vector<std::uint8_t>& First, const std::vector<std::uint8_t>& Second) {
+// Whether the whole line Line of Board, read from Cells, shows exactly its clues.
+bool LineKeepsClues(const TLineBoard& Board, int Line, const std::vector<std::uint8_t>& Cells) {
+    std::size_t Start, Stride, Length;
+    Board.LineCells(Line, Start, Stride, Length);
+    const std::int32_t* Clues;
+    std::size_t Count;
+    Board.LineClues(Line, Clues, Count);
+    std::size_t Next = 0; // the clue the next run must match
+    std::int32_t Run = 0;
+    for (std::size_t i = 0; i <= Length; ++i) {
+        if (i < Length && Cells[Start + i * Stride] == BlackCell) {
+            ++Run;
+            continue;
+        }
+        if (Run > 0) {
+            if (Next == Count || Clues[Next] != Run)
+                return false;
+            ++Next;
+            Run = 0;
+        }
+    }
+    return Next == Count;
+}
+
+// Whether Second is a solution that keeps every cell decided on Root and differs from First:
+// what the SAT solver answers is checked line by line before it is used.
+bool Satisfies(const TLineBoard& Root, const std::vector<std::uint8_t>& First,
+               const std::vector<std::uint8_t>& Second) {
     if (static_cast<int>(Second.size()) != Root.CellCount() || Second == First)
         return false;
-    TLineBoard Check(Puzzle);
-    for (int i = 0; i < Check.CellCount(); ++i) {
+    for (int i = 0; i < Root.CellCount(); ++i) {
         const std::uint8_t Cell = Second[static_cast<std::size_t>(i)];
-        if (Root.Cell(i) != static_cast<std::uint8_t>(csGray) && Root.Cell(i) != Cell)
+        if (Cell != BlackCell && Cell != WhiteCell)
             return false;
-        Check.Paint(i, Cell);
+        if (Root.Cell(i) != GrayCell && Root.Cell(i) != Cell)
+            return false;
     }
-    return Check.Propagate();
+    for (int Line = 0; Line < Root.LineCount(); ++Line)
+        if (!LineKeepsClues(Root, Line, Second))
+            return false;
+    return true;
 }
 
 // Whether a solution other than First exists, asked of the SAT solver one gray cell at a time
@@ -166,15 +193,18 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     Result.Difficulty = TSolveDifficulty::Probing;
     TProber Prober(Lines, Control);
     const TProbeOutcome Probed = Prober.Run();
-    Result.Known = ToCells(Lines.Cells());
-    if (Probed == TProbeOutcome::Stopped)
-        return Finish(TSolveVerdict::Stopped);
-    if (Probed == TProbeOutcome::Contradiction)
-        return Finish(TSolveVerdict::None);
-    if (Lines.Complete()) {
+    if (Probed != TProbeOutcome::Settled || Lines.Complete()) {
+        Result.Known = ToCells(Lines.Cells());
+        if (Probed == TProbeOutcome::Stopped)
+            return Finish(TSolveVerdict::Stopped);
+        if (Probed == TProbeOutcome::Contradiction)
+            return Finish(TSolveVerdict::None);
         Result.Solutions.push_back(Result.Known);
         return Finish(TSolveVerdict::Unique);
     }
+    // What probing decided is copied once the search is over and has taken its guesses back,
+    // so that a large board does not carry a copy through the search.
+    std::vector<TCellState>().swap(Result.Known);
 
     // Search, on to a second solution.
     Result.Difficulty = TSolveDifficulty::Search;
@@ -204,6 +234,7 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     Search.SetFirstBudget(FirstBudget);
     std::vector<std::vector<std::uint8_t>> Found;
     bool Exhausted = Search.Run(2, Found, true);
+    Result.Known = ToCells(Lines.Cells());
     Result.Restarts = Search.Restarts();
     bool SecondCut = Search.SecondCut();
     Result.SwapFound = Search.SwapFound();
@@ -253,7 +284,7 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
         const TSatAnswer Answer = SecondBySat(Lines, Prober, Control, Found[0], Second,
                                               Result.SatCalls, Sound, Options.Seed);
         if (Answer == TSatAnswer::Found)
-            Sound = Sound && Satisfies(Puzzle, Lines, Found[0], Second);
+            Sound = Sound && Satisfies(Lines, Found[0], Second);
         if (!Sound) {
             // Never happens unless the encoding is wrong; then no verdict is given.
             Finish(TSolveVerdict::Stopped);
@@ -266,11 +297,11 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
             Result.Known = ToCells(Lines.Cells()); // with the cells proven on the way
         Exhausted = Answer != TSatAnswer::Stopped;
     }
-    Prober.Release(); // the checks below make a board of their own
+    Prober.Release(); // its tables are not needed for the copies below
     // Every board handed out keeps every clue: a fault in any stage shows here, not as a
     // wrong verdict.
     for (std::size_t i = 0; i < Found.size(); ++i)
-        if (!Satisfies(Puzzle, Lines, i == 0 ? std::vector<std::uint8_t>() : Found[0], Found[i])) {
+        if (!Satisfies(Lines, i == 0 ? std::vector<std::uint8_t>() : Found[0], Found[i])) {
             Finish(TSolveVerdict::Stopped);
             Result.StopReason = "a solution failed the check";
             return Result;

@@ -31,13 +31,13 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
             }
         }
     }
-    if (!FGains.empty()) {
-        const auto c = static_cast<std::size_t>(Cell);
+    if (!FTrials.Empty()) {
         const int Painted =
             Holds ? static_cast<int>(FBoard.TrailSize() - Mark) : FBoard.CellCount();
-        (Value == BlackCell ? FGains[c].Black : FGains[c].White) =
+        TTrial& Trial = FTrials.At(static_cast<std::size_t>(Cell));
+        (Value == BlackCell ? Trial.Gains.Black : Trial.Gains.White) =
             static_cast<std::uint16_t>(std::min(Painted, 65535));
-        FMeasured[c] = static_cast<std::uint8_t>(FRunStamp);
+        Trial.Run = static_cast<std::uint8_t>(FRunStamp);
     }
     FBoard.Undo(Mark);
     return Holds;
@@ -46,8 +46,7 @@ bool TProber::Try(int Cell, std::uint8_t Value) {
 void TProber::Release() {
     std::vector<std::uint16_t>().swap(FSeen);
     std::vector<std::uint16_t>().swap(FImplied);
-    std::vector<TGains>().swap(FGains);
-    std::vector<std::uint8_t>().swap(FMeasured);
+    FTrials.Clear();
     FRunStamp = 0;
 }
 
@@ -74,10 +73,11 @@ TProbeOutcome TProber::Run(const TCellScope& Scope) {
 }
 
 template <typename TCellAt> TProbeOutcome TProber::RunOver(int Count, TCellAt CellAt) {
-    if (!FMeasured.empty() && ++FRunStamp > MaxRunStamp) {
-        for (std::uint8_t& Stamp : FMeasured)
-            if (Stamp != 0)
-                Stamp = 1;
+    if (!FTrials.Empty() && ++FRunStamp > MaxRunStamp) {
+        FTrials.ForEachMade([](TTrial& Trial) {
+            if (Trial.Run != 0)
+                Trial.Run = 1;
+        });
         FRunStamp = 2;
     }
     if (FSeen.empty()) { // released: every old mark is gone, as when the counters wrap

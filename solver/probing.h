@@ -5,6 +5,7 @@
 
 #include "solver/cell_scope.h"
 #include "solver/line_board.h"
+#include "solver/paged_cells.h"
 #include "solver/solve_control.h"
 
 #include <cstdint>
@@ -28,26 +29,26 @@ public:
     // The same over the cells of Scope only (the cells outside it are left to other runs).
     TProbeOutcome Run(const TCellScope& Scope);
 
-    // What the tries learned, for the choice of a branch, kept once RecordGains was called
-    // (it costs 5 bytes a cell): the cells the last black and white tries of Cell painted (its
-    // own included, at most 65535); a try that failed counts as painting every cell.
-    // Tried(Cell) says whether Cell was tried since, TriedInLastRun(Cell) whether the last Run
-    // tried it.
+    // What the tries learned, for the choice of a branch, kept once RecordGains was called:
+    // the cells the last black and white tries of Cell painted (its own included, at most
+    // 65535); a try that failed counts as painting every cell. Tried(Cell) says whether Cell
+    // was tried since, TriedInLastRun(Cell) whether the last Run tried it. Kept in pages, so
+    // that a search that tries few cells of a large board pays for the parts it tried only.
     struct TGains {
         std::uint16_t Black = 0;
         std::uint16_t White = 0;
     };
     void RecordGains() {
-        FGains.resize(static_cast<std::size_t>(FBoard.CellCount()));
-        FMeasured.resize(static_cast<std::size_t>(FBoard.CellCount()), 0);
+        if (FTrials.Empty())
+            FTrials.Reset(static_cast<std::size_t>(FBoard.CellCount()));
     }
-    TGains Gains(int Cell) const { return FGains[static_cast<std::size_t>(Cell)]; }
+    TGains Gains(int Cell) const { return FTrials.Get(static_cast<std::size_t>(Cell)).Gains; }
     bool Tried(int Cell) const {
-        return !FMeasured.empty() && FMeasured[static_cast<std::size_t>(Cell)] != 0;
+        return !FTrials.Empty() && FTrials.Get(static_cast<std::size_t>(Cell)).Run != 0;
     }
     bool TriedInLastRun(int Cell) const {
-        return FRunStamp != 0 && !FMeasured.empty() &&
-               FMeasured[static_cast<std::size_t>(Cell)] == FRunStamp;
+        return FRunStamp != 0 && !FTrials.Empty() &&
+               FTrials.Get(static_cast<std::size_t>(Cell)).Run == FRunStamp;
     }
 
     // Frees the tables kept per cell (9 bytes a cell with the gains), for the checks after
@@ -81,10 +82,14 @@ private:
     // run.
     std::vector<std::uint16_t> FImplied;
     std::uint32_t FEpoch = 0;
-    std::vector<TGains> FGains;
-    // The run that last tried each cell (0: none since RecordGains). When the counter wraps,
-    // every earlier run becomes run 1, so that a cell once tried stays tried.
+    // Per cell: its gains, and the run that last tried it (0: none since RecordGains). When
+    // the run counter wraps, every earlier run becomes run 1, so that a cell once tried stays
+    // tried.
+    struct TTrial {
+        TGains Gains;
+        std::uint8_t Run = 0;
+    };
     static constexpr unsigned MaxRunStamp = 0xFF;
-    std::vector<std::uint8_t> FMeasured;
+    TPagedCells<TTrial> FTrials;
     unsigned FRunStamp = 0;
 };

@@ -121,6 +121,10 @@ P macht weiter</translation>
         <source>Change picture</source>
         <translation>Bild ändern</translation>
     </message>
+    <message>
+        <source>Looking for the puzzle&apos;s picture...</source>
+        <translation>Das Bild des Rätsels wird gesucht...</translation>
+    </message>
 </context>
 <context>
     <name>TExchangeCommands</name>
@@ -484,6 +488,153 @@ Die Datei existiert nicht mehr; sie wird aus der Liste der zuletzt geöffneten D
     <message>
         <source>Solved! %1</source>
         <translation>Gelöst! %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslatedHintWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>Zelle %1</translation>
+    </message>
+    <message>
+        <source>cells %1</source>
+        <translation>Zellen %1</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>die %1</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <translation>die erste %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <translation>die zweite %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <translation>die dritte %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <translation>die vierte %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <translation>die fünfte %1</translation>
+    </message>
+    <message>
+        <source>the sixth %1</source>
+        <translation>die sechste %1</translation>
+    </message>
+    <message>
+        <source>the seventh %1</source>
+        <translation>die siebte %1</translation>
+    </message>
+    <message>
+        <source>the eighth %1</source>
+        <translation>die achte %1</translation>
+    </message>
+    <message>
+        <source>the ninth %1</source>
+        <translation>die neunte %1</translation>
+    </message>
+    <message>
+        <source>the tenth %1</source>
+        <translation>die zehnte %1</translation>
+    </message>
+    <message>
+        <source>the %1 numbered %2</source>
+        <translation>die %1 mit der Nummer %2</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>there is no block, so %1 is white</source>
+        <translation>es gibt keinen Block, also ist %1 weiß</translation>
+    </message>
+    <message>
+        <source>there is no block, so %1 are white</source>
+        <translation>es gibt keinen Block, also sind %1 weiß</translation>
+    </message>
+    <message>
+        <source>no block can reach %1</source>
+        <translation>kein Block kann %1 erreichen</translation>
+    </message>
+    <message>
+        <source>%1 lies between %2 and %3 wherever they lie</source>
+        <translation>%1 liegt zwischen %2 und %3, wo diese auch liegen</translation>
+    </message>
+    <message>
+        <source>%1 lie between %2 and %3 wherever they lie</source>
+        <translation>%1 liegen zwischen %2 und %3, wo diese auch liegen</translation>
+    </message>
+    <message>
+        <source>%1 must cover %2 wherever it lies</source>
+        <translation>%1 muss %2 bedecken, wo sie auch liegt</translation>
+    </message>
+    <message>
+        <source>every way %1 can lie among the painted cells makes %2 %3</source>
+        <translation>jede Lage von %1 zwischen den bemalten Zellen macht %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: its painted cells fit no way of an empty clue; some cell there is wrong</source>
+        <translation>%1: die bemalten Zellen passen zu keiner Lage eines leeren Hinweises; eine Zelle dort ist falsch</translation>
+    </message>
+    <message>
+        <source>%1: its painted cells fit no way the clue %2 can lie; some cell there is wrong</source>
+        <translation>%1: die bemalten Zellen passen zu keiner Lage des Hinweises %2; eine Zelle dort ist falsch</translation>
+    </message>
+    <message>
+        <source>Every cell is painted and every line agrees with its clues</source>
+        <translation>Jede Zelle ist bemalt und jede Linie stimmt mit ihren Hinweisen überein</translation>
+    </message>
+    <message>
+        <source>No row or column forces a cell now, and no single cell tried either way breaks a line: the next step needs a guess</source>
+        <translation>Keine Zeile oder Spalte legt jetzt eine Zelle fest, und keine einzelne Zelle, auf beide Arten versucht, bricht eine Linie: der nächste Schritt braucht eine Vermutung</translation>
+    </message>
+    <message>
+        <source>No line forces a cell now. If cell (%1, %2) were %3, %4 would break; so it is %5</source>
+        <translation>Keine Linie legt jetzt eine Zelle fest. Wäre Zelle (%1, %2) %3, würde %4 brechen; also ist sie %5</translation>
     </message>
 </context>
 <context>

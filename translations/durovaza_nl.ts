@@ -121,6 +121,10 @@ P gaat verder</translation>
         <source>Change picture</source>
         <translation>Plaatje veranderen</translation>
     </message>
+    <message>
+        <source>Looking for the puzzle&apos;s picture...</source>
+        <translation>Het plaatje van de puzzel wordt gezocht...</translation>
+    </message>
 </context>
 <context>
     <name>TExchangeCommands</name>
@@ -484,6 +488,153 @@ Het bestand bestaat niet meer; het wordt van de lijst van recente bestanden geha
     <message>
         <source>Solved! %1</source>
         <translation>Opgelost! %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslatedHintWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot en met %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>cel %1</translation>
+    </message>
+    <message>
+        <source>cells %1</source>
+        <translation>cellen %1</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <translation>de eerste %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <translation>de tweede %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <translation>de derde %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <translation>de vierde %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <translation>de vijfde %1</translation>
+    </message>
+    <message>
+        <source>the sixth %1</source>
+        <translation>de zesde %1</translation>
+    </message>
+    <message>
+        <source>the seventh %1</source>
+        <translation>de zevende %1</translation>
+    </message>
+    <message>
+        <source>the eighth %1</source>
+        <translation>de achtste %1</translation>
+    </message>
+    <message>
+        <source>the ninth %1</source>
+        <translation>de negende %1</translation>
+    </message>
+    <message>
+        <source>the tenth %1</source>
+        <translation>de tiende %1</translation>
+    </message>
+    <message>
+        <source>the %1 numbered %2</source>
+        <translation>de %1 met nummer %2</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>there is no block, so %1 is white</source>
+        <translation>er is geen blok, dus %1 is wit</translation>
+    </message>
+    <message>
+        <source>there is no block, so %1 are white</source>
+        <translation>er is geen blok, dus %1 zijn wit</translation>
+    </message>
+    <message>
+        <source>no block can reach %1</source>
+        <translation>geen blok kan %1 bereiken</translation>
+    </message>
+    <message>
+        <source>%1 lies between %2 and %3 wherever they lie</source>
+        <translation>%1 ligt tussen %2 en %3, waar die ook liggen</translation>
+    </message>
+    <message>
+        <source>%1 lie between %2 and %3 wherever they lie</source>
+        <translation>%1 liggen tussen %2 en %3, waar die ook liggen</translation>
+    </message>
+    <message>
+        <source>%1 must cover %2 wherever it lies</source>
+        <translation>%1 moet %2 bedekken, waar die ook ligt</translation>
+    </message>
+    <message>
+        <source>every way %1 can lie among the painted cells makes %2 %3</source>
+        <translation>elke ligging van %1 tussen de gekleurde cellen maakt %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: its painted cells fit no way of an empty clue; some cell there is wrong</source>
+        <translation>%1: de gekleurde cellen passen bij geen enkele ligging van een lege aanwijzing; een cel daar is fout</translation>
+    </message>
+    <message>
+        <source>%1: its painted cells fit no way the clue %2 can lie; some cell there is wrong</source>
+        <translation>%1: de gekleurde cellen passen bij geen enkele ligging van de aanwijzing %2; een cel daar is fout</translation>
+    </message>
+    <message>
+        <source>Every cell is painted and every line agrees with its clues</source>
+        <translation>Elke cel is gekleurd en elke lijn klopt met haar aanwijzingen</translation>
+    </message>
+    <message>
+        <source>No row or column forces a cell now, and no single cell tried either way breaks a line: the next step needs a guess</source>
+        <translation>Geen rij of kolom legt nu een cel vast, en geen enkele cel die op beide manieren wordt geprobeerd breekt een lijn: de volgende stap vraagt om een gok</translation>
+    </message>
+    <message>
+        <source>No line forces a cell now. If cell (%1, %2) were %3, %4 would break; so it is %5</source>
+        <translation>Geen lijn legt nu een cel vast. Als cel (%1, %2) %3 was, zou %4 breken; dus is ze %5</translation>
     </message>
 </context>
 <context>

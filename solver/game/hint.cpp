@@ -70,29 +70,20 @@ std::optional<std::vector<int>> Leftmost(const TClusters& Clusters, const TCells
     return Starts;
 }
 
-std::string Number(int Cell) {
-    return std::to_string(Cell + 1);
-}
-
 // "cell 4", "cells 4 to 6", "cells 4 to 6, 9 and 12" for cells counted from 0, in order.
-std::string CellsText(const std::vector<int>& Cells) {
+std::string CellsText(const THintWords& Words, const std::vector<int>& Cells) {
     std::vector<std::string> Runs;
     for (std::size_t i = 0; i < Cells.size();) {
         std::size_t j = i;
         while (j + 1 < Cells.size() && Cells[j + 1] == Cells[j] + 1)
             ++j;
-        Runs.push_back(j == i ? Number(Cells[i]) : Number(Cells[i]) + " to " + Number(Cells[j]));
+        Runs.push_back(j == i ? std::to_string(Cells[i] + 1)
+                              : Words.CellRun(Cells[i] + 1, Cells[j] + 1));
         i = j + 1;
     }
     if (Runs.empty())
         return {};
-    std::string Text = Runs.size() == 1 && Cells.size() == 1 ? "cell " : "cells ";
-    for (std::size_t i = 0; i < Runs.size(); ++i) {
-        if (i > 0)
-            Text += i + 1 == Runs.size() ? " and " : ", ";
-        Text += Runs[i];
-    }
-    return Text;
+    return Words.CellList(Runs, Runs.size() == 1 && Cells.size() == 1);
 }
 
 std::vector<int> Range(int First, int Last) {
@@ -102,23 +93,16 @@ std::vector<int> Range(int First, int Last) {
     return Cells;
 }
 
-const char* Ordinal(int N) {
-    static const char* const Names[] = {"first", "second",  "third",  "fourth", "fifth",
-                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
-    return N < 10 ? Names[N] : nullptr;
-}
-
 // "the 7", or "the second 3" where the clue has more than one 3.
-std::string BlockName(const TClusters& Clusters, int j) {
+std::string BlockName(const THintWords& Words, const TClusters& Clusters, int j) {
     const std::int32_t Value = Clusters[static_cast<std::size_t>(j)];
     const auto Same = std::count(Clusters.begin(), Clusters.end(), Value);
-    const std::string Length = std::to_string(Value);
     if (Same == 1)
-        return "the " + Length;
+        return Words.Block(Value);
     const int Before = static_cast<int>(std::count(Clusters.begin(), Clusters.begin() + j, Value));
-    if (const char* Name = Ordinal(Before))
-        return std::string("the ") + Name + " " + Length;
-    return "the " + Length + " numbered " + std::to_string(j + 1);
+    if (Before < 10)
+        return Words.OrdinalBlock(Before + 1, Value);
+    return Words.NumberedBlock(Value, j + 1);
 }
 
 std::string ClueText(const TClusters& Clusters) {
@@ -141,14 +125,6 @@ std::vector<std::uint8_t> Bytes(const TCells& Cells) {
     std::transform(Cells.begin(), Cells.end(), Line.begin(),
                    [](TCellState State) { return static_cast<std::uint8_t>(State); });
     return Line;
-}
-
-std::string LineName(TStripeKind Kind, int Index) {
-    return (Kind == skRow ? "Row " : "Column ") + std::to_string(Index + 1);
-}
-
-std::string LowerLineName(TStripeKind Kind, int Index) {
-    return (Kind == skRow ? "row " : "column ") + std::to_string(Index + 1);
 }
 
 // One line of a board: its kind, index, clues and cells.
@@ -221,10 +197,6 @@ TBreak Propagate(const TBoardLines& Lines, TCells Board, int Row, int Col, TCell
     return Result;
 }
 
-const char* StateWord(TCellState State) {
-    return State == csBlack ? "black" : "white";
-}
-
 } // namespace
 
 std::optional<std::vector<int>> LeftmostStarts(const TClusters& Clusters, const TCells& Cells) {
@@ -249,7 +221,8 @@ bool LineBroken(const TClusters& Clusters, const TCells& Cells) {
     return !Leftmost(Clusters, Cells);
 }
 
-std::vector<TLineStep> ExplainLine(const TClusters& Clusters, const TCells& Cells) {
+std::vector<TLineStep> ExplainLine(const TClusters& Clusters, const TCells& Cells,
+                                   const THintWords& Words) {
     const std::optional<std::vector<int>> Left = LeftmostStarts(Clusters, Cells);
     const std::optional<std::vector<int>> Right = RightmostStarts(Clusters, Cells);
     if (!Left || !Right)
@@ -267,16 +240,16 @@ std::vector<TLineStep> ExplainLine(const TClusters& Clusters, const TCells& Cell
         std::vector<int> Gray = GrayIn(Cells, First, Last);
         if (Gray.empty())
             continue;
-        const std::string Where = CellsText(Range(First, Last));
+        const std::string Where = CellsText(Words, Range(First, Last));
         const bool One = First == Last;
         std::string Reason;
         if (K == 0)
-            Reason = "there is no block, so " + Where + (One ? " is" : " are") + " white";
+            Reason = Words.NoBlock(Where, One);
         else if (g == 0 || g == K)
-            Reason = "no block can reach " + Where;
+            Reason = Words.Unreachable(Where);
         else
-            Reason = Where + (One ? " lies" : " lie") + " between " + BlockName(Clusters, g - 1) +
-                     " and " + BlockName(Clusters, g) + " wherever they lie";
+            Reason = Words.Between(Where, One, BlockName(Words, Clusters, g - 1),
+                                   BlockName(Words, Clusters, g));
         Found.push_back({First, {std::move(Gray), csWhite, std::move(Reason)}});
     }
     for (int j = 0; j < K; ++j) {
@@ -285,10 +258,10 @@ std::vector<TLineStep> ExplainLine(const TClusters& Clusters, const TCells& Cell
         std::vector<int> Gray = GrayIn(Cells, First, Last);
         if (Gray.empty())
             continue;
-        Found.push_back({First,
-                         {std::move(Gray), csBlack,
-                          BlockName(Clusters, j) + " must cover " + CellsText(Range(First, Last)) +
-                              " wherever it lies"}});
+        Found.push_back(
+            {First,
+             {std::move(Gray), csBlack,
+              Words.Cover(BlockName(Words, Clusters, j), CellsText(Words, Range(First, Last)))}});
     }
     std::stable_sort(Found.begin(), Found.end(),
                      [](const auto& A, const auto& B) { return A.first < B.first; });
@@ -310,15 +283,14 @@ std::vector<TLineStep> ExplainLine(const TClusters& Clusters, const TCells& Cell
                 Step.Cells.push_back(i);
         if (Step.Cells.empty())
             continue;
-        Step.Reason = "every way " + ClueText(Clusters) +
-                      " can lie among the painted cells makes " + CellsText(Step.Cells) + " " +
-                      StateWord(Value);
+        Step.Reason =
+            Words.EveryWay(ClueText(Clusters), CellsText(Words, Step.Cells), Words.State(Value));
         Steps.push_back(std::move(Step));
     }
     return Steps;
 }
 
-TZyHint FindHint(const TZyPuzzle& Puzzle, const TCells& Board) {
+TZyHint FindHint(const TZyPuzzle& Puzzle, const TCells& Board, const THintWords& Words) {
     const TBoardLines Lines{Puzzle, Puzzle.StripeCount(skRow), Puzzle.StripeCount(skColumn)};
     const std::size_t Size = static_cast<std::size_t>(Lines.Rows) * Lines.Cols;
     if (Board.size() != Size)
@@ -335,13 +307,10 @@ TZyHint FindHint(const TZyPuzzle& Puzzle, const TCells& Board) {
                 Hint.Kind = TZyHint::TKind::Broken;
                 Hint.Line = Kind;
                 Hint.Index = Index;
-                Hint.Text = LineName(Kind, Index) + ": its painted cells fit no way " +
-                            (Clusters.empty() ? std::string("of an empty clue")
-                                              : "the clue " + ClueText(Clusters) + " can lie") +
-                            "; some cell there is wrong";
+                Hint.Text = Words.Broken(Words.LineName(Kind, Index + 1), ClueText(Clusters));
                 return Hint;
             }
-            for (TLineStep& Step : ExplainLine(Clusters, Cells)) {
+            for (TLineStep& Step : ExplainLine(Clusters, Cells, Words)) {
                 if (Step.Cells.size() <= BestCount)
                     continue;
                 BestCount = Step.Cells.size();
@@ -354,7 +323,7 @@ TZyHint FindHint(const TZyPuzzle& Puzzle, const TCells& Board) {
                     Best.Cells.push_back({static_cast<int>(At / Lines.Cols),
                                           static_cast<int>(At % Lines.Cols), Step.Value});
                 }
-                Best.Text = LineName(Kind, Index) + ": " + Step.Reason;
+                Best.Text = Words.LineStep(Words.LineName(Kind, Index + 1), Step.Reason);
             }
         }
     }
@@ -362,7 +331,7 @@ TZyHint FindHint(const TZyPuzzle& Puzzle, const TCells& Board) {
         return Best;
     if (std::find(Board.begin(), Board.end(), csGray) == Board.end()) {
         Best.Kind = TZyHint::TKind::Solved;
-        Best.Text = "Every cell is painted and every line agrees with its clues";
+        Best.Text = Words.Solved();
         return Best;
     }
     // The probe that breaks a line soonest: the shortest story to tell.
@@ -384,8 +353,7 @@ TZyHint FindHint(const TZyPuzzle& Puzzle, const TCells& Board) {
     }
     if (!Shortest.Broken) {
         Best.Kind = TZyHint::TKind::Stuck;
-        Best.Text = "No row or column forces a cell now, and no single cell tried either way "
-                    "breaks a line: the next step needs a guess";
+        Best.Text = Words.Stuck();
         return Best;
     }
     Best.Kind = TZyHint::TKind::Probe;
@@ -393,9 +361,8 @@ TZyHint FindHint(const TZyPuzzle& Puzzle, const TCells& Board) {
     Best.Index = Shortest.Index;
     Best.Cells = {Probe};
     const TCellState Tried = Probe.Value == csBlack ? csWhite : csBlack;
-    Best.Text = "No line forces a cell now. If cell (" + std::to_string(Probe.Row + 1) + ", " +
-                std::to_string(Probe.Col + 1) + ") were " + StateWord(Tried) + ", " +
-                LowerLineName(Shortest.Kind, Shortest.Index) + " would break; so it is " +
-                StateWord(Probe.Value);
+    Best.Text = Words.Probe(Probe.Row + 1, Probe.Col + 1, Words.State(Tried),
+                            Words.LowerLineName(Shortest.Kind, Shortest.Index + 1),
+                            Words.State(Probe.Value));
     return Best;
 }

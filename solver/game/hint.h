@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/zy_types.h"
+#include "solver/game/hint_words.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,7 @@ std::optional<std::vector<int>> RightmostStarts(const std::vector<std::int32_t>&
 
 // One step within a line: gray cells (indexes into the line) that must be Value, and why, in
 // words that follow the line's name ("the 7 must cover cells 4 to 6 wherever it lies"; cells
-// counted from 1).
+// counted from 1), in the language of the words ExplainLine was given.
 struct TLineStep {
     std::vector<int> Cells;
     TCellState Value = csGray;
@@ -35,7 +36,8 @@ struct TLineStep {
 // show; where they show nothing, what every placement agrees on (from the line solver). Empty
 // when nothing is forced or no placement agrees (see LineBroken).
 std::vector<TLineStep> ExplainLine(const std::vector<std::int32_t>& Clusters,
-                                   const std::vector<TCellState>& Cells);
+                                   const std::vector<TCellState>& Cells,
+                                   const THintWords& Words = EnglishHintWords());
 // No placement of Clusters agrees with the painted Cells.
 bool LineBroken(const std::vector<std::int32_t>& Clusters, const std::vector<TCellState>& Cells);
 
@@ -66,4 +68,6 @@ struct TZyHint {
 // The next step on Board (the puzzle's cells row by row, as TZyGame::Board()): a broken line
 // first, then the line step with the most cells (rows before columns on a tie), then a probe.
 // A board of another size fails with an EZyError.
-TZyHint FindHint(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board);
+// Words gives the sentences' language.
+TZyHint FindHint(const TZyPuzzle& Puzzle, const std::vector<TCellState>& Board,
+                 const THintWords& Words = EnglishHintWords());

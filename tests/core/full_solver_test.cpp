@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -222,6 +223,15 @@ TEST(FullSolver, AgreesWithBruteForceOnRandomPuzzles) {
         }
         if (Run.Verdict == TSolveVerdict::Multiple) {
             EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
+        }
+        // What the run calls known holds in every solution it found: no guess of the search
+        // is left on the board it is read from.
+        if (Run.Verdict == TSolveVerdict::Unique || Run.Verdict == TSolveVerdict::Multiple) {
+            ASSERT_EQ(Run.Known.size(), Cells.size());
+            for (const auto& Solution : Run.Solutions)
+                for (std::size_t i = 0; i < Cells.size(); ++i)
+                    if (Run.Known[i] != csGray)
+                        ASSERT_EQ(Run.Known[i], Solution[i]) << "cell " << i;
         }
     }
     // Every verdict must come up often, or the comparison proves little.
@@ -544,6 +554,137 @@ TEST(FullSolver, IndependentGroupsAreFoundAndCombined) {
     EXPECT_NE(Run.Solutions[0], Run.Solutions[1]);
 }
 
+namespace {
+
+// Where line Line of Board falls apart, by brute force: at each white cell, whether every
+// whole line that agrees with the cells and shows the clues has the same number of clusters
+// before it.
+std::vector<bool> SplitsByBruteForce(const TLineBoard& Board, int Line) {
+    std::size_t Start, Stride, Length;
+    Board.LineCells(Line, Start, Stride, Length);
+    const std::int32_t* Clues;
+    std::size_t Count;
+    Board.LineClues(Line, Clues, Count);
+    const std::vector<std::int32_t> Wanted(Clues, Clues + Count);
+    std::vector<int> Before(Length, -1); // -1: no agreeing line yet; -2: they differ
+    for (unsigned Bits = 0; Bits < (1u << Length); ++Bits) {
+        std::vector<std::int32_t> Runs;
+        std::vector<int> Clusters(Length);
+        bool Agrees = true;
+        for (std::size_t i = 0; i < Length; ++i) {
+            const bool Black = (Bits >> i & 1u) != 0;
+            const std::uint8_t Cell = Board.Cell(static_cast<int>(Start + i * Stride));
+            Agrees = Agrees && (Cell == GrayCell || (Cell == BlackCell) == Black);
+            const bool Starts = Black && (i == 0 || (Bits >> (i - 1) & 1u) == 0);
+            if (Starts)
+                Runs.push_back(0);
+            if (Black)
+                ++Runs.back();
+            Clusters[i] = static_cast<int>(Runs.size()) - (Black ? 1 : 0);
+        }
+        if (!Agrees || Runs != Wanted)
+            continue;
+        for (std::size_t i = 0; i < Length; ++i)
+            if (Before[i] == -1)
+                Before[i] = Clusters[i];
+            else if (Before[i] != Clusters[i])
+                Before[i] = -2;
+    }
+    std::vector<bool> Splits(Length);
+    for (std::size_t i = 0; i < Length; ++i)
+        Splits[i] = Board.Cell(static_cast<int>(Start + i * Stride)) == WhiteCell && Before[i] >= 0;
+    return Splits;
+}
+
+// The groups of the gray cells of Scope, by joining cell to cell along every part of every line.
+std::vector<std::vector<int>> GroupsByBruteForce(const TLineBoard& Board,
+                                                 const std::vector<int>& Scope) {
+    std::vector<int> Parent(static_cast<std::size_t>(Board.CellCount()), -1);
+    for (int Cell : Scope)
+        if (Board.Cell(Cell) == GrayCell)
+            Parent[static_cast<std::size_t>(Cell)] = Cell;
+    const std::function<int(int)> Root = [&](int Cell) {
+        return Parent[static_cast<std::size_t>(Cell)] == Cell
+                   ? Cell
+                   : Root(Parent[static_cast<std::size_t>(Cell)]);
+    };
+    for (int Line = 0; Line < Board.LineCount(); ++Line) {
+        std::size_t Start, Stride, Length;
+        Board.LineCells(Line, Start, Stride, Length);
+        const std::vector<bool> Splits = SplitsByBruteForce(Board, Line);
+        int Anchor = -1;
+        for (std::size_t i = 0; i < Length; ++i) {
+            const int Cell = static_cast<int>(Start + i * Stride);
+            if (Splits[i]) {
+                Anchor = -1;
+            } else if (Parent[static_cast<std::size_t>(Cell)] >= 0) {
+                if (Anchor < 0)
+                    Anchor = Cell;
+                const int A = Root(Anchor), B = Root(Cell);
+                Parent[static_cast<std::size_t>(std::max(A, B))] = std::min(A, B);
+            }
+        }
+    }
+    std::vector<std::vector<int>> Groups;
+    std::vector<int> GroupOf(Parent.size(), -1);
+    for (int Cell : Scope) {
+        if (Board.Cell(Cell) != GrayCell)
+            continue;
+        int& Group = GroupOf[static_cast<std::size_t>(Root(Cell))];
+        if (Group < 0) {
+            Group = static_cast<int>(Groups.size());
+            Groups.emplace_back();
+        }
+        Groups[static_cast<std::size_t>(Group)].push_back(Cell);
+    }
+    std::stable_sort(Groups.begin(), Groups.end(),
+                     [](const auto& A, const auto& B) { return A.size() < B.size(); });
+    return Groups;
+}
+
+} // namespace
+
+// On small random boards, partly painted as their pictures are, the finder's groups are those
+// of a brute-force look at every line, over the whole board and over lists of its cells.
+TEST(FullSolver, GroupsAgreeWithBruteForce) {
+    std::mt19937 Random(2027);
+    int Split = 0;
+    for (int Round = 0; Round < 600; ++Round) {
+        const int Rows = 2 + static_cast<int>(Random() % 6);
+        const int Cols = 2 + static_cast<int>(Random() % 6);
+        const auto Picture = RandomPicture(Rows, Cols, 20 + static_cast<int>(Random() % 60),
+                                           static_cast<std::uint32_t>(Random()));
+        TZyDefinition Definition;
+        SetPictureClues(Definition, Rows, Cols, Picture);
+        TLineBoard Board(Definition);
+        const int Cells = Rows * Cols;
+        for (int k = static_cast<int>(Random() % static_cast<unsigned>(Cells)); k > 0; --k) {
+            const int Cell = static_cast<int>(Random() % static_cast<unsigned>(Cells));
+            if (Board.Cell(Cell) == GrayCell)
+                Board.Paint(Cell, Picture[static_cast<std::size_t>(Cell)] ? BlackCell : WhiteCell);
+        }
+        std::vector<int> All(static_cast<std::size_t>(Cells)), Some;
+        for (int Cell = 0; Cell < Cells; ++Cell) {
+            All[static_cast<std::size_t>(Cell)] = Cell;
+            if (Random() % 3 != 0)
+                Some.push_back(Cell);
+        }
+        TComponentFinder Finder(Board);
+        for (const std::vector<int>* Scope : {&All, &Some}) {
+            SCOPED_TRACE("round " + std::to_string(Round) + (Scope == &All ? ", all" : ", some"));
+            const auto Expected = GroupsByBruteForce(Board, *Scope);
+            std::vector<std::vector<int>> Groups;
+            Finder.Find(*Scope, Groups);
+            ASSERT_EQ(Groups, Expected);
+            Finder.Split(*Scope, Groups);
+            ASSERT_EQ(Groups, Expected.size() > 1 ? Expected : std::vector<std::vector<int>>());
+            Split += Expected.size() > 1;
+        }
+    }
+    // Boards that fall apart must come up often, or the comparison proves little.
+    EXPECT_GT(Split, 100);
+}
+
 // The search asks the finder over the whole board without a list of its cells, and only
 // whether the cells split: one group then comes back as no list at all. Scopes of the whole
 // board and lists follow one another with no marks left over from the one before.
@@ -614,6 +755,51 @@ TEST(FullSolver, ProberKnowsWhichRunTriedACell) {
     EXPECT_TRUE(Prober.Tried(0));
     EXPECT_FALSE(Prober.Tried(2));
     EXPECT_EQ(Board.Cells(), std::vector<std::uint8_t>(4, GrayCell));
+}
+
+namespace {
+
+// A Size x Size checkerboard: two solutions that differ in every cell, which line logic
+// cannot tell apart, and each probe paints whole.
+std::vector<std::uint8_t> CheckerboardPicture(int Size) {
+    std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Size * Size));
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c)
+            Picture[static_cast<std::size_t>(r * Size + c)] = (r + c) % 2;
+    return Picture;
+}
+
+} // namespace
+
+// The tries are remembered on a board of several thousand cells too, where a cell far from
+// every tried one has never been looked at.
+TEST(FullSolver, ProberRemembersTriesAllOverALargeBoard) {
+    constexpr int Size = 100;
+    const std::vector<std::uint8_t> Checkers = CheckerboardPicture(Size);
+    TZyDefinition Definition;
+    SetPictureClues(Definition, Size, Size, Checkers);
+    TLineBoard Board(Definition);
+    ASSERT_TRUE(Board.Propagate());
+    TSolveControl Control(nullptr, 0, 0, {});
+    TProber Prober(Board, Control);
+    Prober.RecordGains();
+    // Cells in the first and the last part of the board, one run each (within one run, the
+    // first try would tell all the second one can).
+    const int Last = Size * Size - 1;
+    for (int Cell : {0, Last}) {
+        const std::vector<int> One{Cell};
+        ASSERT_EQ(Prober.Run(One), TProbeOutcome::Settled);
+        EXPECT_TRUE(Prober.TriedInLastRun(Cell)) << Cell;
+        // Either value paints the whole board.
+        EXPECT_EQ(Prober.Gains(Cell).Black, Size * Size) << Cell;
+        EXPECT_EQ(Prober.Gains(Cell).White, Size * Size) << Cell;
+    }
+    EXPECT_TRUE(Prober.Tried(0));
+    EXPECT_FALSE(Prober.TriedInLastRun(0));
+    for (int Cell : {1, Size * Size / 2, Last - 1}) {
+        EXPECT_FALSE(Prober.Tried(Cell)) << Cell;
+        EXPECT_EQ(Prober.Gains(Cell).Black, 0) << Cell;
+    }
 }
 
 // A prober whose tables were freed makes them again and probes as a new one does.
@@ -837,10 +1023,7 @@ TEST(FullSolver, StopsDuringLineLogic) {
 // fixes no cell (any fixed cell would be wrong in one of the solutions).
 TEST(FullSolver, StopsDuringAProbe) {
     constexpr int Size = 1000;
-    std::vector<std::uint8_t> Checkers(static_cast<std::size_t>(Size * Size));
-    for (int r = 0; r < Size; ++r)
-        for (int c = 0; c < Size; ++c)
-            Checkers[static_cast<std::size_t>(r * Size + c)] = (r + c) % 2;
+    const std::vector<std::uint8_t> Checkers = CheckerboardPicture(Size);
     TZyDefinition Definition;
     SetPictureClues(Definition, Size, Size, Checkers);
     std::atomic<bool> Cancel{false};

@@ -274,10 +274,22 @@ TEST_F(ClueText, RowClueNumbersStandClearlyApart) {
 TEST_F(ClueText, TitleIsRightAlignedFromTheTop) {
     const QRect Box = CellInWidget(Grid(), 0, 0);
     const QFontMetrics Metrics(Grid().CanvasFont());
+    // Right-aligned a blank's width short of the edge, where the column clues begin.
+    const int Gap = std::min(Metrics.horizontalAdvance(' '), Box.width() / 4);
+    ASSERT_GT(Gap, 0);
     const QImage Expected = Reference(Box, [&](QPainter& Canvas, int W, int) {
-        Canvas.drawText(W - Metrics.horizontalAdvance("Demo"), Metrics.ascent(), "Demo");
+        Canvas.drawText(W - Gap - Metrics.horizontalAdvance("Demo"), Metrics.ascent(), "Demo");
     });
     EXPECT_EQ(GrabGrid(Grid()).copy(Box), Expected);
+
+    // A long title, broken into lines, keeps that gap on every line.
+    Game.SetTitle("Random 15 x 15, needs probing, seed 987654");
+    Grid().Invalidate();
+    const QImage Long = GrabGrid(Grid()).copy(Box);
+    const QImage Plain = Reference(Box, [](QPainter&, int, int) {});
+    EXPECT_NE(Long, Plain);
+    EXPECT_EQ(Long.copy(Box.width() - Gap, 0, Gap, Box.height()),
+              Plain.copy(Box.width() - Gap, 0, Gap, Box.height()));
 
     Game.SetTitle("");
     Grid().Invalidate();

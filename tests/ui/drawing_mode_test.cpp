@@ -166,6 +166,22 @@ TEST_F(DrawingMode, EditPictureStartsFromTheSolutionAndCancelRestoresEverything)
     EXPECT_EQ(Marks(), "");
 }
 
+// On a hard puzzle the look for its picture runs off the window's thread, in a box that Escape
+// cancels: drawing then starts from a blank picture.
+TEST_F(DrawingMode, EditPictureLooksForThePictureInABoxThatCancels) {
+    TZyDefinition Definition;
+    Definition.SetTitle("Hard");
+    SetPictureClues(Definition, 100, 100, RandomPicture(100, 100, 50, 5));
+    LoadPuzzle(*Window, Definition);
+    const TEscapeProgress Escape(*Window, "dlgSolving");
+    Trigger("mnuGamePictureEdit");
+    EXPECT_TRUE(Escape.Seen());
+    ASSERT_TRUE(Window->Parts().Drawing->Active());
+    for (TCellState Cell : Window->Game().Board())
+        ASSERT_EQ(Cell, csWhite);
+    EXPECT_EQ(Window->Game().Title(), "Hard");
+}
+
 // Use as puzzle after Edit picture is one step on top of the steps played on the open puzzle:
 // Undo brings that puzzle back at its size, and the steps before apply to it again; Redo brings
 // the picture's puzzle. The caption's mark follows the saved state through all of them.

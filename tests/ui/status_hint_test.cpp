@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
@@ -118,6 +119,20 @@ TEST_F(StatusHint, TextAfterABarIsTheLongPart) {
     QStatusTipEvent Tip("short|long part");
     QApplication::sendEvent(Window.get(), &Tip);
     EXPECT_EQ(Status(), "long part");
+}
+
+// Every run time the bar shows is written as the user's locale writes numbers.
+TEST(StatusMessages, RunTimesUseTheLocaleDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto Window = ShowMainWindow();
+    QStatusBar& Bar = *Window->Parts().Status->Bar();
+    const QRegularExpression GermanSeconds(QStringLiteral("\\b\\d+,\\d{3} seconds"));
+    Window->findChild<QAction*>(QStringLiteral("mnuGameSolve"))->trigger();
+    EXPECT_TRUE(Bar.currentMessage().contains(GermanSeconds)) << Bar.currentMessage().toStdString();
+    Window->findChild<QAction*>(QStringLiteral("mnuEditUndo"))->trigger();
+    Window->findChild<QAction*>(QStringLiteral("mnuGameAuto"))->trigger();
+    EXPECT_TRUE(Bar.currentMessage().contains(GermanSeconds)) << Bar.currentMessage().toStdString();
+    QLocale::setDefault(QLocale::c());
 }
 
 // A message belongs to the board that made it: the next change of the board takes it, also

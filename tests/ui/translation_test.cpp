@@ -1,10 +1,14 @@
 // The window in Dutch and German: the build's .qm files loaded from where the program looks
 // for them, the menus, hints, caption and wizard in the language, every menu's access keys
 // distinct, and the English texts back once the translation is gone.
+#include "model/picture_puzzle.h"
+#include "model/zy_definition.h"
+#include "solver/game/hint.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/dialogs/translations.h"
 #include "ui/dialogs/zy_wizard.h"
 #include "ui/window/main_window.h"
+#include "ui/window/translated_hint_words.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +25,8 @@
 
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -267,3 +273,116 @@ TEST(Translation, TheLocaleChoosesTheLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+// Cells of a line from text: '#' black, '-' white, '.' gray.
+std::vector<TCellState> LineCells(const std::string& Text) {
+    std::vector<TCellState> Cells;
+    for (char Ch : Text)
+        Cells.push_back(Ch == '#' ? csBlack : Ch == '-' ? csWhite : csGray);
+    return Cells;
+}
+
+} // namespace
+
+// Without a translation the window's hint words are the English ones, phrase for phrase: on
+// lines that show every kind of reason, and on random boards with every kind of hint.
+TEST(HintWords, UntranslatedAreTheEnglishWords) {
+    const TTranslatedHintWords Window;
+    struct TLine {
+        std::vector<std::int32_t> Clusters;
+        const char* Cells;
+    };
+    const TLine Lines[] = {
+        {{}, "....."},      // no block
+        {{3}, "....."},     // cover
+        {{2}, "..#.."},     // unreachable
+        {{1, 1}, "#...#"},  // between
+        {{2, 2}, "......"}, // the first and the second 2
+        {{1, 1}, "..#.."},  // every way
+        {{1, 1}, "#.#"},    // one cell between
+        {std::vector<std::int32_t>(12, 1), "#-#-#-#-#-#-#-#-#-#-#-.#."}, // numbered
+    };
+    std::set<std::string> Seen;
+    for (const TLine& Line : Lines) {
+        SCOPED_TRACE(Line.Cells);
+        const auto English = ExplainLine(Line.Clusters, LineCells(Line.Cells));
+        const auto Translated = ExplainLine(Line.Clusters, LineCells(Line.Cells), Window);
+        ASSERT_FALSE(English.empty());
+        ASSERT_EQ(Translated.size(), English.size());
+        for (std::size_t i = 0; i < English.size(); ++i) {
+            EXPECT_EQ(Translated[i].Reason, English[i].Reason);
+            Seen.insert(English[i].Reason);
+        }
+    }
+    for (const char* Phrase :
+         {"there is no block", "must cover", "no block can reach", " lie between ",
+          " lies between ", "the second 2", "every way", "numbered 12", "cells ", "cell "}) {
+        bool Found = false;
+        for (const std::string& Reason : Seen)
+            Found = Found || Reason.find(Phrase) != std::string::npos;
+        EXPECT_TRUE(Found) << "no reason says \"" << Phrase << "\"";
+    }
+
+    std::set<TZyHint::TKind> Kinds;
+    // Either diagonal of a 2 x 2 board needs a guess; the 4 x 4 board a probe.
+    const struct {
+        int Size;
+        std::vector<std::uint8_t> Picture;
+    } Boards[] = {{2, {1, 0, 0, 1}}, {4, {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1}}};
+    for (const auto& Board : Boards) {
+        TZyDefinition Puzzle;
+        SetPictureClues(Puzzle, Board.Size, Board.Size, Board.Picture);
+        const std::vector<TCellState> Gray(Board.Picture.size(), csGray);
+        const TZyHint English = FindHint(Puzzle, Gray);
+        EXPECT_EQ(FindHint(Puzzle, Gray, Window).Text, English.Text);
+        Kinds.insert(English.Kind);
+    }
+    std::mt19937 Random(77);
+    for (int Round = 0; Round < 300; ++Round) {
+        const int Rows = 2 + static_cast<int>(Random() % 5);
+        const int Cols = 2 + static_cast<int>(Random() % 5);
+        std::vector<std::uint8_t> Picture(static_cast<std::size_t>(Rows * Cols));
+        for (auto& Cell : Picture)
+            Cell = Random() % 2;
+        TZyDefinition Puzzle;
+        SetPictureClues(Puzzle, Rows, Cols, Picture);
+        std::vector<TCellState> Board(Picture.size(), csGray);
+        for (std::size_t i = 0; i < Board.size(); ++i) {
+            const unsigned Pick = Random() % 10;
+            if (Pick < 3 || Round % 20 == 0) // every 20th board is the whole picture
+                Board[i] = Picture[i] ? csBlack : csWhite;
+            else if (Pick == 3 && Round % 5 == 1) // some are wrong somewhere
+                Board[i] = Picture[i] ? csWhite : csBlack;
+        }
+        const TZyHint English = FindHint(Puzzle, Board);
+        const TZyHint Translated = FindHint(Puzzle, Board, Window);
+        ASSERT_EQ(Translated.Text, English.Text) << "round " << Round;
+        Kinds.insert(English.Kind);
+    }
+    EXPECT_EQ(Kinds.size(), 5u) << "every kind of hint should come up";
+}
+
+// With a translation the hint's sentence is in the language, from the line's name on.
+TEST(HintWords, HintsSpeakTheLanguage) {
+    TZyDefinition Puzzle;
+    // Row 2 is "4" of 5 cells: its overlap is the largest step on the empty board.
+    SetPictureClues(Puzzle, 5, 5,
+                    {1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    const std::vector<TCellState> Empty(25, csGray);
+    ASSERT_EQ(FindHint(Puzzle, Empty).Text,
+              "Row 2: the 4 must cover cells 2 to 4 wherever it lies");
+    const struct {
+        const char* Language;
+        const char* Text;
+    } Cases[] = {
+        {"nl", "Rij 2: de 4 moet cellen 2 tot en met 4 bedekken, waar die ook ligt"},
+        {"de", "Zeile 2: die 4 muss Zellen 2 bis 4 bedecken, wo sie auch liegt"},
+    };
+    for (const auto& Case : Cases) {
+        const TTranslation Translation(QString::fromLatin1(Case.Language));
+        ASSERT_TRUE(Translation.Loaded()) << Case.Language;
+        EXPECT_EQ(FindHint(Puzzle, Empty, TTranslatedHintWords()).Text, Case.Text);
+    }
+}

@@ -685,8 +685,11 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
     const bool Drawing = FOptions.Picture && !FPicture;
     Canvas.fillRect(Rect, Drawing ? BoardColors::DrawingMark : Colors().Gray);
     const QFontMetrics Metrics(Canvas.font());
-    const QStringList Lines =
-        FitTitle(Metrics, QString::fromStdString(FGame->Title()), Rect.width(), Rect.height());
+    // The lines end a blank's width before the column clues, which start at the cell's right
+    // edge, so that the title's last word never runs into the first column's numbers.
+    const int Gap = std::min(Metrics.horizontalAdvance(QLatin1Char(' ')), Rect.width() / 4);
+    const QStringList Lines = FitTitle(Metrics, QString::fromStdString(FGame->Title()),
+                                       Rect.width() - Gap, Rect.height());
     if (Drawing)
         PaintDrawingMark(Canvas, Rect, static_cast<int>(Lines.size()));
     if (Lines.isEmpty())
@@ -699,7 +702,8 @@ void TBoardView::PaintTitle(QPainter& Canvas, const QRect& Rect) {
     for (const QString& Line : Lines) {
         if (Top >= Area.Bottom)
             break;
-        Canvas.drawText(Area.Right - Metrics.horizontalAdvance(Line), Top + Metrics.ascent(), Line);
+        Canvas.drawText(Area.Right - Gap - Metrics.horizontalAdvance(Line), Top + Metrics.ascent(),
+                        Line);
         Top += Metrics.height();
     }
     Canvas.restore();

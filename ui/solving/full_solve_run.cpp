@@ -53,15 +53,17 @@ QString SolveProgressText(double Seconds, long long Nodes) {
 }
 
 TFullSolveResult RunFullSolve(QWidget* Parent, const QString& Caption, const TZyPuzzle& Puzzle,
-                              const std::vector<TCellState>* Board) {
+                              const std::vector<TCellState>* Board,
+                              const TFullSolveOptions& Options) {
     TSolveJob Job;
-    return RunFullSolve(Parent, Caption, Job, Puzzle, Board);
+    return RunFullSolve(Parent, Caption, Job, Puzzle, Board, Options);
 }
 
 TFullSolveResult RunFullSolve(QWidget* Parent, const QString& Caption, TSolveJob& Job,
-                              const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board) {
+                              const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
+                              const TFullSolveOptions& Options) {
     TJobWatch Watch(Job);
-    Job.Start(Puzzle, Board);
+    Job.Start(Puzzle, Board, Options);
     RunProgressBox(Parent, Caption, QStringLiteral("dlgSolving"), Watch);
     const TSolveOutcome* Outcome = Watch.Outcome();
     if (!Outcome) {

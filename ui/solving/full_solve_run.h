@@ -12,15 +12,18 @@ class QWidget;
 class TSolveJob;
 class TZyPuzzle;
 
-// Solves a copy of the puzzle (and Board, when given) with Job. A short run shows nothing and
+// Solves a copy of the puzzle (and Board, when given) with Job and Options (whose Cancel and
+// Progress the job sets). A short run shows nothing and
 // takes no user input meanwhile; a longer one shows a modal progress box titled Caption over
 // Parent: a bar of the share done while the solver can tell it, else a busy bar, and below the
 // caption the time so far and the nodes searched. Cancel ends the run with the verdict Stopped.
 // An error of the solver comes back as the exception it was.
 TFullSolveResult RunFullSolve(QWidget* Parent, const QString& Caption, TSolveJob& Job,
-                              const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board);
+                              const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
+                              const TFullSolveOptions& Options = {});
 // The same with a job of its own.
 TFullSolveResult RunFullSolve(QWidget* Parent, const QString& Caption, const TZyPuzzle& Puzzle,
-                              const std::vector<TCellState>* Board);
+                              const std::vector<TCellState>* Board,
+                              const TFullSolveOptions& Options = {});
 // The text under the caption: "12 s, 3,456 nodes searched".
 QString SolveProgressText(double Seconds, long long Nodes);

@@ -18,11 +18,15 @@ void TPaintThrottle::Tick() {
     }
 }
 
-QString FormatRunTime(double Seconds) {
+QString LocalSeconds(double Seconds) {
     QLocale Locale;
     Locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return Locale.toString(Seconds, 'f', 3);
+}
+
+QString FormatRunTime(double Seconds) {
     return QCoreApplication::translate("TAutoCompleteCommand", "%1 seconds")
-        .arg(Locale.toString(Seconds, 'f', 3));
+        .arg(LocalSeconds(Seconds));
 }
 
 TRunInterrupt::TRunInterrupt(TRunInterrupt** Current) : FCurrent(Current) {

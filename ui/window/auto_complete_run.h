@@ -51,5 +51,9 @@ private:
 // The status text of a run that was stopped.
 QString FormatStopped(int Passes);
 
+// Seconds with three decimals, the decimal separator of the default locale and no digit
+// grouping: the number of every run time the window shows.
+QString LocalSeconds(double Seconds);
+
 // "%.3f seconds" with the decimal separator of the default locale and no digit grouping.
 QString FormatRunTime(double Seconds);

@@ -1,5 +1,7 @@
 #include "ui/window/drawing_mode.h"
 
+#include "ui/solving/full_solve_run.h"
+
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "model/zy_types.h"
@@ -7,6 +9,7 @@
 #include "ui/board/board_view.h"
 #include "ui/dialogs/picture_size_dialog.h"
 #include "ui/dialogs/properties_dialog.h"
+#include "ui/solving/full_solve_run.h"
 #include "ui/solving/live_verdict.h"
 #include "ui/window/board_layout.h"
 #include "ui/window/document_commands.h"
@@ -369,7 +372,8 @@ void TDrawingMode::EditPicture() {
     if (Active())
         return;
     // The picture is what the board shows; a board without black cells starts from the
-    // puzzle's solution when the solver finds one quickly.
+    // puzzle's solution when the solver finds one quickly. It looks on a worker thread, with
+    // a box to cancel the look in once it takes a while, so that the window keeps painting.
     const TZyGame& Game = FParts.Host->Game();
     std::vector<std::uint8_t> P = Picture();
     bool AnyBlack = false;
@@ -379,7 +383,8 @@ void TDrawingMode::EditPicture() {
         TFullSolveOptions Options;
         Options.FromScratch = true;
         Options.TimeLimit = 2;
-        const TFullSolveResult Result = FullSolve(Game, nullptr, Options);
+        const TFullSolveResult Result = RunFullSolve(
+            FParts.Window, tr("Looking for the puzzle's picture..."), Game, nullptr, Options);
         if (!Result.Solutions.empty())
             for (std::size_t i = 0; i < P.size(); ++i)
                 P[i] = Result.Solutions[0][i] == csBlack;

@@ -13,6 +13,7 @@
 #include "ui/window/menu_items.h"
 #include "ui/window/play_runs.h"
 #include "ui/window/status_messages.h"
+#include "ui/window/translated_hint_words.h"
 #include "ui/window/window_parts.h"
 
 #include <QAction>
@@ -223,7 +224,7 @@ TZyHint TPlaySession::Hint() {
         return {};
     const TZyGame& Game = FParts.Host->Game();
     FParts.Runs->EndRun();
-    const TZyHint Found = FindHint(Game, Game.Board());
+    const TZyHint Found = FindHint(Game, Game.Board(), TTranslatedHintWords());
     const bool Paintable =
         Found.Kind == TZyHint::TKind::Line || Found.Kind == TZyHint::TKind::Probe;
     if (Paintable && FHintBoard == Game.Board() && FLastHint.Cells == Found.Cells &&

@@ -3,6 +3,7 @@
 #include "ui/board/board_view.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/solving/full_solve_run.h"
+#include "ui/window/auto_complete_run.h"
 #include "ui/window/cell_step.h"
 #include "ui/window/drawing_mode.h"
 #include "ui/window/game_host.h"
@@ -19,7 +20,7 @@
 namespace {
 
 QString Seconds(double Value) {
-    return TSolveCommands::tr("%1 seconds").arg(Value, 0, 'f', 3);
+    return TSolveCommands::tr("%1 seconds").arg(LocalSeconds(Value));
 }
 
 QString HowHard(TSolveDifficulty Difficulty) {
