@@ -228,7 +228,7 @@ void RegisterAll() {
     }
     // Every core on one puzzle: the portfolio of searches on random 60 x 60 pictures that a
     // single search takes seconds on, by the number of threads (wall time).
-    for (int Seed : {2, 6, 16}) {
+    for (int Seed : {1, 4, 18}) {
         const auto Definition =
             FromPicture(60, 60, RandomPicture(60, 60, 50, static_cast<std::uint32_t>(Seed)));
         benchmark::RegisterBenchmark(("Portfolio/60x60/seed" + std::to_string(Seed)).c_str(),
