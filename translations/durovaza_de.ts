@@ -375,6 +375,22 @@ P macht weiter</translation>
         <source>%1 painted cells wrong, marked with a red cross.</source>
         <translation>%1 bemalte Zellen falsch, mit einem roten Kreuz markiert.</translation>
     </message>
+    <message>
+        <source>line logic alone</source>
+        <translation>nur Zeilenlogik</translation>
+    </message>
+    <message>
+        <source>needs probing</source>
+        <translation>braucht Ausprobieren</translation>
+    </message>
+    <message>
+        <source>needs search</source>
+        <translation>braucht Suche</translation>
+    </message>
+    <message>
+        <source>Random %1 x %2, %3, seed %4</source>
+        <translation>Zufällig %1 x %2, %3, Startwert %4</translation>
+    </message>
 </context>
 <context>
     <name>TRecentFiles</name>

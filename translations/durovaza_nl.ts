@@ -375,6 +375,22 @@ P gaat verder</translation>
         <source>%1 painted cells wrong, marked with a red cross.</source>
         <translation>%1 gekleurde cellen fout, gemarkeerd met een rood kruis.</translation>
     </message>
+    <message>
+        <source>line logic alone</source>
+        <translation>alleen lijnlogica</translation>
+    </message>
+    <message>
+        <source>needs probing</source>
+        <translation>vraagt uitproberen</translation>
+    </message>
+    <message>
+        <source>needs search</source>
+        <translation>vraagt zoeken</translation>
+    </message>
+    <message>
+        <source>Random %1 x %2, %3, seed %4</source>
+        <translation>Willekeurig %1 x %2, %3, startgetal %4</translation>
+    </message>
 </context>
 <context>
     <name>TRecentFiles</name>

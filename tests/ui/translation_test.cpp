@@ -4,10 +4,12 @@
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
 #include "solver/game/hint.h"
+#include "solver/generator.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/dialogs/translations.h"
 #include "ui/dialogs/zy_wizard.h"
 #include "ui/window/main_window.h"
+#include "ui/window/play_session.h"
 #include "ui/window/translated_hint_words.h"
 
 #include <QAbstractButton>
@@ -385,4 +387,22 @@ TEST(HintWords, HintsSpeakTheLanguage) {
         ASSERT_TRUE(Translation.Loaded()) << Case.Language;
         EXPECT_EQ(FindHint(Puzzle, Empty, TTranslatedHintWords()).Text, Case.Text);
     }
+}
+
+// A random puzzle's title is in the window's language; untranslated it is `zy generate`'s.
+TEST(Translation, RandomPuzzleTitlesAreInTheLanguage) {
+    TGenerateOptions Options;
+    Options.Rows = 15;
+    Options.Cols = 20;
+    Options.Seed = 1234;
+    for (TSolveDifficulty Difficulty :
+         {TSolveDifficulty::Line, TSolveDifficulty::Probing, TSolveDifficulty::Search}) {
+        Options.Difficulty = Difficulty;
+        EXPECT_EQ(TPlaySession::RandomPuzzleTitle(Options).toStdString(), GeneratedTitle(Options));
+    }
+    Options.Difficulty = TSolveDifficulty::Probing;
+    const TTranslation Dutch(QStringLiteral("nl"));
+    ASSERT_TRUE(Dutch.Loaded());
+    EXPECT_EQ(TPlaySession::RandomPuzzleTitle(Options),
+              QStringLiteral("Willekeurig 20 x 15, vraagt uitproberen, startgetal 1234"));
 }

@@ -82,10 +82,30 @@ bool TPlaySession::OpenRandomPuzzle(const TGenerateOptions& Options) {
     }
     TZyDefinition Definition;
     SetCellPictureClues(Definition, Options.Rows, Options.Cols, Result.Picture);
-    Definition.SetTitle(GeneratedTitle(Options));
+    Definition.SetTitle(RandomPuzzleTitle(Options).toStdString());
     // A new puzzle of its own: Save asks for a name, closing asks first.
     FParts.Document->TakeNewPuzzle(Definition);
     return true;
+}
+
+QString TPlaySession::RandomPuzzleTitle(const TGenerateOptions& Options) {
+    QString Needs;
+    switch (Options.Difficulty) {
+    case TSolveDifficulty::Line:
+        Needs = tr("line logic alone");
+        break;
+    case TSolveDifficulty::Probing:
+        Needs = tr("needs probing");
+        break;
+    case TSolveDifficulty::Search:
+        Needs = tr("needs search");
+        break;
+    }
+    return tr("Random %1 x %2, %3, seed %4")
+        .arg(Options.Cols)
+        .arg(Options.Rows)
+        .arg(Needs)
+        .arg(static_cast<qulonglong>(Options.Seed));
 }
 
 void TPlaySession::BrowsePuzzles() {

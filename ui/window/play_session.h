@@ -74,6 +74,9 @@ public:
     // Generates the puzzle of Options (behind the progress box) and opens it as a new unnamed
     // document; answers whether it did.
     bool OpenRandomPuzzle(const TGenerateOptions& Options);
+    // The title of the generated puzzle of Options in the window's language: "Random 20 x 15,
+    // needs probing, seed 1234" (width first), as `zy generate` names it in English.
+    static QString RandomPuzzleTitle(const TGenerateOptions& Options);
     // Opens a puzzle file of the collection as File | Open (a document) or Import (.non, .xml)
     // does.
     void OpenPuzzleFile(const QString& FileName);
