@@ -146,9 +146,9 @@ void TComponentFinder::Group(const TCellScope& Scope, std::vector<std::vector<in
             const auto i = static_cast<std::size_t>(Line);
             if (FFirstSegment[i] >= 0)
                 continue;
+            // Stopped: one group, which splits nothing wrongly; the search sees the stop.
             if (FBoard.StopRequested(FPrefix.size() + FSuffix.size()))
-                return; // stopped: one group, which splits nothing wrongly; the search sees the
-                        // stop
+                return;
             FindSplits(Line);
             FFirstSplit[i] = static_cast<int>(FSplitAt.size());
             for (std::size_t p = 0; p < FSplit.size(); ++p)

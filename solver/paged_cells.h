@@ -35,14 +35,6 @@ public:
                 for (std::size_t i = 0; i < PageSize; ++i)
                     Visit(Page[i]);
     }
-    // Pages made so far, for tests and measurements.
-    std::size_t PagesMade() const {
-        std::size_t Made = 0;
-        for (const std::unique_ptr<T[]>& Page : FPages)
-            Made += Page != nullptr;
-        return Made;
-    }
-
     static constexpr std::size_t PageSize = 4096;
 
 private:
