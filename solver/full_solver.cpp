@@ -224,7 +224,7 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     const double Scale = std::max(1.0, Lines.CellCount() / 625.0);
     const long long FirstBudget =
         States <= Options.SatStateLimit
-            ? static_cast<long long>(static_cast<double>(Options.FirstNodes) * Scale * Scale)
+            ? static_cast<long long>(static_cast<double>(Options.FirstNodes) * Scale)
             : 0;
     TSearch Search(Lines, Prober, Control, ProbeDepth, RestartNodes,
                    States <= Options.SatStateLimit ? Options.SecondNodes : -1, Tuning);

@@ -44,13 +44,12 @@ struct TFullSolveOptions {
     // that has found a solution is never dropped (SecondNodes).
     long long RestartNodes = 50;
     // Until a first solution turns up, the search gets this many nodes in all on a board of up
-    // to 25 x 25 cells, and (cells / 625)^2 times as many on a larger one; then a SAT solver
-    // looks for one on the probed board (0: the search goes on). The SAT solver's time for a
-    // first solution grows far faster with the board than a node's: on the tournament sets
-    // (25 x 25) it takes about a second, where 1000 nodes take 0.15 s and 500-3000 measured
-    // alike; on random 60 x 60 boards it takes 5-30 s and more, where the search finds most of
-    // the first solutions it finds at all within 14 000 nodes (about 6 s), so there the search
-    // gets 33 000.
+    // to 25 x 25 cells, and cells / 625 times as many on a larger one; then a SAT solver looks
+    // for one on the probed board (0: the search goes on). On the tournament sets (25 x 25) the
+    // SAT solver takes about a second, where 1000 nodes take 0.15 s and 500-3000 measured
+    // alike. On random 60 x 60 boards (5760 nodes, about 3 s) it takes a median of 10 s with
+    // CaDiCaL's defaults (sat_proof.h); handing over after (cells / 625)^2 times 1000 nodes
+    // (33 000) settled 16 of 20 seeds in 60 s against 18, in 1.4 times the CPU time.
     long long FirstNodes = 1000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;

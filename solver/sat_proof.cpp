@@ -56,7 +56,7 @@ struct TSatProof::TState {
 TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint32_t Seed,
                      TSatAim Aim)
     : F(std::make_unique<TState>(Control)) {
-    if (Aim == TSatAim::Solution)
+    if (Aim == TSatAim::Solution && Board.CellCount() <= SatTunedCells)
         F->Sat.configure("sat"); // before any clause, as CaDiCaL requires
     F->Sat.set("quiet", 1);
     if (Seed != 0) {

@@ -18,10 +18,19 @@ enum class TSatAnswer {
     Stopped, // the control asked to stop
 };
 
-// What a proof is for. Solution: CaDiCaL's settings tuned for finding a solution and the Full
-// line encoding (solver/line_automaton.h); Proof: its defaults and the Lean encoding, which
-// serve the proofs that there is none.
+// What a proof is for. Solution: the Full line encoding (solver/line_automaton.h), with
+// CaDiCaL's settings for satisfiable problems on boards of up to SatTunedCells cells and its
+// defaults on larger ones; Proof: its defaults and the Lean encoding, which serve the proofs
+// that there is none.
 enum class TSatAim { Proof, Solution };
+
+// The largest board (in cells) on which a Solution asks for CaDiCaL's settings for satisfiable
+// problems (only stable search, less elimination). Measured on the first solution of boards
+// the search could not settle: on 25 x 25 tournament puzzles they take 1.16-1.19 times less
+// time than the defaults, on random 30 x 30 boards alike, on random 40 x 40 and 45 x 45 boards
+// 1.9-2.3 times more, on random 60 x 60 boards 2.1 times more, with 7 of 20 not found within
+// 60 s against 2.
+inline constexpr int SatTunedCells = 1000;
 
 // One SAT solver over the clue lists of a board, asked again and again: what it learns in one
 // call helps the next. Control.Stop() is asked regularly while it works, so cancelling, the

@@ -198,6 +198,46 @@ TEST(SatProof, AgreesWithBruteForce) {
     EXPECT_GT(Seen[2], 20);
 }
 
+// On either side of SatTunedCells (CaDiCaL's settings for satisfiable problems below, its
+// defaults above) a first solution on a random picture's clues fits them, and the answer to
+// "another one?" agrees with the proof's encoding and settings; with one cell of the first row
+// turned over in that row's clues only, rows and columns no longer hold as many black cells
+// and there is none.
+TEST(SatProof, SolutionSettingsOnEitherSideOfTheBoardSize) {
+    static_assert(30 * 30 <= SatTunedCells && 34 * 34 > SatTunedCells);
+    for (const int Size : {30, 34}) {
+        for (const std::uint32_t Seed : {11u, 12u}) {
+            SCOPED_TRACE("size " + std::to_string(Size) + ", seed " + std::to_string(Seed));
+            auto Picture = RandomPicture(Size, Size, 55, Seed);
+            TZyDefinition Definition;
+            SetPictureClues(Definition, Size, Size, Picture);
+            const TLineBoard Board(Definition);
+            TSolveControl Control(nullptr, 0, 0, {});
+            std::vector<std::uint8_t> First;
+            ASSERT_EQ(SatSolve(Board, nullptr, Control, First, 0, TSatAim::Solution),
+                      TSatAnswer::Found);
+            EXPECT_TRUE(Fits(Definition, First));
+            std::vector<std::uint8_t> Second, ByProof;
+            const TSatAnswer Another =
+                SatSolve(Board, &First, Control, Second, 0, TSatAim::Solution);
+            ASSERT_NE(Another, TSatAnswer::Stopped);
+            EXPECT_EQ(SatSolve(Board, &First, Control, ByProof, 0, TSatAim::Proof), Another);
+            if (Another == TSatAnswer::Found) {
+                EXPECT_NE(Second, First);
+                EXPECT_TRUE(Fits(Definition, Second));
+            }
+
+            Picture[0] ^= 1;
+            TZyDefinition Turned;
+            SetPictureClues(Turned, Size, Size, Picture);
+            Definition.Stripes(0, skRow).Assign(&Turned.Stripes(0, skRow));
+            EXPECT_EQ(
+                SatSolve(TLineBoard(Definition), nullptr, Control, First, 0, TSatAim::Solution),
+                TSatAnswer::None);
+        }
+    }
+}
+
 struct THandOvers {
     int Proofs = 0;   // runs that put a question to the SAT solver
     int Followed = 0; // runs whose second solution came from the search after the SAT's first
