@@ -44,13 +44,16 @@ struct TFullSolveOptions {
     // that has found a solution is never dropped (SecondNodes).
     long long RestartNodes = 50;
     // Until a first solution turns up, the search gets this many nodes in all on a board of up
-    // to 25 x 25 cells, and (cells / 625)^2 times as many on a larger one; then a SAT solver
-    // looks for one on the probed board (0: the search goes on). The SAT solver's time for a
-    // first solution grows far faster with the board than a node's: on the tournament sets
-    // (25 x 25) it takes about a second, where 1000 nodes take 0.15 s and 500-3000 measured
-    // alike; on random 60 x 60 boards it takes 5-30 s and more, where the search finds most of
-    // the first solutions it finds at all within 14 000 nodes (about 6 s), so there the search
-    // gets 33 000.
+    // to 25 x 25 cells, and (cells / 625)^1.5 times as many on a larger one (FirstSearchNodes);
+    // then a SAT solver looks for one on the probed board (0: the search goes on). The budget
+    // is checked as a dropped run ends, so the hand-over comes at the first run boundary past
+    // it. The SAT solver's time for a first solution grows far faster with the board than a
+    // node's: on the tournament sets (25 x 25) it takes about a second, where 1000 nodes take
+    // 0.15 s and 500-3000 measured alike; on random 60 x 60 boards it takes 5-45 s and more,
+    // where the search finds the first solutions it finds early within 14 000 nodes (about
+    // 6 s) and the others only after 80 000 and more. So there the search hands over after
+    // 19 359 nodes (a budget of 13 824); with the square of the board (33 000, handed over
+    // after 43 683 nodes) every seed that the SAT solver settled waited 8-9 s longer.
     long long FirstNodes = 1000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;
@@ -96,6 +99,10 @@ struct TFullSolveResult {
 // of another size fails with an EZyError.
 TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board = nullptr,
                            const TFullSolveOptions& Options = {});
+
+// The search's node budget for a first solution under Options on a board of Cells cells:
+// FirstNodes up to 625 cells, (Cells / 625)^1.5 times as many beyond.
+long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells);
 
 // "unique", "multiple", "none", "stopped"; "line", "probing", "search".
 const char* VerdictName(TSolveVerdict Verdict);
