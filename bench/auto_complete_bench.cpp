@@ -85,7 +85,9 @@ void BM_SolveRandomPuzzle(benchmark::State& State) {
 BENCHMARK(BM_SolveRandomPuzzle)->ArgsProduct({{200}, {50, 75, 85}})->Unit(benchmark::kMillisecond);
 
 // Large boards, 90 % black, which line reasoning solves: the time per cell and pass
-// (ns_per_cell_pass, in nanoseconds, shown with an "s") should not grow with the board.
+// (ns_per_cell_pass, in nanoseconds, shown with an "s") should not grow with the board, nor
+// the time per cell of the lines solved (ns_per_line_cell: late passes skip the lines nothing
+// changed in, and on a small board more of them).
 void BM_SolveLargePuzzle(benchmark::State& State) {
     const int Size = static_cast<int>(State.range(0));
     TZyGame Game;
@@ -95,6 +97,9 @@ void BM_SolveLargePuzzle(benchmark::State& State) {
     State.counters["solved"] = Last.Verdict == TBoardVerdict::Solved;
     State.counters["ns_per_cell_pass"] = benchmark::Counter(
         static_cast<double>(Size) * Size * Last.Run.Passes * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["ns_per_line_cell"] = benchmark::Counter(
+        static_cast<double>(Last.Run.CellsSolved) * 1e-9,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SolveLargePuzzle)

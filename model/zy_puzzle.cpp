@@ -16,10 +16,8 @@ void CheckStripeCount(TStripeKind Kind, int N) {
 
 } // namespace
 
-const TZyStripe& TZyPuzzle::Stripes(int Index, TStripeKind Kind) const {
-    if (Index < 0 || Index >= StripeCount(Kind))
-        RaiseIndexError(StripeKindNames[Kind], Index, StripeCount(Kind));
-    return *FStripes[Kind][static_cast<std::size_t>(Index)];
+void TZyPuzzle::RaiseStripeIndexError(int Index, TStripeKind Kind) const {
+    RaiseIndexError(StripeKindNames[Kind], Index, StripeCount(Kind));
 }
 
 TZyStripe& TZyPuzzle::EditStripes(int Index, TStripeKind Kind) {

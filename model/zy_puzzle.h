@@ -30,7 +30,11 @@ public:
     int StripeCount(TStripeKind Kind) const { return static_cast<int>(FStripes[Kind].size()); }
 
     // The clue list of row or column Index.
-    const TZyStripe& Stripes(int Index, TStripeKind Kind) const;
+    const TZyStripe& Stripes(int Index, TStripeKind Kind) const {
+        if (Index < 0 || Index >= StripeCount(Kind))
+            RaiseStripeIndexError(Index, Kind);
+        return *FStripes[Kind][static_cast<std::size_t>(Index)];
+    }
 
     std::string ClassName() const override { return "TZyPuzzle"; }
 
@@ -50,6 +54,8 @@ protected:
     void SwapPuzzle(TZyPuzzle& Other) noexcept;
 
 private:
+    [[noreturn]] void RaiseStripeIndexError(int Index, TStripeKind Kind) const;
+
     std::string FTitle;
     TZyCredits FCredits;
     TPerKind<std::vector<std::unique_ptr<TZyStripe>>> FStripes;

@@ -29,6 +29,7 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
         ++Result.Passes;
         for (TStripeKind Kind : {skRow, skColumn}) {
             const int Count = Game.StripeCount(Kind);
+            const int Length = Game.StripeCount(Kind == skRow ? skColumn : skRow);
             for (int Index = 0; Index < Count; ++Index) {
                 // Columns are read in blocks: their writes change no other column, so solving
                 // the next ones before this one's writes gives the same answers.
@@ -36,10 +37,12 @@ TAutoCompleteResult AutoComplete(TZyGame& Game, const std::function<void()>& Aft
                     Game.CalcColumnFixes(Index, std::min(ColumnBlock, Count - Index));
                 std::uint64_t& Seen = Quiet[Kind][static_cast<std::size_t>(Index)];
                 const std::uint64_t Revision = Game.LineRevision(Kind, Index);
-                const long long Writes =
-                    Seen == Revision
-                        ? 0
-                        : ApplyFixes(Game, Index, Kind, TFixesLimit::WholeLine, AfterWrite);
+                long long Writes = 0;
+                if (Seen != Revision) {
+                    Writes = ApplyFixes(Game, Index, Kind, TFixesLimit::WholeLine, AfterWrite);
+                    ++Result.LinesSolved;
+                    Result.CellsSolved += Length;
+                }
                 if (Writes == 0)
                     Seen = Revision;
                 Result.Writes += Writes;

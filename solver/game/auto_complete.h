@@ -9,6 +9,10 @@
 struct TAutoCompleteResult {
     int Passes = 0;       // passes made, the last one (which painted nothing) included
     long long Writes = 0; // cells painted
+    // Lines solved and the cells they hold; a line unchanged since it last forced nothing is
+    // not solved again and not counted.
+    long long LinesSolved = 0;
+    long long CellsSolved = 0;
     bool Stopped = false; // ended by StopRequested before a pass painted nothing
 };
 

@@ -45,6 +45,10 @@ TEST(AutoComplete, SolvesTheDemoInFourPasses) {
     const TAutoCompleteResult Run = AutoComplete(Game, Guard(Game, &Ticks));
     EXPECT_EQ(Run.Passes, 4);
     EXPECT_EQ(Run.Writes, 225);
+    // The last passes solve only the lines the pass before changed.
+    const int Lines = Game.StripeCount(skRow) + Game.StripeCount(skColumn);
+    EXPECT_GT(Run.LinesSolved, Lines);
+    EXPECT_LT(Run.LinesSolved, 4 * Lines);
     EXPECT_EQ(Ticks, 225) << "one call after every single write";
     EXPECT_EQ(BoardText(Game), DemoSolution);
     long long Gray = -1;
@@ -79,6 +83,11 @@ TEST(AutoComplete, DecidedBoardTakesOnePassWithoutWrites) {
     const TAutoCompleteResult Again = AutoComplete(Game, Guard(Game));
     EXPECT_EQ(Again.Passes, 1);
     EXPECT_EQ(Again.Writes, 0);
+    // Each line once, all of its cells.
+    const int Rows = Game.StripeCount(skRow);
+    const int Cols = Game.StripeCount(skColumn);
+    EXPECT_EQ(Again.LinesSolved, Rows + Cols);
+    EXPECT_EQ(Again.CellsSolved, 2LL * Rows * Cols);
 }
 
 TEST(AutoComplete, AmbiguousPuzzleIsStuck) {

@@ -256,6 +256,23 @@ TEST_F(PlayCommands, SolvedByHandCelebratesRecordsAndLocksTheBoard) {
     EXPECT_EQ(At(0, 2), csGray);
 }
 
+TEST_F(PlayCommands, AFirstStepThatSolvesTheBoardIsCelebratedAndRecorded) {
+    TZyDefinition Tiny;
+    SetPictureClues(Tiny, 1, 1, {1});
+    LoadPuzzle(*Window, Tiny);
+    Window->Parts().Status->StartPlay();
+    Window->resize(900, Window->height());
+    Settle();
+    ASSERT_FALSE(View().Solved());
+    Click(View(), Cell(0, 0), Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(View().Solved());
+    EXPECT_TRUE(Message().startsWith("Solved! 0:00 since the puzzle was opened; your time 0:00"))
+        << Message().toStdString();
+    EXPECT_EQ(View().Cover(), TBoardCover::Solved);
+    EXPECT_TRUE(Play().Records().Find(TPlayRecords::KeyOf(Window->Game())).has_value());
+}
+
 TEST_F(PlayCommands, SolvedByAutoCompleteIsNeitherCelebratedNorRecorded) {
     Paint(0, 0, '#');
     Trigger(*Window, "mnuGameAuto");

@@ -19,7 +19,10 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -222,6 +225,58 @@ TEST_F(UndoSteps, ClearAndTheMiddleButtonKeepTheirOwnRulesForTheMark) {
     EXPECT_EQ(Mark(), "+");
     EXPECT_TRUE(Window->Parts().Document->SaveDocument(false));
     EXPECT_EQ(Mark(), "-");
+}
+
+TEST_F(UndoSteps, TheMarkFollowsAnyWalkOfStepsClearsAndSaves) {
+    // The mark is kept up step by step; after every move it must be what the stack says from
+    // scratch: changed when the saved state is gone, or a step that changes the document lies
+    // between it and the current state.
+    auto Expected = [this] {
+        const int Clean = Undo().cleanIndex();
+        const int Index = Undo().index();
+        bool Value = Clean < 0;
+        for (int i = std::min(Clean, Index); !Value && i < std::max(Clean, Index); ++i)
+            Value = static_cast<const TCellStep*>(Undo().command(i))->Modifies();
+        return QString(Value ? "+" : "-");
+    };
+    enum TMove { Paint, UndoStep, RedoStep, ClearBoard, Save };
+    std::mt19937 Random(7);
+    auto Take = [&](TMove Move) {
+        switch (Move) {
+        case Paint:
+            Click(Grid(), Cell(static_cast<int>(Random() % 5), static_cast<int>(Random() % 5)),
+                  Qt::LeftButton);
+            break;
+        case UndoStep:
+            Window->mnuEditUndoClick();
+            break;
+        case RedoStep:
+            Window->mnuEditRedoClick();
+            break;
+        case ClearBoard: {
+            auto Seen = AnswerNextBox(Press(QMessageBox::Ok));
+            Window->mnuGameClearClick();
+            break;
+        }
+        case Save:
+            SaveTo("walk.zyd");
+            break;
+        }
+    };
+    // First a walk that goes back from the saved state over a step that changes the document
+    // and forward again over one that does not (Clear).
+    const TMove Opening[] = {Paint, Paint, ClearBoard, Save, UndoStep, UndoStep, RedoStep};
+    for (TMove Move : Opening) {
+        Take(Move);
+        ASSERT_EQ(Mark(), Expected()) << "opening move " << Move;
+    }
+    const TMove Weights[] = {Paint,    Paint,    Paint,    UndoStep,   UndoStep,
+                             UndoStep, RedoStep, RedoStep, ClearBoard, Save};
+    for (int i = 0; i < 600; ++i) {
+        const TMove Move = Weights[Random() % std::size(Weights)];
+        Take(Move);
+        ASSERT_EQ(Mark(), Expected()) << "move " << i << ", kind " << Move;
+    }
 }
 
 TEST_F(UndoSteps, LoadingStartsWithNoSteps) {

@@ -56,7 +56,7 @@ TDocumentCommands::TDocumentCommands(TWindowParts& Parts) : FParts(Parts) {
     dlgSave = new TZyFileDialog(Parts.Window, QFileDialog::AcceptSave);
     dlgSave->setObjectName(QStringLiteral("dlgSave"));
     dlgSave->setWindowTitle(tr("Save ZY document"));
-    connect(Parts.Runs->UndoStack(), &QUndoStack::cleanChanged, this,
+    connect(Parts.Runs.get(), &TPlayRuns::stepsModifyChanged, this,
             &TDocumentCommands::UpdateModified);
     Parts.Window->installEventFilter(this);
 }
@@ -96,19 +96,8 @@ void TDocumentCommands::SetModified(bool Value) {
 
 void TDocumentCommands::UpdateModified() {
     // Modified when something apart from the stack changed the document since it was saved, or
-    // when a step that changes it lies between the saved state and the current one (a step
-    // that is no cell step, too); Clear is a step that leaves the mark as it was.
-    const QUndoStack& Undo = *FParts.Runs->UndoStack();
-    bool Value = FModifiedApart;
-    const int Clean = Undo.cleanIndex();
-    const int Index = Undo.index();
-    if (Clean < 0)
-        Value = true;
-    for (int i = std::min(Clean, Index); !Value && i < std::max(Clean, Index); ++i) {
-        const auto* Step = dynamic_cast<const TCellStep*>(Undo.command(i));
-        Value = !Step || Step->Modifies();
-    }
-    FModified = Value;
+    // when a step that changes it lies between the saved state and the current one.
+    FModified = FModifiedApart || FParts.Runs->StepsModify();
     UpdateCaption();
 }
 

@@ -87,9 +87,10 @@ TfrmDuRovaza::TfrmDuRovaza(QWidget* Parent) : QMainWindow(Parent) {
     P.Status->StartPlay();
     // A message belongs to the board that made it: the next change of the board takes it.
     // From here on: what the start said (a damaged record set aside) stays for the Demo.
+    QStatusBar* Bar = P.Status->Bar();
     for (auto Signal : {&TGameHost::boardChanged, &TGameHost::puzzleChanged})
-        connect(P.Host.get(), Signal, P.Status.get(), &TStatusMessages::BoardChanged);
-    connect(P.Host.get(), &TGameHost::cellChanged, P.Status.get(), &TStatusMessages::BoardChanged);
+        connect(P.Host.get(), Signal, Bar, &QStatusBar::clearMessage);
+    connect(P.Host.get(), &TGameHost::cellChanged, Bar, &QStatusBar::clearMessage);
 }
 
 TfrmDuRovaza::~TfrmDuRovaza() {

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -33,6 +34,7 @@ TCellState Toggled(TCellState State, TCellState Value, bool OverOtherColour) {
 TPlayRuns::TPlayRuns(TWindowParts& Parts) : FParts(Parts) {
     FUndo = new QUndoStack(this);
     connect(FUndo, &QUndoStack::indexChanged, this, &TPlayRuns::StackChanged);
+    connect(FUndo, &QUndoStack::cleanChanged, this, &TPlayRuns::UpdateStepsModify);
 }
 
 TPlayRuns::~TPlayRuns() {
@@ -320,9 +322,40 @@ void TPlayRuns::PushStep(std::unique_ptr<TCellStep> Step) {
 void TPlayRuns::StackChanged() {
     FParts.View->SetMarks({});
     FParts.View->Invalidate();
-    FParts.Document->UpdateModified();
+    UpdateStepsModify();
     UpdateEditItems();
-    FParts.Session->BoardChanged();
+    // Solved or not as of this step: the notice and the celebration come at once.
+    FParts.View->RefreshProgress();
+}
+
+namespace {
+
+bool StepModifies(const QUndoCommand* Command) {
+    // A step that is no cell step changes the document.
+    const auto* Step = dynamic_cast<const TCellStep*>(Command);
+    return !Step || Step->Modifies();
+}
+
+} // namespace
+
+void TPlayRuns::UpdateStepsModify() {
+    const int Clean = FUndo->cleanIndex();
+    const int Index = FUndo->index();
+    bool Value = Clean < 0;
+    if (!Value && Clean == FStepsClean && Index == FStepsIndex + 1 && FStepsIndex >= Clean) {
+        // One step further from the saved state (a new step or a redo): only that step can
+        // add to what the ones before it did.
+        Value = FStepsModify || StepModifies(FUndo->command(FStepsIndex));
+    } else {
+        for (int i = std::min(Clean, Index); !Value && i < std::max(Clean, Index); ++i)
+            Value = StepModifies(FUndo->command(i));
+    }
+    FStepsClean = Clean;
+    FStepsIndex = Index;
+    if (Value == FStepsModify)
+        return;
+    FStepsModify = Value;
+    emit stepsModifyChanged();
 }
 
 void TPlayRuns::UpdateEditItems() {
@@ -347,6 +380,7 @@ void TPlayRuns::UpdateEditItems() {
 void TPlayRuns::ClearUndo() {
     FRun.reset();
     FUndo->clear();
+    UpdateStepsModify();
     FParts.Document->UpdateModified();
     UpdateEditItems();
 }

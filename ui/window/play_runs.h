@@ -40,6 +40,9 @@ public:
     void PushStep(std::unique_ptr<TCellStep> Step);
     // Forgets every step: the board no longer is the one the steps were made on.
     void ClearUndo();
+    // Whether the steps between the saved state and the current one change the document
+    // (Clear does not), or the saved state is no longer on the stack.
+    bool StepsModify() const { return FStepsModify; }
     void Undo();
     void Redo();
     // Undo and Redo are enabled when there is a step to take; while drawing, they take and do
@@ -55,6 +58,10 @@ public:
     void RevealLine(int Index, TStripeKind Kind);
     // The Reveal fix points menu as it opens: its checks follow the mode.
     void RevealMenuShowing();
+
+signals:
+    // StepsModify changed.
+    void stepsModifyChanged();
 
 private:
     // A run: the cells one press and the drag after it paint, or one key and the Shift+arrows
@@ -77,6 +84,8 @@ private:
     void ShowPosition(int Row, int Col);
     // The undo stack changed its state: board, marks, mark and Edit items follow.
     void StackChanged();
+    // Finds StepsModify again; one step away from the saved state looks at that step alone.
+    void UpdateStepsModify();
 
     TWindowParts& FParts;
     QUndoStack* FUndo = nullptr;
@@ -86,4 +95,7 @@ private:
     bool FKeyPainted = false;      // a key painted since the puzzle came
     TCellState FKeyValue = csGray; // what it produced
     bool FRevealPerCell = false;
+    bool FStepsModify = false;
+    int FStepsClean = 0; // the stack's clean index and index StepsModify was found at
+    int FStepsIndex = 0;
 };

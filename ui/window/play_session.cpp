@@ -139,10 +139,6 @@ void TPlaySession::TogglePause() {
         Item->setChecked(FUserPause);
 }
 
-bool TPlaySession::BlocksPainting() const {
-    return FUserPause || FSolvedByHand;
-}
-
 void TPlaySession::Restart() {
     FStarted = false;
     FStopped = false;
@@ -157,15 +153,17 @@ void TPlaySession::Restart() {
         TogglePause();
     FParts.View->SetCover(TBoardCover::None);
     Resume(false);
+    if (!FWaiting)
+        FWaiting = connect(FParts.Runs->UndoStack(), &QUndoStack::indexChanged, this,
+                           &TPlaySession::StepWhileWaiting);
 }
 
-void TPlaySession::BoardChanged() {
-    if (FParts.Runs->UndoStack()->count() > 0 && !FStarted && !FParts.Drawing->Active()) {
-        FStarted = true;
-        Resume(false);
-    }
-    // Solved or not as of this step: the notice and the celebration come at once.
-    FParts.View->RefreshProgress();
+void TPlaySession::StepWhileWaiting() {
+    if (!FWaiting || FParts.Runs->UndoStack()->count() == 0 || FParts.Drawing->Active())
+        return;
+    disconnect(FWaiting);
+    FStarted = true;
+    Resume(false);
 }
 
 void TPlaySession::BoardUnsolved() {
@@ -179,6 +177,8 @@ void TPlaySession::BoardUnsolved() {
 }
 
 QString TPlaySession::BoardSolved() {
+    // The step that solved the board may be the first: it starts the timer before it stops it.
+    StepWhileWaiting();
     if (FAssisted || FParts.Drawing->Active() || FSolvedByHand || !FStarted)
         return {};
     const bool Was = TimerRunning();

@@ -43,12 +43,11 @@ public:
     void TogglePause();
     // Presses and keys change no cell: while paused, and after the board was solved by hand
     // until a step (Clear, Undo) makes it unsolved again.
-    bool BlocksPainting() const;
+    bool BlocksPainting() const { return FUserPause || FSolvedByHand; }
 
-    // A new puzzle came up: the timer, the hints and the celebration start again.
+    // A new puzzle came up: the timer, the hints and the celebration start again. The timer
+    // waits for the first step of play.
     void Restart();
-    // The board's undo stack moved.
-    void BoardChanged();
     // The board stopped being solved.
     void BoardUnsolved();
     // Auto complete or Solve works on the board: no record and no celebration for this play.
@@ -95,6 +94,8 @@ private:
     void Resume(bool Running);
     void UpdateTimer();
     void EndCelebration();
+    // The undo stack moved while the timer waits: its first step of play starts it.
+    void StepWhileWaiting();
 
     TWindowParts& FParts;
     std::unique_ptr<TPlayRecords> FRecords;
@@ -103,6 +104,7 @@ private:
     QTimer* FCelebration = nullptr;
     // The timer: time gathered before FSince, and whether it runs since then.
     bool FStarted = false;
+    QMetaObject::Connection FWaiting; // to the undo stack, until the timer starts
     bool FStopped = false;
     long long FGathered = 0;
     long long FSince = 0;

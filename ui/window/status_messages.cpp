@@ -91,11 +91,6 @@ void TStatusMessages::FitPosition() {
         Timer->setVisible(Room && !FParts.Drawing->Active());
 }
 
-void TStatusMessages::BoardChanged() {
-    if (!FBar->currentMessage().isEmpty())
-        FBar->clearMessage();
-}
-
 QString TStatusMessages::SolvedText(long long Milliseconds) {
     return tr("Solved! %1 since the puzzle was opened").arg(TPlaySession::TimeText(Milliseconds));
 }

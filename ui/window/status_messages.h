@@ -43,8 +43,6 @@ public:
     // comes back with the room: when the message goes, the window widens or the position's
     // text gets shorter.
     void FitPosition();
-    // The board changed: a message belongs to the state that made it and goes.
-    void BoardChanged();
     // The window's menu hints (status tip events) show here.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     // The clock's time now.
