@@ -10,6 +10,7 @@
 #include "solver/swap_second.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <thread>
@@ -221,11 +222,8 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     Tuning.Seed = Options.Seed;
     const int ProbeDepth = std::max(0, Options.ProbeDepth);
     const long long RestartNodes = Options.RestartNodes;
-    const double Scale = std::max(1.0, Lines.CellCount() / 625.0);
     const long long FirstBudget =
-        States <= Options.SatStateLimit
-            ? static_cast<long long>(static_cast<double>(Options.FirstNodes) * Scale)
-            : 0;
+        States <= Options.SatStateLimit ? FirstSearchNodes(Options, Lines.CellCount()) : 0;
     TSearch Search(Lines, Prober, Control, ProbeDepth, RestartNodes,
                    States <= Options.SatStateLimit ? Options.SecondNodes : -1, Tuning);
     const TSwapSecond Swap(Lines);
@@ -320,6 +318,11 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
 }
 
 } // namespace
+
+long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells) {
+    const double Scale = std::max(1.0, static_cast<double>(Cells) / 625.0);
+    return std::llround(static_cast<double>(Options.FirstNodes) * Scale);
+}
 
 TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
                            const TFullSolveOptions& Options) {

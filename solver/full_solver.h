@@ -44,12 +44,15 @@ struct TFullSolveOptions {
     // that has found a solution is never dropped (SecondNodes).
     long long RestartNodes = 50;
     // Until a first solution turns up, the search gets this many nodes in all on a board of up
-    // to 25 x 25 cells, and cells / 625 times as many on a larger one; then a SAT solver looks
-    // for one on the probed board (0: the search goes on). On the tournament sets (25 x 25) the
-    // SAT solver takes about a second, where 1000 nodes take 0.15 s and 500-3000 measured
-    // alike. On random 60 x 60 boards (5760 nodes, about 3 s) it takes a median of 10 s with
-    // CaDiCaL's defaults (sat_proof.h); handing over after (cells / 625)^2 times 1000 nodes
-    // (33 000) settled 16 of 20 seeds in 60 s against 18, in 1.4 times the CPU time.
+    // to 25 x 25 cells, and cells / 625 times as many on a larger one (FirstSearchNodes); then
+    // a SAT solver looks for one on the probed board (0: the search goes on). The budget is
+    // checked as a dropped run ends, so the hand-over comes at the first run boundary past it.
+    // On the tournament sets (25 x 25) the SAT solver takes about a second, where 1000 nodes
+    // take 0.15 s and 500-3000 measured alike. On random 60 x 60 boards (5760 nodes, about
+    // 3 s) it takes a median of 10 s with CaDiCaL's defaults (sat_proof.h), where the search
+    // finds the first solutions it finds early within 14 000 nodes and the others only after
+    // 80 000 and more; handing over after (cells / 625)^2 times 1000 nodes (33 000) settled 16
+    // of 20 seeds in 60 s against 18, in 1.4 times the CPU time.
     long long FirstNodes = 1000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;
@@ -95,6 +98,10 @@ struct TFullSolveResult {
 // of another size fails with an EZyError.
 TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board = nullptr,
                            const TFullSolveOptions& Options = {});
+
+// The search's node budget for a first solution under Options on a board of Cells cells:
+// FirstNodes up to 625 cells, Cells / 625 times as many beyond.
+long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells);
 
 // "unique", "multiple", "none", "stopped"; "line", "probing", "search".
 const char* VerdictName(TSolveVerdict Verdict);

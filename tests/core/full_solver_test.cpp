@@ -382,6 +382,27 @@ TEST(FullSolver, ShortcutsAgreeWithBruteForce) {
     EXPECT_GT(SatFirst, 3);
 }
 
+// The search's budget before the SAT solver looks for a first solution: FirstNodes up to
+// 25 x 25 (never less on a smaller board), growing with the cells beyond, and 0 (the search
+// goes on) stays 0.
+TEST(FullSolver, FirstSearchBudgetGrowsWithTheBoard) {
+    const struct {
+        long long FirstNodes;
+        long long Cells;
+        long long Expected;
+    } Cases[] = {
+        {1000, 16, 1000},     {1000, 625, 1000}, {1000, 2500, 4000}, {1000, 3600, 5760},
+        {1000, 10000, 16000}, {250, 2500, 1000}, {0, 3600, 0},       {1, 900, 1}, // 1.44, rounded
+        {3, 1000, 5},                                                             // 4.8, rounded up
+    };
+    for (const auto& Case : Cases) {
+        TFullSolveOptions Options;
+        Options.FirstNodes = Case.FirstNodes;
+        EXPECT_EQ(FirstSearchNodes(Options, Case.Cells), Case.Expected)
+            << Case.FirstNodes << " nodes, " << Case.Cells << " cells";
+    }
+}
+
 // The rectangle exchange itself: the two diagonals of a 2 x 2 board are each other's second;
 // where every exchange would merge or split some line's clusters there is none.
 TEST(FullSolver, SwapKeepsEveryClue) {
