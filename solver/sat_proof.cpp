@@ -64,11 +64,16 @@ TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint3
         F->Sat.set("phase", Seed % 2 == 0 ? 1 : 0);
     }
     const int Cells = Board.CellCount();
+    F->Gray.assign(static_cast<std::size_t>(Cells), 0);
+    // The clauses of a large board take a tenth of a second and more to make: a stop on the way
+    // ends the making, and Solve answers Stopped from then on (the control's stop stays).
     TCnf Cnf;
     Cnf.NewVariables(Cells);
     std::vector<int> LineVars;
     std::vector<std::uint8_t> LineCells;
     for (int Line = 0; Line < Board.LineCount(); ++Line) {
+        if (Control.Stop())
+            return;
         std::size_t Start, Stride, Length;
         Board.LineCells(Line, Start, Stride, Length);
         LineVars.resize(Length);
@@ -83,7 +88,6 @@ TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint3
         EncodeLine(Cnf, LineVars.data(), LineCells.data(), Length, Clues, Count,
                    Aim == TSatAim::Solution ? TLineEncoding::Full : TLineEncoding::Lean);
     }
-    F->Gray.assign(static_cast<std::size_t>(Cells), 0);
     for (int i = 0; i < Cells; ++i) {
         if (Decided(Board.Cell(i)))
             Cnf.AddClause({Literal(i, Board.Cell(i))});
@@ -91,8 +95,17 @@ TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint3
             F->Gray[static_cast<std::size_t>(i)] = 1;
     }
     F->Sat.reserve(Cnf.Variables);
-    for (int Lit : Cnf.Literals)
+    // Handed over clause by clause, the stop asked between clauses now and then.
+    constexpr std::size_t AskEvery = std::size_t{1} << 16;
+    std::size_t Since = 0;
+    for (int Lit : Cnf.Literals) {
         F->Sat.add(Lit);
+        if (Lit == 0 && ++Since >= AskEvery) {
+            Since = 0;
+            if (Control.Stop())
+                return;
+        }
+    }
 }
 
 TSatProof::~TSatProof() = default;

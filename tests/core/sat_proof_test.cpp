@@ -4,6 +4,7 @@
 // unique, the node limit, and a cancel while the SAT solver works.
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
+#include "solver/cell_bytes.h"
 #include "solver/full_solver.h"
 #include "solver/line_board.h"
 #include "solver/sat_proof.h"
@@ -360,6 +361,34 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
         EXPECT_EQ(ToBytes(Each.Solutions[0]), ToCells(DominoPicture(24)));
     }
     EXPECT_GE(Run.SatCalls, 1);
+}
+
+// A stop while the clauses are made ends the making at the next line (the clauses of a large
+// board take a tenth of a second and more): the proof answers Stopped from then on, and what is
+// asked of it after that does no harm.
+TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
+    TZyDefinition Definition;
+    SetPictureClues(Definition, 40, 40, DominoPicture(40));
+    const TLineBoard Board(Definition);
+    std::atomic<bool> Cancel{false};
+    int Asked = 0;
+    TSolveControl Control(
+        &Cancel, 0, 0,
+        [&](const TSolveProgress&) {
+            if (++Asked == 5)
+                Cancel = true;
+        },
+        0);
+    TSatProof Proof(Board, Control, 0, TSatAim::Solution);
+    EXPECT_EQ(Asked, 5) << "asked once a line, and no more after the stop, of " << Board.LineCount()
+                        << " lines";
+    Proof.Fix(0, BlackCell);
+    Proof.Exclude(
+        std::vector<std::uint8_t>(static_cast<std::size_t>(Board.CellCount()), WhiteCell));
+    std::vector<std::uint8_t> Solution;
+    EXPECT_EQ(Proof.Solve(-1, 0, Solution), TSatAnswer::Stopped);
+    EXPECT_TRUE(Solution.empty());
+    EXPECT_EQ(Control.Reason(), "cancelled");
 }
 
 // A cancel raised from the progress callback once the SAT solver has started (its conflicts
