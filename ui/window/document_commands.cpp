@@ -9,7 +9,6 @@
 #include "ui/exchange/exchange_files.h"
 #include "ui/window/auto_complete_command.h"
 #include "ui/window/board_layout.h"
-#include "ui/window/cell_step.h"
 #include "ui/window/drawing_mode.h"
 #include "ui/window/exchange_commands.h"
 #include "ui/window/game_host.h"
@@ -26,7 +25,6 @@
 #include <QMainWindow>
 #include <QUndoStack>
 
-#include <algorithm>
 #include <exception>
 #include <string>
 

@@ -380,7 +380,6 @@ void TPlayRuns::UpdateEditItems() {
 void TPlayRuns::ClearUndo() {
     FRun.reset();
     FUndo->clear();
-    UpdateStepsModify();
     FParts.Document->UpdateModified();
     UpdateEditItems();
 }
