@@ -56,10 +56,10 @@ struct TFullSolveOptions {
     long long FirstNodes = 1000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;
-    // Over 1: that many searches with different seeds run at once on threads of their own (a
-    // portfolio), each with the whole memory of one run; the first verdict is the answer and
-    // stops the others. The progress callback is then called from the first search's thread;
-    // the limits hold for each search.
+    // Over 1: that many searches with different seeds and hand-over budgets
+    // (PortfolioFirstNodes) run at once on threads of their own (a portfolio), each with the
+    // whole memory of one run; the first verdict is the answer and stops the others. The progress
+    // callback is then called from the first search's thread; the limits hold for each search.
     int Threads = 1;
     // Seeds the noise of the restarts; 0 starts with a run in reading order.
     std::uint32_t Seed = 0;
@@ -102,6 +102,12 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
 // The search's node budget for a first solution under Options on a board of Cells cells:
 // FirstNodes up to 625 cells, Cells / 625 times as many beyond.
 long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells);
+
+// The FirstNodes of search Thread (from 0) of a portfolio asked for Asked. Which boards a long
+// search finds and which only the SAT solver finds cannot be told beforehand, so the searches
+// differ in when they hand over: the first as asked, the second at once (1), the third never
+// (0), the others four and sixteen times later and sooner in turn. 0 asked stays 0.
+long long PortfolioFirstNodes(long long Asked, int Thread);
 
 // "unique", "multiple", "none", "stopped"; "line", "probing", "search".
 const char* VerdictName(TSolveVerdict Verdict);

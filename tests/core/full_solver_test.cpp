@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -401,6 +402,17 @@ TEST(FullSolver, FirstSearchBudgetGrowsWithTheBoard) {
         EXPECT_EQ(FirstSearchNodes(Options, Case.Cells), Case.Expected)
             << Case.FirstNodes << " nodes, " << Case.Cells << " cells";
     }
+}
+
+// A portfolio's searches hand over to the SAT solver at different budgets: as asked, at once,
+// never, then four and sixteen times later and sooner; the search going on (0) stays so.
+TEST(FullSolver, PortfolioSearchesHandOverAtDifferentBudgets) {
+    const long long Expected[] = {1000, 1, 0, 4000, 250, 16000, 62, 4000, 250};
+    for (int Thread = 0; Thread < static_cast<int>(std::size(Expected)); ++Thread) {
+        EXPECT_EQ(PortfolioFirstNodes(1000, Thread), Expected[Thread]) << "search " << Thread;
+        EXPECT_EQ(PortfolioFirstNodes(0, Thread), 0) << "search " << Thread;
+    }
+    EXPECT_EQ(PortfolioFirstNodes(3, 4), 1) << "never below one node";
 }
 
 // The rectangle exchange itself: the two diagonals of a 2 x 2 board are each other's second;
