@@ -324,6 +324,14 @@ long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells) {
     return std::llround(static_cast<double>(Options.FirstNodes) * Scale);
 }
 
+int PortfolioThreads(long long Cells, unsigned Cores) {
+    constexpr long long LargestBoard = 10000;
+    constexpr unsigned MostSearches = 4;
+    if (Cells > LargestBoard || Cores == 0)
+        return 1;
+    return static_cast<int>(std::min(Cores, MostSearches));
+}
+
 long long PortfolioFirstNodes(long long Asked, int Thread) {
     if (Asked <= 0 || Thread == 0)
         return Asked;

@@ -109,6 +109,13 @@ long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells);
 // (0), the others four and sixteen times later and sooner in turn. 0 asked stays 0.
 long long PortfolioFirstNodes(long long Asked, int Thread);
 
+// How many searches a portfolio should run on a board of Cells cells, on a machine with Cores
+// hardware threads (0: unknown), for an answer somebody waits for: one per core up to four (on
+// random 60 x 60 boards four searches took half the time of one, eight no less than four),
+// and one on boards of over 10 000 cells, where each search holds hundreds of megabytes and
+// line logic and probing, which threads do not speed up, do most of the work.
+int PortfolioThreads(long long Cells, unsigned Cores);
+
 // "unique", "multiple", "none", "stopped"; "line", "probing", "search".
 const char* VerdictName(TSolveVerdict Verdict);
 const char* DifficultyName(TSolveDifficulty Difficulty);
