@@ -36,7 +36,7 @@ inline constexpr int SatTunedCells = 1000;
 // call helps the next. It works on a thread of its own while the caller asks Control.Stop()
 // every few milliseconds, so cancelling, the limits and the progress callback work as during
 // the search, and a stop is answered at once; its conflicts are added to Control.Conflicts.
-// After a solve answered Stopped, every later one does too.
+// After a stop, every later Solve answers Stopped.
 class TSatProof {
 public:
     // The clauses of every line of Board and a unit for every cell Board has decided. A Seed
@@ -59,9 +59,7 @@ public:
 
 private:
     struct TState;
-    // Whether a solve was left to stop on its own: the SAT solver is not ours to touch since.
-    bool Abandoned() const;
-    std::shared_ptr<TState> F;
+    std::shared_ptr<TState> F; // shared with the SAT solver's thread
 };
 
 // Once: a solution of Board's clue lists that keeps every cell Board has decided and, when

@@ -367,24 +367,36 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
 }
 
 // A stop while the clauses are made ends the making at the next line (the clauses of a large
-// board take a tenth of a second and more): the proof answers Stopped from then on, and what is
-// asked of it after that does no harm.
+// board take a tenth of a second and more): a making cancelled at the control's first look
+// takes a fraction of a whole one, the proof answers Stopped from then on, and what is asked of
+// it after that does no harm.
 TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
     TZyDefinition Definition;
-    SetPictureClues(Definition, 40, 40, DominoPicture(40));
+    SetPictureClues(Definition, 60, 60, RandomPicture(60, 60, 50, 2));
     const TLineBoard Board(Definition);
+    using TClock = std::chrono::steady_clock;
+    const auto Whole = [&] {
+        TSolveControl Control(nullptr, 0, 0, {});
+        const auto Start = TClock::now();
+        const TSatProof Proof(Board, Control, 0, TSatAim::Solution);
+        return TClock::now() - Start;
+    }();
     std::atomic<bool> Cancel{false};
     int Asked = 0;
     TSolveControl Control(
         &Cancel, 0, 0,
         [&](const TSolveProgress&) {
-            if (++Asked == 5)
-                Cancel = true;
+            ++Asked;
+            Cancel = true;
         },
         0);
+    const auto Start = TClock::now();
     TSatProof Proof(Board, Control, 0, TSatAim::Solution);
-    EXPECT_EQ(Asked, 5) << "asked once a line, and no more after the stop, of " << Board.LineCount()
-                        << " lines";
+    const auto Cancelled = TClock::now() - Start;
+    EXPECT_LT(Cancelled * 3, Whole)
+        << "a making cancelled at once took " << std::chrono::duration<double>(Cancelled).count()
+        << " s, a whole one " << std::chrono::duration<double>(Whole).count() << " s";
+    EXPECT_EQ(Asked, 1) << "no look at the control after the stop";
     Proof.Fix(0, BlackCell);
     Proof.Exclude(
         std::vector<std::uint8_t>(static_cast<std::size_t>(Board.CellCount()), WhiteCell));
