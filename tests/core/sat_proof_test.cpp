@@ -4,6 +4,7 @@
 // unique, the node limit, and a cancel while the SAT solver works.
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
+#include "solver/background_runs.h"
 #include "solver/cell_bytes.h"
 #include "solver/full_solver.h"
 #include "solver/line_board.h"
@@ -18,8 +19,10 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -389,6 +392,42 @@ TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
     EXPECT_EQ(Proof.Solve(-1, 0, Solution), TSatAnswer::Stopped);
     EXPECT_TRUE(Solution.empty());
     EXPECT_EQ(Control.Reason(), "cancelled");
+}
+
+// A stop that comes while CaDiCaL works on a large board is answered at once, whatever the SAT
+// solver is doing: it can go a tenth of a second and more between two looks at its terminator,
+// and freeing the clauses of a 60 x 60 board's encoding takes as long again, so the solver is
+// left to stop and be freed on its own thread. The moments are spread over the solver's first
+// second, where its inprocessing runs; the board keeps it busy far longer.
+TEST(SatProof, AStopWhileTheSolverWorksIsAnsweredAtOnce) {
+    TZyDefinition Definition;
+    SetPictureClues(Definition, 60, 60, RandomPicture(60, 60, 50, 2));
+    TLineBoard Board(Definition);
+    ASSERT_TRUE(Board.Propagate());
+    for (const int Moment : {50, 350, 1000}) {
+        SCOPED_TRACE("stop after " + std::to_string(Moment) + " ms");
+        std::atomic<bool> Cancel{false};
+        TSolveControl Control(&Cancel, 0, 0, {});
+        auto Proof = std::make_unique<TSatProof>(Board, Control, 0, TSatAim::Solution);
+        std::vector<std::uint8_t> Solution;
+        auto Answer = std::async(std::launch::async, [&] {
+            const TSatAnswer Result = Proof->Solve(-1, 0, Solution);
+            Proof.reset();
+            return Result;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(Moment));
+        const auto Raised = std::chrono::steady_clock::now();
+        Cancel = true;
+        const TSatAnswer Result = Answer.get();
+        const double Seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Raised).count();
+        EXPECT_EQ(Result, TSatAnswer::Stopped);
+        EXPECT_EQ(Control.Reason(), "cancelled");
+        EXPECT_GT(Control.Conflicts, 0) << "the conflicts of the solver's thread are counted";
+        EXPECT_LT(Seconds, 0.1);
+    }
+    // Whatever is still stopping ends before the test does.
+    WaitForBackgroundRuns();
 }
 
 // A cancel raised from the progress callback once the SAT solver has started (its conflicts
