@@ -220,6 +220,8 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     }
     TSearchTuning Tuning;
     Tuning.Seed = Options.Seed;
+    Tuning.LinePlacements = Options.LinePlacements;
+    Tuning.LineRuns = Options.LinePlacements >= 2 ? TLineRuns::First : TLineRuns::None;
     const int ProbeDepth = std::max(0, Options.ProbeDepth);
     const long long RestartNodes = Options.RestartNodes;
     const long long FirstBudget =

@@ -61,6 +61,10 @@ struct TFullSolveOptions {
     // whole memory of one run; the first verdict is the answer and stops the others. The progress
     // callback is then called from the first search's thread; the limits hold for each search.
     int Threads = 1;
+    // The search's first run branches on a whole line, one branch per placement, where the
+    // line with the fewest placements left has at most this many; the runs after it branch on
+    // cells (solver/search.h). Under 2: every run on cells.
+    int LinePlacements = 4;
     // Seeds the noise of the restarts; 0 starts with a run in reading order.
     std::uint32_t Seed = 0;
     // After the first solution, the search for a second goes on for this many nodes; then a
