@@ -209,7 +209,7 @@ TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint3
                 std::size_t Count;
                 Board.LineClues(Line, Clues, Count);
                 EncodeLine(Cnf, LineVars.data(), LineCells.data(), Length, Clues, Count,
-                           Aim == TSatAim::Solution ? TLineEncoding::Full : TLineEncoding::Lean);
+                           Aim == TSatAim::Solution ? TLineEncoding::Starts : TLineEncoding::Lean);
             }
             for (int i = 0; i < Cells; ++i) {
                 if (Decided(Board.Cell(i)))

@@ -18,10 +18,10 @@ enum class TSatAnswer {
     Stopped, // the control asked to stop
 };
 
-// What a proof is for. Solution: the Full line encoding (solver/line_automaton.h), with
+// What a proof is for. Solution: the Starts line encoding (solver/line_starts.h), with
 // CaDiCaL's settings for satisfiable problems on boards of up to SatTunedCells cells and its
-// defaults on larger ones; Proof: its defaults and the Lean encoding, which serve the proofs
-// that there is none.
+// defaults on larger ones; Proof: its defaults and the Lean automaton encoding
+// (solver/line_automaton.h), which serve the proofs that there is none.
 enum class TSatAim { Proof, Solution };
 
 // The largest board (in cells) on which a Solution asks for CaDiCaL's settings for satisfiable
