@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -116,6 +117,7 @@ struct TSatProof::TState {
     std::function<void()> Pending; // under Mutex: the job to do
     bool Busy = false;             // under Mutex: a job is given and not done
     bool Quit = false;             // under Mutex: the proof is gone
+    std::exception_ptr Error;      // under Mutex: what the job threw, for the caller
 
     // The solver's thread: jobs until the proof is gone.
     static void Serve(const std::shared_ptr<TState>& State) {
@@ -127,8 +129,14 @@ struct TSatProof::TState {
             const std::function<void()> Job = std::move(State->Pending);
             State->Pending = nullptr;
             Lock.unlock();
-            Job();
+            std::exception_ptr Error;
+            try {
+                Job();
+            } catch (...) {
+                Error = std::current_exception(); // out of memory, mostly
+            }
             Lock.lock();
+            State->Error = Error;
             State->Busy = false;
             State->Ended.notify_all();
         }
@@ -136,7 +144,8 @@ struct TSatProof::TState {
 
     // Runs Job on the solver's thread. False when the control said stop before it was done:
     // the proof is then abandoned. With WaitForTheEnd the caller still waits for Job to end
-    // (it reads what the caller owns), which the abandon makes quick.
+    // (it reads what the caller owns), which the abandon makes quick. What Job throws is thrown
+    // here, unless the proof was abandoned.
     bool Run(std::function<void()> Job, bool WaitForTheEnd = false) {
         if (Share.Abandon)
             return false;
@@ -158,8 +167,11 @@ struct TSatProof::TState {
                 return false;
             }
         }
+        const std::exception_ptr Thrown = std::exchange(Error, nullptr);
         Lock.unlock();
         PassOnConflicts();
+        if (Thrown)
+            std::rethrow_exception(Thrown);
         return true;
     }
 
