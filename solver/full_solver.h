@@ -71,9 +71,11 @@ struct TFullSolveOptions {
     // SAT solver on the board as probing left it decides whether another solution exists
     // (solver/sat_proof.h). Negative: the search goes on to the end.
     long long SecondNodes = 300;
-    // The SAT solver needs some hundred bytes per automaton state of the lines
-    // (solver/line_automaton.h); on a board whose lines have more states than this together,
-    // the search goes on to the end instead (dominoes 120 x 120 have about 700 000).
+    // On a board whose lines have more automaton states than this together (about each line's
+    // clue length times its slack, solver/line_automaton.h; dominoes 120 x 120 have about
+    // 700 000), the search goes on to the end instead of handing over to the SAT solver. Set
+    // when the lines were clauses over those states, some hundred bytes each; the clauses over
+    // cluster starts (solver/line_starts.h) take several times less.
     long long SatStateLimit = 1000000;
 };
 

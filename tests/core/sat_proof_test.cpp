@@ -366,8 +366,8 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
     EXPECT_GE(Run.SatCalls, 1);
 }
 
-// A stop while the clauses are made ends the making at the next line (the automaton clauses of
-// a large board take a tenth of a second and more): a making cancelled at the control's first look
+// A stop while the clauses are made ends the making at the next line (the clauses of a 100 x
+// 100 board take about a tenth of a second): a making cancelled at the control's first look
 // takes a fraction of a whole one, the proof answers Stopped from then on, and what is asked of
 // it after that does no harm.
 TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
@@ -408,10 +408,9 @@ TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
 
 // A stop that comes while CaDiCaL works on a large board is answered at once, whatever the SAT
 // solver is doing: it can go a tenth of a second and more between two looks at its terminator,
-// and freeing the clauses of a 60 x 60 board's automaton encoding takes as long again, so the
-// solver is left to stop and be freed on its own thread. The moments are spread over the
-// solver's first second, where its inprocessing runs; the board keeps it busy far longer (the
-// proof's encoding: more than 8 s, where the first solution's takes 3-5 s).
+// and freeing its clauses takes time again, so the solver is left to stop and be freed on its
+// own thread. The moments are spread over the solver's first second, where its inprocessing
+// runs; the board keeps it busy four times as long and more.
 TEST(SatProof, AStopWhileTheSolverWorksIsAnsweredAtOnce) {
     TZyDefinition Definition;
     SetPictureClues(Definition, 60, 60, RandomPicture(60, 60, 50, 2));
