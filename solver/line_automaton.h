@@ -49,9 +49,10 @@ long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::siz
 // at every step), for about three times the clauses. Measured: Full finds a first solution of
 // a hard 25 x 25 puzzle with 10-25 times fewer conflicts; Lean serves the many short proofs
 // that a cell cannot differ (dominoes 80 x 80: 7 s Lean, 25 s Full). Starts: no automaton but
-// where each cluster starts (solver/line_starts.h), far fewer variables and clauses; its unit
-// propagation is weaker than Full's, yet it finds first solutions in about half the time of
-// Full on hard 25 x 25 puzzles and random 30 x 30 to 60 x 60 boards.
+// where each cluster starts (solver/line_starts.h), some six times fewer variables and clauses
+// than Full; its unit propagation is weaker than Full's, yet the SAT solver finds first
+// solutions in about half the time of Full (hard 25 x 25 puzzles, random 30 x 30 to 60 x 60
+// boards) and proves dominoes 80 x 80 unique in a quarter of Lean's. The SAT proofs use it.
 enum class TLineEncoding { Lean, Full, Starts };
 
 // Adds the clauses of one line: CellVars[0..Length) are the variables of its cells, Cells the

@@ -1,5 +1,6 @@
 #include "solver/line_starts.h"
 
+#include <initializer_list>
 #include <limits>
 #include <vector>
 

@@ -10,7 +10,7 @@
 //  - a black cell p lies neither before the first cluster, nor in the gap after cluster k
 //    (B(k, p - a(k)) and not B(k + 1, p)), nor after the last cluster.
 // Every clause has at most three literals, and there are O(clusters x slack) variables and
-// O(clusters x (slack + length)) clauses, against O(cells x clusters x slack) for the automaton.
+// O(clusters x slack + length) clauses, against O(length x clusters x slack) for the automaton.
 // The encoding is exact: the paintings of its cells that some assignment of the start variables
 // satisfies are the placements of the line that keep its decided cells. Unit propagation over it
 // is weaker than the line solver (it moves bounds, not every placement).
