@@ -220,6 +220,8 @@ TFullSolveResult SolveOne(const TZyPuzzle& Puzzle, const std::vector<TCellState>
     }
     TSearchTuning Tuning;
     Tuning.Seed = Options.Seed;
+    Tuning.LinePlacements = Options.LinePlacements;
+    Tuning.LineRuns = Options.LinePlacements >= 2 ? TLineRuns::First : TLineRuns::None;
     const int ProbeDepth = std::max(0, Options.ProbeDepth);
     const long long RestartNodes = Options.RestartNodes;
     const long long FirstBudget =
@@ -324,6 +326,26 @@ long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells) {
     return std::llround(static_cast<double>(Options.FirstNodes) * Scale);
 }
 
+int PortfolioThreads(long long Cells, unsigned Cores) {
+    constexpr long long LargestBoard = 10000;
+    constexpr unsigned MostSearches = 4;
+    if (Cells > LargestBoard || Cores == 0)
+        return 1;
+    return static_cast<int>(std::min(Cores, MostSearches));
+}
+
+long long PortfolioFirstNodes(long long Asked, int Thread) {
+    if (Asked <= 0 || Thread == 0)
+        return Asked;
+    if (Thread == 1)
+        return 1;
+    if (Thread == 2)
+        return 0;
+    // Then four and sixteen times more and less, in turn.
+    const long long Factor = (Thread - 3) / 2 % 2 == 0 ? 4 : 16;
+    return Thread % 2 == 1 ? Asked * Factor : std::max(1LL, Asked / Factor);
+}
+
 TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState>* Board,
                            const TFullSolveOptions& Options) {
     if (Options.Threads <= 1)
@@ -331,8 +353,9 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
     if (Board && Board->size() != static_cast<std::size_t>(Puzzle.StripeCount(skRow)) *
                                       static_cast<std::size_t>(Puzzle.StripeCount(skColumn)))
         return SolveOne(Puzzle, Board, Options, nullptr); // raises the size error
-    // A portfolio: every thread runs the whole solver with its own seed (its own boards and SAT
-    // solver; nothing mutable is shared but the flag). The first verdict ends the others.
+    // A portfolio: every thread runs the whole solver with its own seed and hand-over budget
+    // (its own boards and SAT solver; nothing mutable is shared but the flag). The first
+    // verdict ends the others.
     const int Count = Options.Threads;
     std::atomic<bool> Decided{false};
     std::atomic<int> Winner{-1};
@@ -344,6 +367,7 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
             TFullSolveOptions Own = Options;
             Own.Threads = 1;
             Own.Seed = Options.Seed + static_cast<std::uint32_t>(t);
+            Own.FirstNodes = PortfolioFirstNodes(Options.FirstNodes, t);
             if (t > 0)
                 Own.Progress = nullptr; // the progress is the first search's
             try {

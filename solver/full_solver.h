@@ -56,11 +56,15 @@ struct TFullSolveOptions {
     long long FirstNodes = 1000;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;
-    // Over 1: that many searches with different seeds run at once on threads of their own (a
-    // portfolio), each with the whole memory of one run; the first verdict is the answer and
-    // stops the others. The progress callback is then called from the first search's thread;
-    // the limits hold for each search.
+    // Over 1: that many searches with different seeds and hand-over budgets
+    // (PortfolioFirstNodes) run at once on threads of their own (a portfolio), each with the
+    // whole memory of one run; the first verdict is the answer and stops the others. The progress
+    // callback is then called from the first search's thread; the limits hold for each search.
     int Threads = 1;
+    // The search's first run branches on a whole line, one branch per placement, where the
+    // line with the fewest placements left has at most this many; the runs after it branch on
+    // cells (solver/search.h). Under 2: every run on cells.
+    int LinePlacements = 4;
     // Seeds the noise of the restarts; 0 starts with a run in reading order.
     std::uint32_t Seed = 0;
     // After the first solution, the search for a second goes on for this many nodes; then a
@@ -102,6 +106,19 @@ TFullSolveResult FullSolve(const TZyPuzzle& Puzzle, const std::vector<TCellState
 // The search's node budget for a first solution under Options on a board of Cells cells:
 // FirstNodes up to 625 cells, Cells / 625 times as many beyond.
 long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells);
+
+// The FirstNodes of search Thread (from 0) of a portfolio asked for Asked. Which boards a long
+// search finds and which only the SAT solver finds cannot be told beforehand, so the searches
+// differ in when they hand over: the first as asked, the second at once (1), the third never
+// (0), the others four and sixteen times later and sooner in turn. 0 asked stays 0.
+long long PortfolioFirstNodes(long long Asked, int Thread);
+
+// How many searches a portfolio should run on a board of Cells cells, on a machine with Cores
+// hardware threads (0: unknown), for an answer somebody waits for: one per core up to four (on
+// random 60 x 60 boards four searches took half the time of one, eight no less than four),
+// and one on boards of over 10 000 cells, where each search holds hundreds of megabytes and
+// line logic and probing, which threads do not speed up, do most of the work.
+int PortfolioThreads(long long Cells, unsigned Cores);
 
 // "unique", "multiple", "none", "stopped"; "line", "probing", "search".
 const char* VerdictName(TSolveVerdict Verdict);

@@ -33,9 +33,10 @@ enum class TSatAim { Proof, Solution };
 inline constexpr int SatTunedCells = 1000;
 
 // One SAT solver over the clue lists of a board, asked again and again: what it learns in one
-// call helps the next. Control.Stop() is asked regularly while it works, so cancelling, the
-// limits and the progress callback work as during the search; its conflicts are added to
-// Control.Conflicts.
+// call helps the next. It works on a thread of its own while the caller asks Control.Stop()
+// every few milliseconds, so cancelling, the limits and the progress callback work as during
+// the search, and a stop is answered at once; its conflicts are added to Control.Conflicts.
+// After a stop, every later Solve answers Stopped.
 class TSatProof {
 public:
     // The clauses of every line of Board and a unit for every cell Board has decided. A Seed
@@ -58,7 +59,7 @@ public:
 
 private:
     struct TState;
-    std::unique_ptr<TState> F;
+    std::shared_ptr<TState> F; // shared with the SAT solver's thread
 };
 
 // Once: a solution of Board's clue lists that keeps every cell Board has decided and, when

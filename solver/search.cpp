@@ -40,9 +40,129 @@ TSearch::TSearch(TLineBoard& Board, TProber& Prober, TSolveControl& Control, int
         FProber.RecordGains();
 }
 
+bool TSearch::ChooseLine(const TCellScope& Scope) {
+    FChoiceLine = -1;
+    const int Cap = FLineCap;
+    if (Cap < 2)
+        return false; // a line with one placement left is settled by line logic
+    const int Rows = FBoard.RowCount();
+    const int Cols = FBoard.ColCount();
+    const bool Whole = Scope.size() == static_cast<std::size_t>(FBoard.CellCount());
+    const auto InScope = [&](int Cell) {
+        std::size_t Low = 0;
+        std::size_t High = Scope.size();
+        while (Low < High) {
+            const std::size_t Mid = (Low + High) / 2;
+            if (Scope[Mid] < Cell)
+                Low = Mid + 1;
+            else
+                High = Mid;
+        }
+        return Low < Scope.size() && Scope[Low] == Cell;
+    };
+    int Best = Cap + 1;
+    int BestGray = 0;
+    for (int k = 0; k < Rows + Cols; ++k) {
+        // The lines in the run's reading order, so that ties go another way in each run.
+        int Line;
+        const int Inner = FOrder & 4 ? Cols : Rows;
+        const bool RowLine = (k < Inner) != ((FOrder & 4) != 0);
+        const int Index = k < Inner ? k : k - Inner;
+        if (RowLine)
+            Line = FOrder & 1 ? Rows - 1 - Index : Index;
+        else
+            Line = Rows + (FOrder & 2 ? Cols - 1 - Index : Index);
+        std::size_t Start, Stride, Length;
+        FBoard.LineCells(Line, Start, Stride, Length);
+        FLineCells.resize(Length);
+        int Gray = 0;
+        for (std::size_t i = 0; i < Length; ++i) {
+            FLineCells[i] = FBoard.Cell(static_cast<int>(Start + i * Stride));
+            Gray += FLineCells[i] == GrayCell;
+        }
+        if (Gray == 0 || (Best == 2 && Gray <= BestGray))
+            continue;
+        const std::int32_t* Clues;
+        std::size_t ClueCount;
+        FBoard.LineClues(Line, Clues, ClueCount);
+        // Counted as far as one past the best so far, which tells "as few" from "more".
+        const int Count = FPlacements.Count(Clues, ClueCount, FLineCells.data(), Length,
+                                            std::min(Best + 1, Cap + 1));
+        if (Count < 2 || Count > Cap || Count > Best || (Count == Best && Gray <= BestGray))
+            continue;
+        if (!Whole) {
+            // Inside one of several independent groups, a line whose gray cells reach into
+            // another group would decide some of that group's cells here.
+            bool Inside = true;
+            for (std::size_t i = 0; i < Length && Inside; ++i)
+                if (FLineCells[i] == GrayCell)
+                    Inside = InScope(static_cast<int>(Start + i * Stride));
+            if (!Inside)
+                continue;
+        }
+        Best = Count;
+        BestGray = Gray;
+        FChoiceLine = Line;
+    }
+    if (FChoiceLine < 0)
+        return false;
+    std::size_t Start, Stride, Length;
+    FBoard.LineCells(FChoiceLine, Start, Stride, Length);
+    FLineCells.resize(Length);
+    for (std::size_t i = 0; i < Length; ++i)
+        FLineCells[i] = FBoard.Cell(static_cast<int>(Start + i * Stride));
+    const std::int32_t* Clues;
+    std::size_t ClueCount;
+    FBoard.LineClues(FChoiceLine, Clues, ClueCount);
+    FChoicePlacements.clear();
+    const int Count =
+        FPlacements.List(Clues, ClueCount, FLineCells.data(), Length, Best, FChoicePlacements);
+    // The order of the tries: leftmost first, the other way round in the runs that flip the
+    // values, and with a phase the placement that agrees with it first.
+    const auto Swap = [&](int a, int b) {
+        std::swap_ranges(FChoicePlacements.begin() + static_cast<std::ptrdiff_t>(a * Length),
+                         FChoicePlacements.begin() + static_cast<std::ptrdiff_t>((a + 1) * Length),
+                         FChoicePlacements.begin() + static_cast<std::ptrdiff_t>(b * Length));
+    };
+    if (FFlipValues)
+        for (int a = 0, b = Count - 1; a < b; ++a, --b)
+            Swap(a, b);
+    if (FPhase)
+        for (int p = 0; p < Count; ++p) {
+            bool Agrees = true;
+            for (std::size_t i = 0; i < Length && Agrees; ++i)
+                Agrees = FChoicePlacements[static_cast<std::size_t>(p) * Length + i] ==
+                         (*FPhase)[Start + i * Stride];
+            if (Agrees) {
+                for (int q = p; q > 0; --q)
+                    Swap(q, q - 1);
+                break;
+            }
+        }
+    for (std::size_t i = 0; i < Length; ++i)
+        if (FLineCells[i] == GrayCell) {
+            FChoice = static_cast<int>(Start + i * Stride);
+            break;
+        }
+    return true;
+}
+
+void TSearch::PaintPlacement(const TFrame& Frame, int At) {
+    std::size_t Start, Stride, Length;
+    FBoard.LineCells(Frame.Line, Start, Stride, Length);
+    const std::size_t From = Frame.Pool + static_cast<std::size_t>(At) * Length;
+    for (std::size_t i = 0; i < Length; ++i) {
+        const int Cell = static_cast<int>(Start + i * Stride);
+        if (FBoard.Cell(Cell) == GrayCell)
+            FBoard.Paint(Cell, FPool[From + i]);
+    }
+}
+
 void TSearch::Choose(const TCellScope& Scope, const TCellScope& Candidates, bool LastRunOnly) {
     FChoice = -1;
     FChoiceFirst = BlackCell;
+    if (ChooseLine(Scope))
+        return;
     if (FTuning.ByGains && FByGains) {
         double Best = -1;
         for (int Cell : Candidates) {
@@ -142,13 +262,12 @@ TSearch::TNode TSearch::Settle(const TCellScope& Scope, std::size_t Mark, bool P
 }
 
 double TSearch::Explored(const std::vector<TFrame>& Stack) const {
-    // Each frame on its second value has finished the half of its subtree.
+    // Each frame on its k-th of n values has finished k - 1 of the n parts of its subtree.
     double Done = 0;
-    double Share = 0.5;
+    double Share = 1;
     for (const TFrame& Frame : Stack) {
-        if (Frame.Tried == 2)
-            Done += Share;
-        Share /= 2;
+        Share /= Frame.Count;
+        Done += Share * (Frame.Tried - 1);
         if (Share < 1e-12)
             break;
     }
@@ -157,27 +276,36 @@ double TSearch::Explored(const std::vector<TFrame>& Stack) const {
 
 bool TSearch::Combine(std::vector<std::vector<int>>& Groups, int Max,
                       std::vector<TBoardCells>& Found) {
-    // Every group needs a solution; one group with two makes two for the whole.
+    // Every group needs a solution; the combinations of theirs are the solutions of the whole.
+    // Each group is asked for as many as it takes to make Max combinations with the ones
+    // before (at least one): once one group has two, the others are asked for one only.
     std::vector<std::vector<TBoardCells>> Each(Groups.size());
-    std::size_t Second = Groups.size(); // the group with two solutions, if any
+    long long Product = 1;
     for (std::size_t g = 0; g < Groups.size(); ++g) {
-        const int Want = Second == Groups.size() && Max >= 2 ? 2 : 1;
+        const int Want = static_cast<int>(std::max(1LL, (Max + Product - 1) / Product));
         if (!Explore(Groups[g], Want, Each[g]))
             return false;
         if (Each[g].empty())
             return true;
-        if (Each[g].size() >= 2 && Second == Groups.size())
-            Second = g;
+        Product =
+            std::min(Product * static_cast<long long>(Each[g].size()), static_cast<long long>(Max));
     }
+    // The combinations, counting up from the first solutions with the last group fastest.
+    std::vector<std::size_t> Index(Groups.size(), 0);
     TBoardCells Whole = FBoard.Cells();
-    for (std::size_t g = 0; g < Groups.size(); ++g)
-        for (int Cell : Groups[g])
-            Whole[static_cast<std::size_t>(Cell)] = Each[g][0][static_cast<std::size_t>(Cell)];
-    Found.push_back(Whole);
-    if (Second < Groups.size() && static_cast<int>(Found.size()) < Max) {
-        for (int Cell : Groups[Second])
-            Whole[static_cast<std::size_t>(Cell)] = Each[Second][1][static_cast<std::size_t>(Cell)];
-        Found.push_back(std::move(Whole));
+    for (int Made = 0; Made < Max; ++Made) {
+        for (std::size_t g = 0; g < Groups.size(); ++g)
+            for (int Cell : Groups[g])
+                Whole[static_cast<std::size_t>(Cell)] =
+                    Each[g][Index[g]][static_cast<std::size_t>(Cell)];
+        Found.push_back(Whole);
+        std::size_t g = Groups.size();
+        while (g > 0 && ++Index[g - 1] == Each[g - 1].size()) {
+            Index[g - 1] = 0;
+            --g;
+        }
+        if (g == 0)
+            break; // every combination made
     }
     return true;
 }
@@ -187,6 +315,7 @@ bool TSearch::Explore(const TCellScope& Scope, int Max, std::vector<TBoardCells>
     const std::size_t Wanted = Found.size() + static_cast<std::size_t>(Max);
     const bool Outermost = FNesting == 0;
     const std::size_t FoundBefore = Found.size();
+    const std::size_t PoolBase = FPool.size();
     ++FNesting;
     std::vector<TFrame> Stack;
     std::vector<std::vector<int>> Groups;
@@ -202,6 +331,17 @@ bool TSearch::Explore(const TCellScope& Scope, int Max, std::vector<TBoardCells>
             if (Groups.size() > 1) {
                 if (!Combine(Groups, static_cast<int>(Wanted - Found.size()), Found))
                     break;
+            } else if (FChoiceLine >= 0) {
+                const int Count = static_cast<int>(
+                    FChoicePlacements.size() /
+                    static_cast<std::size_t>(FChoiceLine < FBoard.RowCount() ? FBoard.ColCount()
+                                                                             : FBoard.RowCount()));
+                Stack.push_back({FChoice, FChoiceFirst, 0, FBoard.TrailSize(), FChoiceLine, Count,
+                                 FPool.size()});
+                FPool.insert(FPool.end(), FChoicePlacements.begin(), FChoicePlacements.end());
+                ++FLineBranches;
+                ++FDepth;
+                FControl.MaxDepth = std::max(FControl.MaxDepth, FDepth);
             } else {
                 Stack.push_back({FChoice, FChoiceFirst, 0, FBoard.TrailSize()});
                 ++FDepth;
@@ -228,7 +368,9 @@ bool TSearch::Explore(const TCellScope& Scope, int Max, std::vector<TBoardCells>
             break;
         }
         // Next branch: the deepest frame with a value left to try.
-        while (!Stack.empty() && Stack.back().Tried == 2) {
+        while (!Stack.empty() && Stack.back().Tried == Stack.back().Count) {
+            if (Stack.back().Line >= 0)
+                FPool.resize(Stack.back().Pool);
             Stack.pop_back();
             --FDepth;
         }
@@ -236,16 +378,19 @@ bool TSearch::Explore(const TCellScope& Scope, int Max, std::vector<TBoardCells>
             break;
         TFrame& Frame = Stack.back();
         FBoard.Undo(Frame.Mark);
-        const std::uint8_t Value =
-            Frame.Tried == 0 ? Frame.First : (Frame.First == BlackCell ? WhiteCell : BlackCell);
-        ++Frame.Tried;
+        const int Try = Frame.Tried++;
         ++FControl.Nodes;
         if (Outermost)
             FControl.Fraction = Explored(Stack);
-        FBoard.Paint(Frame.Cell, Value);
+        if (Frame.Line >= 0)
+            PaintPlacement(Frame, Try);
+        else
+            FBoard.Paint(Frame.Cell, Try == 0 ? Frame.First
+                                              : (Frame.First == BlackCell ? WhiteCell : BlackCell));
         State = Settle(Scope, Frame.Mark);
     }
     FDepth -= static_cast<int>(Stack.size());
+    FPool.resize(PoolBase);
     --FNesting;
     FBoard.Undo(Base);
     return !FControl.Stopped() && !FOverBudget;
@@ -260,15 +405,20 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
     FFirstCut = false;
     const long long Start = FControl.Nodes;
     long long Growing = FRestartNodes;
-    for (int Round = 0;; ++Round) {
+    // A run on lines first, with the first run's budget, where it is asked for.
+    const bool LinesFirst = FTuning.LineRuns == TLineRuns::First && FRestartNodes > 0 && !FPhase;
+    for (int Round = LinesFirst ? -1 : 0;; ++Round) {
         // Budgets on the Luby sequence (1 1 2 1 1 2 4 1 1 2 ...) times RestartNodes, or each
-        // half as large again as the last.
+        // half as large again as the last; the run on lines in front has the first budget.
         long long Budget = Growing;
-        if (FTuning.LubyBudgets)
+        if (Round < 0)
+            Budget = FRestartNodes;
+        else if (FTuning.LubyBudgets)
             Budget = FRestartNodes * Luby(Round);
         else
             Growing += std::max(Growing / 2, 1LL);
-        const auto Turn = static_cast<std::uint32_t>(Round) + FTuning.Seed;
+        FLineCap = Round < 0 || FTuning.LineRuns == TLineRuns::Every ? FTuning.LinePlacements : 0;
+        const auto Turn = static_cast<std::uint32_t>(std::max(Round, 0)) + FTuning.Seed;
         if (FTuning.ByGains) {
             // Every second run reads the board in order: where that finds a solution at once
             // (loose lines, as on dominoes, or a corner that decides much) the gains lead
@@ -276,10 +426,10 @@ bool TSearch::Run(int MaxSolutions, std::vector<std::vector<std::uint8_t>>& Solu
             FByGains = Turn % 2 == 1;
             FOrder = static_cast<int>((Turn / 2) % 8);
             FFlipValues = Turn % 2 == 1;
-            FNoiseState = Round == 0 && FTuning.Seed == 0
+            FNoiseState = Round <= 0 && FTuning.Seed == 0
                               ? 0
                               : ((FTuning.Seed * 2654435761u) ^
-                                 (static_cast<std::uint32_t>(Round) * 40503u)) |
+                                 (static_cast<std::uint32_t>(std::max(Round, 0)) * 40503u)) |
                                     1u;
         } else {
             FByGains = false;

@@ -20,6 +20,12 @@
 // or to the end of its tree, so every answer comes from one complete run: the runs dropped
 // found nothing, and a complete run sees every solution.
 //
+// Branching on whole lines: a run may branch on the line with the fewest placements left
+// instead of a cell, one branch per placement (solver/line_placements.h), where that line has
+// few enough. By default only one run does, with the first budget, before the runs on cells:
+// a puzzle that one nearly settled line cuts down is done there, at the cost of one short run
+// on the others.
+//
 // The run that has found a solution may get a budget of its own for the second: a proof that
 // there is none can take the search ages where a SAT solver is quick (solver/sat_proof.h), so
 // the caller can stop there and ask it instead.
@@ -28,12 +34,16 @@
 #include "solver/cell_scope.h"
 #include "solver/components.h"
 #include "solver/line_board.h"
+#include "solver/line_placements.h"
 #include "solver/probing.h"
 #include "solver/solve_control.h"
 #include "solver/swap_second.h"
 
 #include <cstdint>
 #include <vector>
+
+// Which runs branch on whole lines: none, the first (before the runs on cells), or every run.
+enum class TLineRuns { None, First, Every };
 
 // How the search picks its branches and budgets its runs; the defaults are the measured best.
 struct TSearchTuning {
@@ -55,6 +65,19 @@ struct TSearchTuning {
     // (the default) RestartNodes, then each half as large again as the one before, which
     // reaches the runs of some thousand nodes that a 60 x 60 board needs after a dozen runs.
     bool LubyBudgets = false;
+    // A run on lines branches on a whole line where the line with the fewest placements left
+    // has this many or fewer (counted as far as this cap), one branch per placement, tried in
+    // turn; elsewhere on a cell, as the other runs. With First, a run on lines with the first
+    // run's budget goes before the runs on cells, which then start as without it (a run with
+    // a phase, or without restarts, is not preceded by one).
+    //
+    // A puzzle whose tree over cells is wide, but that one line with a few placements cuts
+    // down (webpbn "Forever": 1169 nodes on cells, 63 on lines), is settled in the run on
+    // lines; on random boards the line branches lead away from the rows the reading order
+    // fills in, and runs on lines among the others made random 30 x 30 boards 10-45 % dearer,
+    // where the one run of 50 nodes in front costs them no more than the noise.
+    int LinePlacements = 4;
+    TLineRuns LineRuns = TLineRuns::First;
     // Tells the searches of a portfolio apart: the corner the first run reads from, the value
     // tried first at odd seeds, and the noise.
     std::uint32_t Seed = 0;
@@ -100,6 +123,8 @@ public:
 
     // Runs dropped over their budget so far.
     int Restarts() const { return FRestarts; }
+    // Branches on a whole line taken so far (each counts once, however many placements).
+    long long LineBranches() const { return FLineBranches; }
     // The last Run ended because the run with a solution spent its budget.
     bool SecondCut() const { return FSecondCut; }
 
@@ -108,8 +133,13 @@ private:
     struct TFrame {
         int Cell;
         std::uint8_t First;
-        int Tried; // values tried so far, 0..2
+        int Tried; // values (or placements) tried so far
         std::size_t Mark;
+        // A branch on a whole line: its line, its placements (Count of them, each as the
+        // line's cells, from FPool[Pool] on); -1 for a branch on Cell.
+        int Line = -1;
+        int Count = 2;
+        std::size_t Pool = 0;
     };
     enum class TNode { Dead, Open, Complete };
 
@@ -125,9 +155,16 @@ private:
     bool ScopeComplete(const TCellScope& Scope) const;
     // The first gray cell of Scope in the reading order of the run; -1 when there is none.
     int FirstGray(const TCellScope& Scope) const;
-    // The branch: the best scored cell of Candidates tried by the prober (by its last run
-    // when LastRunOnly), or the first gray cell of Scope; sets FChoice and FChoiceFirst.
+    // The branch: a line of Scope with few placements (ChooseLine), else the best scored cell
+    // of Candidates tried by the prober (by its last run when LastRunOnly), or the first gray
+    // cell of Scope; sets FChoice and FChoiceFirst, and FChoiceLine for a line.
     void Choose(const TCellScope& Scope, const TCellScope& Candidates, bool LastRunOnly);
+    // The line with the fewest placements, at most LinePlacements, whose gray cells all lie in
+    // Scope: sets FChoiceLine and lists its placements in FChoicePlacements, in the order they
+    // are to be tried. False when there is no such line.
+    bool ChooseLine(const TCellScope& Scope);
+    // Paints the gray cells of Frame's line as its placement At has them.
+    void PaintPlacement(const TFrame& Frame, int At);
     double Explored(const std::vector<TFrame>& Stack) const;
     bool OverBudget() const { return FLimited && FControl.Nodes - FRunStart >= FBudget; }
 
@@ -140,10 +177,17 @@ private:
     int FProbeDepth;
     int FChoice = -1;
     std::uint8_t FChoiceFirst = 0;
+    int FChoiceLine = -1;
+    std::vector<std::uint8_t> FChoicePlacements;
+    // The placements of the line branches on the stacks, frame after frame.
+    std::vector<std::uint8_t> FPool;
+    TLinePlacements FPlacements;
+    std::vector<std::uint8_t> FLineCells;
     TSearchTuning FTuning;
     std::uint32_t FNoiseState = 0; // the run's random numbers; 0 in the first run: no noise
     bool FFlipValues = false;      // the run tries the values the other way round
     bool FByGains = true;          // the run branches by the gains
+    int FLineCap = 0;              // the run branches on a line with this many placements or fewer
     long long FRestartNodes;
     long long FSecondNodes;
     // The run under way: its reading order (bit 0 reverses the rows, bit 1 the columns, bit 2
@@ -163,6 +207,7 @@ private:
     bool FSwapFound = false;
     bool FRootProbed = false; // the board Run started from has been probed
     int FRestarts = 0;
+    long long FLineBranches = 0;
     const std::vector<std::uint8_t>* FPhase = nullptr;
     // Scratch of Settle: the lines the branch changed, the cells probed near it.
     std::vector<std::uint8_t> FTouched;

@@ -17,8 +17,7 @@ TSolveControl::TSolveControl(const std::atomic<bool>* Cancel, double TimeLimit, 
 bool TSolveControl::Stop() {
     if (!FReason.empty())
         return true;
-    if ((FCancel && FCancel->load(std::memory_order_relaxed)) ||
-        (FAlso && FAlso->load(std::memory_order_relaxed))) {
+    if (CancelRaised()) {
         FReason = "cancelled";
         return true;
     }

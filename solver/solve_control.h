@@ -38,6 +38,14 @@ public:
     const std::string& Reason() const { return FReason; }
 
     double Seconds() const;
+    // Whether Cancel or the other flag is raised. Unlike Stop, it may be asked from any thread
+    // while the run goes on.
+    bool CancelRaised() const {
+        return (FCancel && FCancel->load(std::memory_order_relaxed)) ||
+               (FAlso && FAlso->load(std::memory_order_relaxed));
+    }
+    // The node limit given, 0 or less for none.
+    long long NodeLimit() const { return FNodeLimit; }
 
     // Counters kept by the parts of the solver, read by the progress callback and the result.
     long long Nodes = 0;

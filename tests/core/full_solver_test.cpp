@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -401,6 +402,33 @@ TEST(FullSolver, FirstSearchBudgetGrowsWithTheBoard) {
         EXPECT_EQ(FirstSearchNodes(Options, Case.Cells), Case.Expected)
             << Case.FirstNodes << " nodes, " << Case.Cells << " cells";
     }
+}
+
+// A portfolio's searches hand over to the SAT solver at different budgets: as asked, at once,
+// never, then four and sixteen times later and sooner; the search going on (0) stays so.
+TEST(FullSolver, PortfolioSearchesHandOverAtDifferentBudgets) {
+    const long long Expected[] = {1000, 1, 0, 4000, 250, 16000, 62, 4000, 250};
+    for (int Thread = 0; Thread < static_cast<int>(std::size(Expected)); ++Thread) {
+        EXPECT_EQ(PortfolioFirstNodes(1000, Thread), Expected[Thread]) << "search " << Thread;
+        EXPECT_EQ(PortfolioFirstNodes(0, Thread), 0) << "search " << Thread;
+    }
+    EXPECT_EQ(PortfolioFirstNodes(3, 4), 1) << "never below one node";
+}
+
+// A run somebody waits for gets a search per core up to four, and one on boards past 10 000
+// cells or where the cores are not known.
+TEST(FullSolver, PortfolioThreadsFollowTheCoresAndTheBoard) {
+    struct TCase {
+        long long Cells;
+        unsigned Cores;
+        int Threads;
+    };
+    const TCase Cases[] = {{625, 0, 1},    {625, 1, 1},  {625, 2, 2},
+                           {3600, 3, 3},   {3600, 8, 4}, {10000, 16, 4},
+                           {10001, 16, 1}, {1, 4, 4},    {100000000, 64, 1}};
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(PortfolioThreads(Case.Cells, Case.Cores), Case.Threads)
+            << Case.Cells << " cells, " << Case.Cores << " cores";
 }
 
 // The rectangle exchange itself: the two diagonals of a 2 x 2 board are each other's second;

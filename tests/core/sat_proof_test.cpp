@@ -4,6 +4,7 @@
 // unique, the node limit, and a cancel while the SAT solver works.
 #include "model/picture_puzzle.h"
 #include "model/zy_definition.h"
+#include "solver/background_runs.h"
 #include "solver/cell_bytes.h"
 #include "solver/full_solver.h"
 #include "solver/line_board.h"
@@ -18,8 +19,10 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -364,24 +367,36 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
 }
 
 // A stop while the clauses are made ends the making at the next line (the clauses of a large
-// board take a tenth of a second and more): the proof answers Stopped from then on, and what is
-// asked of it after that does no harm.
+// board take a tenth of a second and more): a making cancelled at the control's first look
+// takes a fraction of a whole one, the proof answers Stopped from then on, and what is asked of
+// it after that does no harm.
 TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
     TZyDefinition Definition;
-    SetPictureClues(Definition, 40, 40, DominoPicture(40));
+    SetPictureClues(Definition, 60, 60, RandomPicture(60, 60, 50, 2));
     const TLineBoard Board(Definition);
+    using TClock = std::chrono::steady_clock;
+    const auto Whole = [&] {
+        TSolveControl Control(nullptr, 0, 0, {});
+        const auto Start = TClock::now();
+        const TSatProof Proof(Board, Control, 0, TSatAim::Solution);
+        return TClock::now() - Start;
+    }();
     std::atomic<bool> Cancel{false};
     int Asked = 0;
     TSolveControl Control(
         &Cancel, 0, 0,
         [&](const TSolveProgress&) {
-            if (++Asked == 5)
-                Cancel = true;
+            ++Asked;
+            Cancel = true;
         },
         0);
+    const auto Start = TClock::now();
     TSatProof Proof(Board, Control, 0, TSatAim::Solution);
-    EXPECT_EQ(Asked, 5) << "asked once a line, and no more after the stop, of " << Board.LineCount()
-                        << " lines";
+    const auto Cancelled = TClock::now() - Start;
+    EXPECT_LT(Cancelled * 3, Whole)
+        << "a making cancelled at once took " << std::chrono::duration<double>(Cancelled).count()
+        << " s, a whole one " << std::chrono::duration<double>(Whole).count() << " s";
+    EXPECT_EQ(Asked, 1) << "no look at the control after the stop";
     Proof.Fix(0, BlackCell);
     Proof.Exclude(
         std::vector<std::uint8_t>(static_cast<std::size_t>(Board.CellCount()), WhiteCell));
@@ -389,6 +404,42 @@ TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
     EXPECT_EQ(Proof.Solve(-1, 0, Solution), TSatAnswer::Stopped);
     EXPECT_TRUE(Solution.empty());
     EXPECT_EQ(Control.Reason(), "cancelled");
+}
+
+// A stop that comes while CaDiCaL works on a large board is answered at once, whatever the SAT
+// solver is doing: it can go a tenth of a second and more between two looks at its terminator,
+// and freeing the clauses of a 60 x 60 board's encoding takes as long again, so the solver is
+// left to stop and be freed on its own thread. The moments are spread over the solver's first
+// second, where its inprocessing runs; the board keeps it busy far longer.
+TEST(SatProof, AStopWhileTheSolverWorksIsAnsweredAtOnce) {
+    TZyDefinition Definition;
+    SetPictureClues(Definition, 60, 60, RandomPicture(60, 60, 50, 2));
+    TLineBoard Board(Definition);
+    ASSERT_TRUE(Board.Propagate());
+    for (const int Moment : {50, 350, 1000}) {
+        SCOPED_TRACE("stop after " + std::to_string(Moment) + " ms");
+        std::atomic<bool> Cancel{false};
+        TSolveControl Control(&Cancel, 0, 0, {});
+        auto Proof = std::make_unique<TSatProof>(Board, Control, 0, TSatAim::Solution);
+        std::vector<std::uint8_t> Solution;
+        auto Answer = std::async(std::launch::async, [&] {
+            const TSatAnswer Result = Proof->Solve(-1, 0, Solution);
+            Proof.reset();
+            return Result;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(Moment));
+        const auto Raised = std::chrono::steady_clock::now();
+        Cancel = true;
+        const TSatAnswer Result = Answer.get();
+        const double Seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Raised).count();
+        EXPECT_EQ(Result, TSatAnswer::Stopped);
+        EXPECT_EQ(Control.Reason(), "cancelled");
+        EXPECT_GT(Control.Conflicts, 0) << "the conflicts of the solver's thread are counted";
+        EXPECT_LT(Seconds, 0.1);
+    }
+    // Whatever is still stopping ends before the test does.
+    WaitForBackgroundRuns();
 }
 
 // A cancel raised from the progress callback once the SAT solver has started (its conflicts

@@ -1,12 +1,15 @@
 #include "ui/solving/full_solve_run.h"
 
+#include "model/zy_puzzle.h"
 #include "ui/solving/progress_box.h"
 #include "ui/solving/solve_job.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QObject>
+#include <QThread>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -45,6 +48,14 @@ private:
 };
 
 } // namespace
+
+TFullSolveOptions WaitedForOptions(const TZyPuzzle& Puzzle) {
+    TFullSolveOptions Options;
+    Options.Threads = PortfolioThreads(
+        static_cast<long long>(Puzzle.StripeCount(skRow)) * Puzzle.StripeCount(skColumn),
+        static_cast<unsigned>(std::max(0, QThread::idealThreadCount())));
+    return Options;
+}
 
 QString SolveProgressText(double Seconds, long long Nodes) {
     return QCoreApplication::translate("ZySolving", "%1 s, %2 nodes searched")

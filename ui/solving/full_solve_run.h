@@ -25,5 +25,8 @@ TFullSolveResult RunFullSolve(QWidget* Parent, const QString& Caption, TSolveJob
 TFullSolveResult RunFullSolve(QWidget* Parent, const QString& Caption, const TZyPuzzle& Puzzle,
                               const std::vector<TCellState>* Board,
                               const TFullSolveOptions& Options = {});
+// Options for a run the user waits for (Solve, Check): a portfolio of searches on the cores
+// worth it for the puzzle's size (PortfolioThreads).
+TFullSolveOptions WaitedForOptions(const TZyPuzzle& Puzzle);
 // The text under the caption: "12 s, 3,456 nodes searched".
 QString SolveProgressText(double Seconds, long long Nodes);

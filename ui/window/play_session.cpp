@@ -262,8 +262,8 @@ int TPlaySession::CheckMyCells() {
     const TZyGame& Game = FParts.Host->Game();
     FParts.Runs->EndRun();
     FParts.View->SetMarks({});
-    const TFullSolveResult Result =
-        RunFullSolve(FParts.Window, tr("Checking your cells..."), Game, nullptr);
+    const TFullSolveResult Result = RunFullSolve(FParts.Window, tr("Checking your cells..."), Game,
+                                                 nullptr, WaitedForOptions(Game));
     std::vector<TCellState> Against;
     QString Message;
     if (Result.Verdict == TSolveVerdict::Unique) {

@@ -104,7 +104,8 @@ TFullSolveResult TSolveCommands::SolveBoard() {
     FParts.Runs->EndRun();
     FParts.Session->Assisted();
     const TFullSolveResult Result =
-        RunFullSolve(FParts.Window, tr("Solving the puzzle..."), Host.Game(), &Host.Game().Board());
+        RunFullSolve(FParts.Window, tr("Solving the puzzle..."), Host.Game(), &Host.Game().Board(),
+                     WaitedForOptions(Host.Game()));
     const int Rows = Host.Game().StripeCount(skRow);
     const int Cols = Host.Game().StripeCount(skColumn);
     // The fill is one step.
@@ -156,7 +157,8 @@ TFullSolveResult TSolveCommands::CheckPuzzle() {
         return NotWhileDrawing();
     FParts.View->SetMarks({});
     const TFullSolveResult Result =
-        RunFullSolve(FParts.Window, tr("Checking the puzzle..."), FParts.Host->Game(), nullptr);
+        RunFullSolve(FParts.Window, tr("Checking the puzzle..."), FParts.Host->Game(), nullptr,
+                     WaitedForOptions(FParts.Host->Game()));
     if (Result.Verdict == TSolveVerdict::Multiple)
         MarkDifferences(Result);
     if (Result.Verdict == TSolveVerdict::Stopped)
