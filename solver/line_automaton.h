@@ -52,7 +52,8 @@ long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::siz
 // where each cluster starts (solver/line_starts.h), some six times fewer variables and clauses
 // than Full; its unit propagation is weaker than Full's, yet the SAT solver finds first
 // solutions in about half the time of Full (hard 25 x 25 puzzles, random 30 x 30 to 60 x 60
-// boards) and proves dominoes 80 x 80 unique in a quarter of Lean's. The SAT proofs use it.
+// boards) and proves dominoes 80 x 80 unique in a quarter of Lean's. TSatProof uses it for every
+// call.
 enum class TLineEncoding { Lean, Full, Starts };
 
 // Adds the clauses of one line: CellVars[0..Length) are the variables of its cells, Cells the
