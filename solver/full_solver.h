@@ -47,13 +47,14 @@ struct TFullSolveOptions {
     // to 25 x 25 cells, and cells / 625 times as many on a larger one (FirstSearchNodes); then
     // a SAT solver looks for one on the probed board (0: the search goes on). The budget is
     // checked as a dropped run ends, so the hand-over comes at the first run boundary past it.
-    // On the tournament sets (25 x 25) the SAT solver takes about a second, where 1000 nodes
-    // take 0.15 s and 500-3000 measured alike. On random 60 x 60 boards (5760 nodes, about
-    // 3 s) it takes a median of 10 s with CaDiCaL's defaults (sat_proof.h), where the search
-    // finds the first solutions it finds early within 14 000 nodes and the others only after
-    // 80 000 and more; handing over after (cells / 625)^2 times 1000 nodes (33 000) settled 16
-    // of 20 seeds in 60 s against 18, in 1.4 times the CPU time.
-    long long FirstNodes = 1000;
+    // With the lines as clauses over their clusters' starts (solver/line_starts.h) the SAT
+    // solver finds most first solutions the search has not found in its first runs faster than
+    // more search would: 60 nodes (the run on lines and the first run on cells; 346 nodes at
+    // 60 x 60) against 1000 took the whole tournament sets from 92 and 100 s to 67 and 72 s
+    // and random 60 x 60 from 184 to 140 s, 125 and 250 nodes in between. With the full automaton
+    // encoding the SAT solver took about a second on a 25 x 25 puzzle, and 500-3000 nodes measured
+    // alike.
+    long long FirstNodes = 60;
     // Once a first solution is found, look for a second next to it first (solver/swap_second.h).
     bool SwapSecond = true;
     // Over 1: that many searches with different seeds and hand-over budgets
@@ -71,9 +72,11 @@ struct TFullSolveOptions {
     // SAT solver on the board as probing left it decides whether another solution exists
     // (solver/sat_proof.h). Negative: the search goes on to the end.
     long long SecondNodes = 300;
-    // The SAT solver needs some hundred bytes per automaton state of the lines
-    // (solver/line_automaton.h); on a board whose lines have more states than this together,
-    // the search goes on to the end instead (dominoes 120 x 120 have about 700 000).
+    // On a board whose lines have more automaton states than this together (about each line's
+    // clue length times its slack, solver/line_automaton.h; dominoes 120 x 120 have about
+    // 700 000), the search goes on to the end instead of handing over to the SAT solver. Set
+    // when the lines were clauses over those states, some hundred bytes each; the clauses over
+    // cluster starts (solver/line_starts.h) take several times less.
     long long SatStateLimit = 1000000;
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/zy_types.h"
 #include "solver/cell_bytes.h"
+#include "solver/line_starts.h"
 
 #include <algorithm>
 
@@ -22,53 +23,102 @@ long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::siz
     return (Used + 2) * (Slack + 1);
 }
 
-void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
-                const std::int32_t* Clues, std::size_t Count, TLineEncoding Encoding) {
+namespace {
+
+// A line's automaton and which of its pairs (position, state) some placement can pass through.
+struct TLineRuns {
     // The pattern: entry 0 is the leading gap; each cluster adds its black cells and the gap
     // after it. A gap loops on white and moves on at black; a black entry moves on at the
     // value of the entry after it.
     std::vector<std::uint8_t> Pattern{0};
-    for (std::size_t k = 0; k < Count; ++k) {
-        Pattern.insert(Pattern.end(), static_cast<std::size_t>(Clues[k]), 1);
-        Pattern.push_back(0);
+    std::size_t Q = 0;
+    std::size_t n = 0;
+    const std::uint8_t* Cells = nullptr;
+    // Forward: reachable from the start; backward: an accepting end is reachable.
+    std::vector<std::uint8_t> Forward, Backward;
+
+    TLineRuns(const std::uint8_t* ACells, std::size_t Length, const std::int32_t* Clues,
+              std::size_t Count)
+        : n(Length), Cells(ACells) {
+        for (std::size_t k = 0; k < Count; ++k) {
+            Pattern.insert(Pattern.end(), static_cast<std::size_t>(Clues[k]), 1);
+            Pattern.push_back(0);
+        }
+        Q = Pattern.size();
+        Forward.assign((n + 1) * Q, 0);
+        Backward.assign((n + 1) * Q, 0);
+        Forward[At(0, 0)] = 1;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t q = 0; q < Q; ++q)
+                if (Forward[At(i, q)])
+                    for (int Value = 0; Value < 2; ++Value) {
+                        const long To = Next(q, Value);
+                        if (To >= 0 && Allowed(i, Value))
+                            Forward[At(i + 1, static_cast<std::size_t>(To))] = 1;
+                    }
+        Backward[At(n, Q - 1)] = 1;
+        if (Count > 0)
+            Backward[At(n, Q - 2)] = 1;
+        for (std::size_t i = n; i-- > 0;)
+            for (std::size_t q = 0; q < Q; ++q)
+                for (int Value = 0; Value < 2; ++Value) {
+                    const long To = Next(q, Value);
+                    if (To >= 0 && Allowed(i, Value) &&
+                        Backward[At(i + 1, static_cast<std::size_t>(To))])
+                        Backward[At(i, q)] = 1;
+                }
     }
-    const std::size_t Q = Pattern.size();
-    const std::size_t n = Length;
-    auto Next = [&](std::size_t q, int Value) -> long {
+    long Next(std::size_t q, int Value) const {
         if (Pattern[q] == 0 && Value == 0)
             return static_cast<long>(q);
         if (q + 1 < Q && Pattern[q + 1] == Value)
             return static_cast<long>(q + 1);
         return -1;
-    };
-    auto Allowed = [&](std::size_t i, int Value) {
+    }
+    bool Allowed(std::size_t i, int Value) const {
         return Cells[i] == (Value ? BlackCell : WhiteCell) ||
                (Cells[i] != WhiteCell && Cells[i] != BlackCell);
-    };
-    auto At = [Q](std::size_t i, std::size_t q) { return i * Q + q; };
+    }
+    std::size_t At(std::size_t i, std::size_t q) const { return i * Q + q; }
+    bool Live(std::size_t i, std::size_t q) const {
+        return Forward[At(i, q)] && Backward[At(i, q)];
+    }
+};
 
-    // Forward: reachable from the start; backward: an accepting end is reachable.
-    std::vector<std::uint8_t> Forward((n + 1) * Q, 0), Backward((n + 1) * Q, 0);
-    Forward[At(0, 0)] = 1;
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t q = 0; q < Q; ++q)
-            if (Forward[At(i, q)])
-                for (int Value = 0; Value < 2; ++Value) {
-                    const long To = Next(q, Value);
-                    if (To >= 0 && Allowed(i, Value))
-                        Forward[At(i + 1, static_cast<std::size_t>(To))] = 1;
-                }
-    Backward[At(n, Q - 1)] = 1;
-    if (Count > 0)
-        Backward[At(n, Q - 2)] = 1;
-    for (std::size_t i = n; i-- > 0;)
-        for (std::size_t q = 0; q < Q; ++q)
-            for (int Value = 0; Value < 2; ++Value) {
-                const long To = Next(q, Value);
-                if (To >= 0 && Allowed(i, Value) &&
-                    Backward[At(i + 1, static_cast<std::size_t>(To))])
-                    Backward[At(i, q)] = 1;
-            }
+} // namespace
+
+bool ClusterStarts(const std::uint8_t* Cells, std::size_t Length, const std::int32_t* Clues,
+                   std::size_t Count, std::vector<std::uint8_t>& Starts) {
+    const TLineRuns Runs(Cells, Length, Clues, Count);
+    Starts.assign(Count * Length, 0);
+    if (!Runs.Live(0, 0))
+        return false;
+    // Cluster k starts at cell s where the move from the gap before it (state Gap) on a black
+    // cell s is live.
+    std::size_t Gap = 0;
+    for (std::size_t k = 0; k < Count; ++k) {
+        for (std::size_t s = 0; s < Length; ++s)
+            Starts[k * Length + s] = Runs.Forward[Runs.At(s, Gap)] && Runs.Allowed(s, 1) &&
+                                     Runs.Backward[Runs.At(s + 1, Gap + 1)];
+        Gap += static_cast<std::size_t>(Clues[k]) + 1;
+    }
+    return true;
+}
+
+void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
+                const std::int32_t* Clues, std::size_t Count, TLineEncoding Encoding) {
+    if (Encoding == TLineEncoding::Starts) {
+        EncodeLineStarts(Cnf, CellVars, Cells, Length, Clues, Count);
+        return;
+    }
+    const TLineRuns Runs(Cells, Length, Clues, Count);
+    const std::size_t Q = Runs.Q;
+    const std::size_t n = Length;
+    auto Next = [&Runs](std::size_t q, int Value) { return Runs.Next(q, Value); };
+    auto Allowed = [&Runs](std::size_t i, int Value) { return Runs.Allowed(i, Value); };
+    auto At = [Q](std::size_t i, std::size_t q) { return i * Q + q; };
+    const std::vector<std::uint8_t>& Forward = Runs.Forward;
+    const std::vector<std::uint8_t>& Backward = Runs.Backward;
 
     // One variable per live pair, numbered in Forward's place (0: not live).
     std::vector<int> Var((n + 1) * Q, 0);

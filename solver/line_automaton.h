@@ -48,8 +48,13 @@ long long LineStateCount(std::size_t Length, const std::int32_t* Clues, std::siz
 // that no placement through the live states has so (what the line solver does, on every line
 // at every step), for about three times the clauses. Measured: Full finds a first solution of
 // a hard 25 x 25 puzzle with 10-25 times fewer conflicts; Lean serves the many short proofs
-// that a cell cannot differ (dominoes 80 x 80: 7 s Lean, 25 s Full).
-enum class TLineEncoding { Lean, Full };
+// that a cell cannot differ (dominoes 80 x 80: 7 s Lean, 25 s Full). Starts: no automaton but
+// where each cluster starts (solver/line_starts.h), some six times fewer variables and clauses
+// than Full; its unit propagation is weaker than Full's, yet the SAT solver finds first
+// solutions in about half the time of Full (hard 25 x 25 puzzles, random 30 x 30 to 60 x 60
+// boards) and proves dominoes 80 x 80 unique in a quarter of Lean's. TSatProof uses it for every
+// call.
+enum class TLineEncoding { Lean, Full, Starts };
 
 // Adds the clauses of one line: CellVars[0..Length) are the variables of its cells, Cells the
 // cells as TCellState bytes (decided cells prune the states; their values are not written as
@@ -58,3 +63,9 @@ enum class TLineEncoding { Lean, Full };
 void EncodeLine(TCnf& Cnf, const int* CellVars, const std::uint8_t* Cells, std::size_t Length,
                 const std::int32_t* Clues, std::size_t Count,
                 TLineEncoding Encoding = TLineEncoding::Lean);
+
+// Where each cluster of a line can start: Starts[k * Length + s] is 1 where some placement that
+// keeps the decided cells of Cells has cluster k start at cell s. False (and no start anywhere)
+// when no placement fits.
+bool ClusterStarts(const std::uint8_t* Cells, std::size_t Length, const std::int32_t* Clues,
+                   std::size_t Count, std::vector<std::uint8_t>& Starts);

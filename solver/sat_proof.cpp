@@ -3,7 +3,7 @@
 #include "model/zy_types.h"
 #include "solver/background_runs.h"
 #include "solver/cell_bytes.h"
-#include "solver/line_automaton.h"
+#include "solver/line_starts.h"
 
 #include <cadical.hpp>
 
@@ -221,7 +221,7 @@ TSatProof::TSatProof(const TLineBoard& Board, TSolveControl& Control, std::uint3
                 std::size_t Count;
                 Board.LineClues(Line, Clues, Count);
                 EncodeLine(Cnf, LineVars.data(), LineCells.data(), Length, Clues, Count,
-                           Aim == TSatAim::Solution ? TLineEncoding::Full : TLineEncoding::Lean);
+                           TLineEncoding::Starts);
             }
             for (int i = 0; i < Cells; ++i) {
                 if (Decided(Board.Cell(i)))

@@ -1,7 +1,8 @@
 // The last word on a puzzle the search could not settle in its budget: the board's clue lists,
-// every line as an automaton (solver/line_automaton.h), handed to a CDCL SAT solver (CaDiCaL).
-// Conflict-driven learning finds short refutations about partial placements, where a search
-// over cells has to go through every combination of them; on boards with long, loose lines
+// every line as clauses over where its clusters start (solver/line_starts.h), handed to a CDCL
+// SAT solver (CaDiCaL). Conflict-driven learning finds short refutations about partial
+// placements ("cluster j of this row starts at cell s or later"), where a search over cells has
+// to go through every combination of them; on boards with long, loose lines
 // (diagonals of dominoes) that makes the proof that there is no second solution feasible.
 #pragma once
 
@@ -18,10 +19,10 @@ enum class TSatAnswer {
     Stopped, // the control asked to stop
 };
 
-// What a proof is for. Solution: the Full line encoding (solver/line_automaton.h), with
-// CaDiCaL's settings for satisfiable problems on boards of up to SatTunedCells cells and its
-// defaults on larger ones; Proof: its defaults and the Lean encoding, which serve the proofs
-// that there is none.
+// What a proof is for. Solution: CaDiCaL's settings for satisfiable problems on boards of up to
+// SatTunedCells cells and its defaults on larger ones; Proof: its defaults, which serve the
+// proofs that there is none. Both encode every line by where its clusters start
+// (solver/line_starts.h).
 enum class TSatAim { Proof, Solution };
 
 // The largest board (in cells) on which a Solution asks for CaDiCaL's settings for satisfiable

@@ -1,7 +1,8 @@
 // The line as clauses: what unit propagation alone makes of a line's clauses and its painted
 // cells (as units). The Full encoding must fix exactly the cells the line solver fixes and find
 // every line without a placement; the Lean one must never fix a cell wrongly nor reject a line
-// that has a placement.
+// that has a placement. And what each encoding means: the paintings of a short line that its
+// clauses allow are exactly the line's placements.
 #include "solver/cell_bytes.h"
 #include "solver/line_automaton.h"
 #include "solver/line_solver.h"
@@ -87,7 +88,96 @@ TPropagated Propagated(const std::vector<std::int32_t>& Clues,
     return Result;
 }
 
+// Whether Cnf has a model with the given values (1 true, -1 false, 0 open; from variable 1):
+// unit propagation and a split on the first open variable.
+bool Satisfiable(const TCnf& Cnf, std::vector<int> Value) {
+    if (!Propagate(Cnf, Value))
+        return false;
+    for (std::size_t v = 1; v < Value.size(); ++v)
+        if (Value[v] == 0) {
+            Value[v] = 1;
+            if (Satisfiable(Cnf, Value))
+                return true;
+            Value[v] = -1;
+            return Satisfiable(Cnf, Value);
+        }
+    return true;
+}
+
 } // namespace
+
+// Every painting of random lines up to 10 cells, each encoding made for the line with some of
+// its cells decided (which narrows the states and the starts): a painting that keeps the decided
+// cells satisfies the clauses exactly when its black runs are the clues. Clues of another
+// picture (often no placement at all) and lines of one cell, all white or all black are among
+// them.
+TEST(LineAutomaton, EveryEncodingAllowsExactlyThePlacements) {
+    std::mt19937 Random(4242);
+    int Placements = 0;
+    int Empty = 0;
+    for (int Round = 0; Round < 1500; ++Round) {
+        const int Length = 1 + static_cast<int>(Random() % 10);
+        const auto At = [](int i) { return static_cast<std::size_t>(i); };
+        std::vector<std::uint8_t> Picture(At(Length));
+        const unsigned Fill = Random() % 5; // 0: all white, 4: all black, else random
+        for (std::uint8_t& Cell : Picture)
+            Cell = Fill == 0   ? WhiteCell
+                   : Fill == 4 ? BlackCell
+                               : (Random() % 2 ? BlackCell : WhiteCell);
+        std::vector<std::int32_t> Clues = zytest::BlackRuns(Picture, 0, 1, Length);
+        if (Round % 7 == 6) {
+            std::vector<std::uint8_t> Other(At(Length));
+            for (std::uint8_t& Cell : Other)
+                Cell = Random() % 2 ? BlackCell : WhiteCell;
+            Clues = zytest::BlackRuns(Other, 0, 1, Length);
+        }
+        std::vector<std::uint8_t> Cells(At(Length), GrayCell);
+        for (int i = 0; i < Length; ++i) {
+            const unsigned Kind = Random() % 6;
+            if (Kind == 0)
+                Cells[At(i)] = Picture[At(i)];
+            else if (Kind == 1 && Round % 2 == 0)
+                Cells[At(i)] = Random() % 2 ? BlackCell : WhiteCell;
+        }
+        SCOPED_TRACE("round " + std::to_string(Round) + ", length " + std::to_string(Length));
+        for (const TLineEncoding Encoding :
+             {TLineEncoding::Lean, TLineEncoding::Full, TLineEncoding::Starts}) {
+            SCOPED_TRACE("encoding " + std::to_string(static_cast<int>(Encoding)));
+            TCnf Cnf;
+            Cnf.NewVariables(Length);
+            std::vector<int> CellVars(At(Length));
+            for (int i = 0; i < Length; ++i)
+                CellVars[At(i)] = i + 1;
+            EncodeLine(Cnf, CellVars.data(), Cells.data(), At(Length), Clues.data(), Clues.size(),
+                       Encoding);
+            bool Any = false;
+            for (unsigned Mask = 0; Mask < (1U << Length); ++Mask) {
+                std::vector<std::uint8_t> Painting(At(Length));
+                std::vector<int> Value(At(Cnf.Variables) + 1, 0);
+                bool Keeps = true;
+                for (int i = 0; i < Length; ++i) {
+                    const bool Black = (Mask >> i) & 1U;
+                    Painting[At(i)] = Black ? BlackCell : WhiteCell;
+                    Value[At(i) + 1] = Black ? 1 : -1;
+                    Keeps = Keeps && (Cells[At(i)] == GrayCell || Cells[At(i)] == Painting[At(i)]);
+                }
+                if (!Keeps)
+                    continue;
+                const bool Fits = zytest::BlackRuns(Painting, 0, 1, Length) == Clues;
+                ASSERT_EQ(Satisfiable(Cnf, Value), Fits) << "painting " << Mask;
+                Any = Any || Fits;
+                Placements += Fits && Encoding == TLineEncoding::Starts;
+            }
+            // Without a placement the clauses have no model at all.
+            if (!Any) {
+                EXPECT_FALSE(Satisfiable(Cnf, std::vector<int>(At(Cnf.Variables) + 1, 0)));
+                Empty += Encoding == TLineEncoding::Starts;
+            }
+        }
+    }
+    EXPECT_GT(Placements, 1000);
+    EXPECT_GT(Empty, 100);
+}
 
 // Random lines up to 14 cells: the clues of a random picture, some cells painted as the
 // picture has them and some at random (which often leaves no placement).

@@ -366,19 +366,19 @@ TEST(SatProof, DominoDiagonalsAreProvenUnique) {
     EXPECT_GE(Run.SatCalls, 1);
 }
 
-// A stop while the clauses are made ends the making at the next line (the clauses of a large
-// board take a tenth of a second and more): a making cancelled at the control's first look
+// A stop while the clauses are made ends the making at the next line (the clauses of a 100 x
+// 100 board take about a tenth of a second): a making cancelled at the control's first look
 // takes a fraction of a whole one, the proof answers Stopped from then on, and what is asked of
 // it after that does no harm.
 TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
     TZyDefinition Definition;
-    SetPictureClues(Definition, 60, 60, RandomPicture(60, 60, 50, 2));
+    SetPictureClues(Definition, 100, 100, RandomPicture(100, 100, 50, 2));
     const TLineBoard Board(Definition);
     using TClock = std::chrono::steady_clock;
     const auto Whole = [&] {
         TSolveControl Control(nullptr, 0, 0, {});
         const auto Start = TClock::now();
-        const TSatProof Proof(Board, Control, 0, TSatAim::Solution);
+        const TSatProof Proof(Board, Control, 0, TSatAim::Proof);
         return TClock::now() - Start;
     }();
     std::atomic<bool> Cancel{false};
@@ -391,7 +391,7 @@ TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
         },
         0);
     const auto Start = TClock::now();
-    TSatProof Proof(Board, Control, 0, TSatAim::Solution);
+    TSatProof Proof(Board, Control, 0, TSatAim::Proof);
     const auto Cancelled = TClock::now() - Start;
     EXPECT_LT(Cancelled * 3, Whole)
         << "a making cancelled at once took " << std::chrono::duration<double>(Cancelled).count()
@@ -408,9 +408,9 @@ TEST(SatProof, AStopWhileTheClausesAreMadeEndsTheMaking) {
 
 // A stop that comes while CaDiCaL works on a large board is answered at once, whatever the SAT
 // solver is doing: it can go a tenth of a second and more between two looks at its terminator,
-// and freeing the clauses of a 60 x 60 board's encoding takes as long again, so the solver is
-// left to stop and be freed on its own thread. The moments are spread over the solver's first
-// second, where its inprocessing runs; the board keeps it busy far longer.
+// and freeing its clauses takes time again, so the solver is left to stop and be freed on its
+// own thread. The moments are spread over the solver's first second, where its inprocessing
+// runs; the board keeps it busy four times as long and more.
 TEST(SatProof, AStopWhileTheSolverWorksIsAnsweredAtOnce) {
     TZyDefinition Definition;
     SetPictureClues(Definition, 60, 60, RandomPicture(60, 60, 50, 2));
@@ -420,7 +420,7 @@ TEST(SatProof, AStopWhileTheSolverWorksIsAnsweredAtOnce) {
         SCOPED_TRACE("stop after " + std::to_string(Moment) + " ms");
         std::atomic<bool> Cancel{false};
         TSolveControl Control(&Cancel, 0, 0, {});
-        auto Proof = std::make_unique<TSatProof>(Board, Control, 0, TSatAim::Solution);
+        auto Proof = std::make_unique<TSatProof>(Board, Control, 0, TSatAim::Proof);
         std::vector<std::uint8_t> Solution;
         auto Answer = std::async(std::launch::async, [&] {
             const TSatAnswer Result = Proof->Solve(-1, 0, Solution);
