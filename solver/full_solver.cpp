@@ -328,7 +328,7 @@ long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells) {
 
 int PortfolioThreads(long long Cells, unsigned Cores) {
     constexpr long long LargestBoard = 10000;
-    constexpr unsigned MostSearches = 4;
+    constexpr unsigned MostSearches = 8;
     if (Cells > LargestBoard || Cores == 0)
         return 1;
     return static_cast<int>(std::min(Cores, MostSearches));

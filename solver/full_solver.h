@@ -117,10 +117,11 @@ long long FirstSearchNodes(const TFullSolveOptions& Options, long long Cells);
 long long PortfolioFirstNodes(long long Asked, int Thread);
 
 // How many searches a portfolio should run on a board of Cells cells, on a machine with Cores
-// hardware threads (0: unknown), for an answer somebody waits for: one per core up to four (on
-// random 60 x 60 boards four searches took half the time of one, eight no less than four),
-// and one on boards of over 10 000 cells, where each search holds hundreds of megabytes and
-// line logic and probing, which threads do not speed up, do most of the work.
+// hardware threads (0: unknown), for an answer somebody waits for: one per core up to eight (on
+// the slowest random 60 x 60 boards eight searches took 2.3 times less than one, four hardly
+// less, and only eight settled Knotty within a minute), and one on boards of over 10 000
+// cells, where each search holds hundreds of megabytes and line logic and probing, which
+// threads do not speed up, do most of the work.
 int PortfolioThreads(long long Cells, unsigned Cores);
 
 // "unique", "multiple", "none", "stopped"; "line", "probing", "search".

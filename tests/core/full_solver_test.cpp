@@ -415,7 +415,7 @@ TEST(FullSolver, PortfolioSearchesHandOverAtDifferentBudgets) {
     EXPECT_EQ(PortfolioFirstNodes(3, 4), 1) << "never below one node";
 }
 
-// A run somebody waits for gets a search per core up to four, and one on boards past 10 000
+// A run somebody waits for gets a search per core up to eight, and one on boards past 10 000
 // cells or where the cores are not known.
 TEST(FullSolver, PortfolioThreadsFollowTheCoresAndTheBoard) {
     struct TCase {
@@ -423,9 +423,9 @@ TEST(FullSolver, PortfolioThreadsFollowTheCoresAndTheBoard) {
         unsigned Cores;
         int Threads;
     };
-    const TCase Cases[] = {{625, 0, 1},    {625, 1, 1},  {625, 2, 2},
-                           {3600, 3, 3},   {3600, 8, 4}, {10000, 16, 4},
-                           {10001, 16, 1}, {1, 4, 4},    {100000000, 64, 1}};
+    const TCase Cases[] = {{625, 0, 1},  {625, 1, 1},       {625, 2, 2},   {3600, 3, 3},
+                           {3600, 8, 8}, {10000, 16, 8},    {3600, 12, 8}, {10001, 16, 1},
+                           {1, 4, 4},    {100000000, 64, 1}};
     for (const TCase& Case : Cases)
         EXPECT_EQ(PortfolioThreads(Case.Cells, Case.Cores), Case.Threads)
             << Case.Cells << " cells, " << Case.Cores << " cores";
