@@ -9,6 +9,7 @@
 #include "solver/probing.h"
 #include "solver/search.h"
 #include "solver/solve_control.h"
+#include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,6 @@
 namespace {
 
 using TBoardCells = std::vector<std::uint8_t>;
-
-std::vector<std::int32_t> Runs(const TBoardCells& Cells, std::size_t Start, std::size_t Stride,
-                               std::size_t Length) {
-    std::vector<std::int32_t> Out;
-    std::int32_t Run = 0;
-    for (std::size_t i = 0; i < Length; ++i) {
-        if (Cells[Start + i * Stride] == BlackCell) {
-            ++Run;
-        } else if (Run > 0) {
-            Out.push_back(Run);
-            Run = 0;
-        }
-    }
-    if (Run > 0)
-        Out.push_back(Run);
-    return Out;
-}
 
 std::vector<std::int32_t> Clues(const TLineBoard& Board, int Line) {
     const std::int32_t* First;
@@ -55,7 +39,7 @@ std::vector<TBoardCells> AllSolutions(const TLineBoard& Board) {
             TBoardCells Line(static_cast<std::size_t>(Cols));
             for (int c = 0; c < Cols; ++c)
                 Line[static_cast<std::size_t>(c)] = (Bits >> c) & 1 ? BlackCell : WhiteCell;
-            if (Runs(Line, 0, 1, static_cast<std::size_t>(Cols)) == Clues(Board, r))
+            if (zytest::BlackRuns(Line, 0, 1, Cols) == Clues(Board, r))
                 RowChoices[static_cast<std::size_t>(r)].push_back(Line);
         }
     std::vector<TBoardCells> Out;
@@ -63,8 +47,9 @@ std::vector<TBoardCells> AllSolutions(const TLineBoard& Board) {
     std::function<void(int)> Place = [&](int r) {
         if (r == Rows) {
             for (int c = 0; c < Cols; ++c)
-                if (Runs(Cells, static_cast<std::size_t>(c), static_cast<std::size_t>(Cols),
-                         static_cast<std::size_t>(Rows)) != Clues(Board, Rows + c))
+                if (zytest::BlackRuns(Cells, static_cast<std::size_t>(c),
+                                      static_cast<std::size_t>(Cols),
+                                      Rows) != Clues(Board, Rows + c))
                     return;
             Out.push_back(Cells);
             return;

@@ -2,6 +2,7 @@
 // every painting of a short line.
 #include "solver/cell_bytes.h"
 #include "solver/line_placements.h"
+#include "tests/core/core_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int32_t> Clusters(const std::vector<std::uint8_t>& Cells) {
-    std::vector<std::int32_t> Out;
-    std::int32_t Run = 0;
-    for (std::uint8_t Cell : Cells) {
-        if (Cell == BlackCell) {
-            ++Run;
-        } else if (Run > 0) {
-            Out.push_back(Run);
-            Run = 0;
-        }
-    }
-    if (Run > 0)
-        Out.push_back(Run);
-    return Out;
-}
 
 // Every black and white painting of Line's length with these clusters that agrees with Line's
 // painted cells, in order of their cells read as a number with black before white: the order
@@ -41,7 +26,7 @@ std::vector<std::vector<std::uint8_t>> Enumerate(const std::vector<std::int32_t>
             Cells[i] = (Bits >> (L - 1 - i)) & 1 ? BlackCell : WhiteCell;
             Agrees = Agrees && (Line[i] == GrayCell || Line[i] == Cells[i]);
         }
-        if (Agrees && Clusters(Cells) == Clues)
+        if (Agrees && zytest::BlackRuns(Cells, 0, 1, static_cast<int>(Cells.size())) == Clues)
             Out.push_back(Cells);
     }
     std::reverse(Out.begin(), Out.end()); // the largest number first: the leftmost blacks
@@ -106,7 +91,7 @@ TEST(LinePlacements, AgreesWithEnumerationOnRandomLines) {
         const unsigned Density = Random() % 100;
         for (auto& Cell : Picture)
             Cell = Random() % 100 < Density ? BlackCell : WhiteCell;
-        const auto Clues = Clusters(Picture);
+        const auto Clues = zytest::BlackRuns(Picture, 0, 1, static_cast<int>(Picture.size()));
         std::vector<std::uint8_t> Line(L, GrayCell);
         const unsigned Known = Random() % 100;
         for (std::size_t i = 0; i < L; ++i)
